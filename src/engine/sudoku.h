@@ -1,0 +1,119 @@
+// The Sudoku engine: random full grids, the solver with its difficulty score, and the
+// generation of uniquely solvable puzzles. Standard library only; nothing is allocated.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Cells. A cell is an index 0 to 80. The engine calls index r*9 + c the cell in row r and
+// column c (row = index / 9, column = index % 9); the game draws it at screen column r and
+// screen row c, so every per-cell array here is the grid column by column on screen. The box
+// of (r, c) is (r/3)*3 + c/3; the k-th cell of box b is (3*(b/3) + k/3, 3*(b%3) + k%3).
+constexpr int kCellCount = 81;
+constexpr int kSearchLevels = 50;
+constexpr int kFilledCells = 60;  // cells the random fill completes after seeding 21
+
+// Candidate masks: bit d-1 set means digit d is still possible; 0x1FF is every digit.
+constexpr int32_t kFullMask = 0x1FF;
+
+// Levels 0 to 4: Easy, Normal, Hard, Extreme, Impossible. A level outside 0..4 makes
+// generatePuzzle accept its first attempt.
+constexpr int kLevelCount = 5;
+
+// The retry loop of one new game makes at most this many attempts: the last one is accepted
+// whatever its score, so a new game always ends.
+constexpr int kMaxAttemptsPerGame = 200;
+
+struct SearchLevel {
+    int32_t values[kCellCount];      // 0 empty, 1 to 9 a digit
+    int32_t candidates[kCellCount];  // meaningful for empty cells only
+    int32_t filledCount;
+};
+
+// The whole engine state; there is exactly one, `sudoku`.
+struct SudokuEngine {
+    // The grid shared with the game: ' ' empty, '1' to '9' a digit. NUL marks an empty cell
+    // only while generatePuzzle builds its full grid; a finished attempt leaves spaces and digits.
+    char board[kCellCount];
+    // The solution of the current puzzle, 1 to 9 per cell, all 0 when none is known.
+    int32_t solution[kCellCount];
+
+    // Used-digit flags of the random fill: entry u*9 + d - 1 is 1 while digit d stands in row,
+    // column or box u.
+    uint8_t rowUsed[kCellCount];
+    uint8_t columnUsed[kCellCount];
+    uint8_t boxUsed[kCellCount];
+
+    int8_t bitCount[512];     // set bits of a mask
+    int8_t lowestDigit[512];  // position 0 to 8 of a mask's lowest set bit, 9 for mask 0
+
+    SearchLevel searchStack[kSearchLevels];
+    int32_t searchDepth;
+
+    // Results of the last solves. solvedFlag is set when a solve completes a grid;
+    // solutionDepth is the number of nested guesses on the path to the last completed grid;
+    // the pass counters count technique calls that made progress, failed branches included.
+    uint8_t solvedFlag;
+    int32_t solutionDepth;
+    int32_t lockedPasses;
+    int32_t subsetPasses;
+
+    // Calls of generatePuzzle since the last resetAttemptCount().
+    int32_t generateCalls;
+
+    // The random fill: one digit order per filled cell, and the resume position of its scan.
+    char digitOrder[kFilledCells][9];
+    int32_t scanRow;
+    int32_t scanColumn;
+
+    uint8_t removalOrder[kCellCount];  // the order in which clues are blanked
+
+    uint32_t randomState;
+};
+
+extern SudokuEngine sudoku;
+
+// The portable generator behind every draw (the board view's flicker uses it too), so a seed
+// gives the same puzzle everywhere. rand() returns 0 to 32767.
+void srand(uint32_t seed);
+int rand();
+
+// One generation attempt: 1 accepted, 0 try again (the game adds 20 to the seed and calls
+// again). Either way `board` then holds a puzzle with exactly one solution, `solution` that
+// solution and the counters its score.
+int generatePuzzle(uint32_t seed, int level);
+
+// Starts the attempt count of a new game; call before its first generatePuzzle.
+void resetAttemptCount();
+
+// The check of a typed-in puzzle: with the player's digits on `board` and spaces elsewhere,
+// zeroes `solution`, advances the generator as generation does, and solves. Returns the
+// result of solve(); 1 means exactly one solution, now in `solution`, with the counters set
+// for difficultyScore(). On any other result the caller restores its board and zeroes
+// `solution`. The givens must not repeat a digit within a row, column or box.
+int checkTypedPuzzle();
+
+// The solver's results: 1 exactly one solution, 0 none, -1 gave up (depth limit, fewer than
+// two solutions seen), 2 or more: at least two solutions.
+constexpr int kSolveNone = 0;
+constexpr int kSolveUnique = 1;
+constexpr int kSolveGaveUp = -1;
+constexpr int kSolveMultiple = 2;
+
+// 5 * solutionDepth + subsetPasses + lockedPasses of the last cleared-and-solved puzzle.
+int difficultyScore();
+// The level a typed-in puzzle is graded at: score / 10, at most 4.
+int gradeOfScore(int score);
+// Whether generation accepts the score for a level 0 to 4 (10 or less, 11-20, 21-30, 31-40, 41+).
+bool scoreFitsLevel(int score, int level);
+
+// The steps of the typed-in check, for callers that run them one by one. The digit is its
+// character '1' to '9'; loadBoard takes the true number of spaces on `board`.
+void placeDigit(int row, int column, char digit);
+void buildDigitOrders();
+void buildMaskTables();
+void loadBoard(int blankCount);
+int solve();
+
+}  // namespace engine
