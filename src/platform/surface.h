@@ -1,0 +1,74 @@
+// Pictures in memory: the colour-keyed Surface, the per-pixel-alpha AlphaSurface, and the glyph
+// table that lets either serve as a bitmap font; plus the operations on whole surfaces.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// 0x00BBGGRR: red in the lowest byte, then green, then blue; the top byte is 0.
+using Color = uint32_t;
+
+// (left, top, right, bottom); right and bottom are exclusive, so the width is right - left.
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
+
+// A font's glyphs: glyphs[i] is the picture of character code first + i, a region of the
+// surface that carries the table. A glyph with an empty region draws nothing and advances the
+// pen by nothing. Codes outside first..last are skipped when drawing and do not move the pen.
+struct GlyphTable {
+    int32_t first = 0;
+    int32_t last = -1;  // last < first: no range set
+    std::vector<Rect> glyphs;
+};
+
+// A picture with an optional transparent colour. pixels holds width * height values row by
+// row from the top left, each 0x00BBGGRR (the top byte is always 0). An empty surface
+// (width or height 0) draws nothing.
+struct Surface {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint32_t> pixels;
+    bool hasColorKey = false;
+    Color colorKey = 0;
+    GlyphTable font;
+};
+
+// A picture with per-pixel alpha: each pixel is 0xAABBGGRR, alpha 0 transparent to 255 opaque.
+struct AlphaSurface {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint32_t> pixels;
+    GlyphTable font;
+};
+
+// The 240 x 320 screen the game draws every frame on; the host presents it after each frame.
+constexpr int32_t kBackBufferWidth = 240;
+constexpr int32_t kBackBufferHeight = 320;
+using BackBuffer = Surface;
+
+// A new picture of width x height, every pixel black, without colour key or glyph table.
+// Sizes below 1 or above kMaxSurfaceSide give an empty surface and false.
+constexpr int32_t kMaxSurfaceSide = 4096;
+bool createSurface(Surface& surface, int32_t width, int32_t height);
+
+// Releases the pixels and the glyph table; the object is empty afterwards.
+void freeSurface(Surface& surface);
+void freeSurface(AlphaSurface& surface);
+
+// Every pixel becomes `color` (its top byte is dropped).
+void clearSurface(Surface& surface, Color color);
+
+// (0, 0, width, height).
+Rect getSurfaceRect(const Surface& surface);
+Rect getSurfaceRect(const AlphaSurface& surface);
+
+// The colour of pixel (x, y) becomes the transparent key. Outside the picture: no change, false.
+bool setColorKeyFromPixel(Surface& surface, int32_t x, int32_t y);
+
+}  // namespace platform
