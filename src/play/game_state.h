@@ -1,0 +1,110 @@
+// The state of the game in progress: the records the play operations change, the screen reads
+// and the save files store. Plain data; every member starts at its construction value.
+#pragma once
+
+#include <cstdint>
+
+namespace play {
+
+// Cells are (x, y), x the screen column 0..8 from the left, y the screen row 0..8 from the top.
+// Every 81-cell array is indexed x*9 + y (the grid column by column); the box of a cell is
+// (x/3)*3 + y/3. A digit d is 0..8 for the digits 1..9. The grid itself (`board`, `solution`)
+// is the engine's: engine::sudoku.board and engine::sudoku.solution.
+constexpr int kCellCount = 81;
+constexpr int kMarkCount = 729;    // 81 cells x 9 digits: index (x*9 + y)*9 + d
+constexpr int kLevelCount = 5;     // Easy, Normal, Hard, Extreme, Impossible
+constexpr int kThemeCount = 9;
+constexpr int kHistorySize = 162;  // room for 162 records, at most 160 recorded
+constexpr int kHistoryLimit = 160;
+constexpr int kRedoLimit = 80;     // redo acts only while fewer records are in force
+
+inline constexpr const char* levelNames[kLevelCount] = {"Easy", "Normal", "Hard", "Extreme",
+                                                        "Impossible"};
+
+// The undo and redo records. Records 0..count-1 are the digits placed so far, oldest first;
+// those from count upward are kept after an undo so a redo can apply them again.
+struct MoveHistory {
+    struct Cell {
+        int32_t x = 0;
+        int32_t y = 0;
+    };
+    char digits[kHistorySize] = {};  // '1'..'9'; ' ' withdrawn by erasing; 0 never written
+    Cell cells[kHistorySize] = {};
+    int32_t count = 0;  // 0..160
+};
+
+// What only the screen uses: animations, the menu, the hint marker, the digit bar.
+struct ViewState {
+    int16_t introFade = 0;             // 0..256 in steps of 11; 256 = the board is shown
+    int16_t cursorFade = 0;            // opacity 0..255 of the cursor highlight
+    int16_t entryAnim[kCellCount] = {};  // 256 when a digit is entered, counted down
+    int32_t undoFlash = 0;             // frames left to draw the Undo button pressed
+    int32_t redoFlash = 0;
+    uint8_t menuOpen = 0;
+    int32_t openSubmenu = 0;  // main-menu item whose submenu or dialog is open, 0 for none
+    int32_t menuItem = 0;     // highlighted main-menu item 1..10
+    int32_t submenuItem = 0;
+    int32_t slotIndex = 0;    // highlighted line 0..9 of the save and load lists
+    int32_t wrongX = -1;      // the cell Hints points at, -1 for none
+    int32_t wrongY = -1;
+    int32_t wrongFlash = 0;   // frames left to draw the wrong-cell marker
+    int16_t digitChoice = -1;  // selected digit 0..8 in the digit bar; -1 = first available
+    uint8_t digitBarActive = 0;
+    int16_t digitBarZoom = 0;  // 8 when the selection moves, counted down to 0
+};
+
+// The game in progress. Flags are 0 or 1. Fields marked "stored" travel in the game-state file.
+struct GameState {
+    uint32_t puzzleSeed = 0;  // stored; the seed the engine generated the puzzle from
+    int32_t level = 0;        // stored; 0..4
+    uint8_t gameReady = 0;    // stored; 0 = the next frame sets up a new game
+    uint8_t solutionShown = 0;  // stored
+    uint8_t colHas[kCellCount] = {};  // stored; [x*9 + d] digit d+1 stands in column x
+    uint8_t rowHas[kCellCount] = {};  // stored; [y*9 + d]
+    uint8_t boxHas[kCellCount] = {};  // stored; [b*9 + d]
+    uint8_t marks[kMarkCount] = {};   // stored; candidates, or the player's pencil marks
+    uint8_t editable[kCellCount] = {};  // stored; 1 where the player may fill the cell
+    uint8_t ownGiven[kCellCount] = {};  // stored; own puzzle: 1 where the player typed it
+    int32_t cursorX = 4;  // stored
+    int32_t cursorY = 4;  // stored
+    uint8_t pencilMode = 0;  // stored
+    uint8_t markHighlight[kMarkCount] = {};  // stored; second mark layer, same index as marks
+    uint8_t solved = 0;          // stored as 0 always: a solved game is never saved
+    int32_t elapsedSeconds = 0;  // stored
+    ViewState view;
+    uint8_t ownPuzzle = 0;  // stored
+    MoveHistory history;
+    uint8_t scoresOff = 0;    // stored; the solution was revealed, nothing is recorded
+    uint8_t manualMarks = 0;  // kept in the configuration file; the inverse of autoMarks
+    uint8_t soundOn = 1;      // kept in the configuration file
+    uint8_t autoMarks = 1;    // stored; the option, applied at the next new game
+};
+
+// The statistics of one level: 188 bytes in the configuration file.
+struct LevelStats {
+    int32_t solvedCount = 0;
+    int32_t totalSeconds = 0;
+    int32_t bestSeconds[5] = {};  // ascending; 0 marks an empty place, only after filled ones
+    char bestNames[5][32] = {};   // zero-terminated, at most 13 characters
+};
+
+// The values several screens share, one instance for the whole run (`shared`).
+// `themeIndex` belongs to the themes but travels in the game-state file: play only stores
+// and restores it (clamped to 0..8 on loading). Play never applies a theme; after loadGame
+// returns 1 the application applies the theme `themeIndex` names.
+struct SharedState {
+    int16_t DialogId = 0;  // dialog shown over the game screen, 0 for none
+    int16_t themeIndex = 8;  // "Metal"
+    int32_t statsLevel = -1;   // level of the statistics dialog, -1 = the current game's
+    int32_t newBestRank = -1;  // place 0..4 of the best time just recorded, -1 for none
+    int16_t keyboardKey = 0;   // selected key 0..36 of the on-screen keyboard
+    LevelStats levelStats[kLevelCount];
+    int32_t clockTick = 0;     // clockMillis when elapsedSeconds last advanced
+    char introText[256] = {};  // drawn during the intro fade
+    char nameText[32] = {};    // the name typed in the best-time dialog
+    int16_t nameLength = 0;    // at most 13
+};
+
+extern SharedState shared;
+
+}  // namespace play
