@@ -1,0 +1,28 @@
+// The 27 units (rows 0-8, columns 0-8, boxes 0-8), each as its nine cells in index order.
+#pragma once
+
+#include <array>
+
+namespace engine {
+
+constexpr int kUnitCount = 27;
+
+using UnitCells = std::array<std::array<int, 9>, kUnitCount>;
+
+constexpr UnitCells makeUnitCells() {
+    UnitCells units{};
+    for (int u = 0; u < 9; ++u) {
+        for (int k = 0; k < 9; ++k) {
+            units[u][k] = u * 9 + k;                                       // row u
+            units[9 + u][k] = k * 9 + u;                                   // column u
+            units[18 + u][k] = (3 * (u / 3) + k / 3) * 9 + 3 * (u % 3) + k % 3;  // box u
+        }
+    }
+    return units;
+}
+
+inline constexpr UnitCells unitCells = makeUnitCells();
+
+constexpr int boxOf(int row, int column) { return (row / 3) * 3 + column / 3; }
+
+}  // namespace engine
