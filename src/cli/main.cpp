@@ -1,0 +1,20 @@
+// morvane-sudoku: generates, solves and grades puzzles with the game's own engine.
+#include "cli/arguments.h"
+#include "cli/commands.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    cli::Options options;
+    std::string error;
+    if (!cli::parseArguments(argc, argv, options, error)) {
+        std::cerr << "morvane-sudoku: " << error << "\n" << cli::usageText;
+        return 2;
+    }
+    switch (options.command) {
+        case cli::Command::Generate: return cli::runGenerate(options, std::cout);
+        case cli::Command::Solve: return cli::runSolve(std::cin, std::cout, std::cerr);
+        case cli::Command::Grade: return cli::runGrade(options, std::cin, std::cout, std::cerr);
+    }
+    return 2;
+}

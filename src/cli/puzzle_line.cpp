@@ -1,0 +1,73 @@
+// Reading and checking a puzzle line; rows, columns and boxes in the engine's sense.
+#include "cli/puzzle_line.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int kCells = 81;
+
+bool readCharacters(std::string_view line, char (&board)[81], std::string& reason) {
+    if (line.size() != kCells) {
+        reason = "expected 81 characters, got " + std::to_string(line.size());
+        return false;
+    }
+    for (int i = 0; i < kCells; ++i) {
+        char c = line[i];
+        if (c == '.' || c == '0') {
+            board[i] = ' ';
+        } else if (c >= '1' && c <= '9') {
+            board[i] = c;
+        } else {
+            reason = "character " + std::to_string(i) + " is not 1-9, '.' or '0'";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first cell that repeats a digit of an earlier cell in one of the three units.
+bool checkRepeats(const char (&board)[81], std::string& reason) {
+    static const char* const unitNames[3] = {"row", "column", "box"};
+    int firstCell[3][9][9];  // unit kind, unit, digit: the cell holding it, or -1
+    for (auto& kind : firstCell) {
+        for (auto& unit : kind) {
+            for (int& cell : unit) cell = -1;
+        }
+    }
+    for (int i = 0; i < kCells; ++i) {
+        if (board[i] == ' ') continue;
+        int d = board[i] - '1';
+        int row = i / 9;
+        int column = i % 9;
+        int units[3] = {row, column, (row / 3) * 3 + column / 3};
+        for (int kind = 0; kind < 3; ++kind) {
+            int& seen = firstCell[kind][units[kind]][d];
+            if (seen >= 0) {
+                reason = "digit " + std::string(1, board[i]) + " repeats in " + unitNames[kind] + " " +
+                         std::to_string(units[kind]) + " (cells " + std::to_string(seen) + " and " +
+                         std::to_string(i) + ")";
+                return false;
+            }
+            seen = i;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readPuzzleLine(std::string_view line, char (&board)[81], std::string& reason) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return readCharacters(line, board, reason) && checkRepeats(board, reason);
+}
+
+std::string boardText(const char (&board)[81]) {
+    std::string text(kCells, '.');
+    for (int i = 0; i < kCells; ++i) {
+        if (board[i] >= '1' && board[i] <= '9') text[i] = board[i];
+    }
+    return text;
+}
+
+}  // namespace cli
