@@ -1,0 +1,210 @@
+// The software rasteriser behind draw.h: clipping first, then one plain loop per operation.
+#include "platform/draw.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace platform {
+
+namespace {
+
+constexpr uint32_t kRgbMask = 0xFFFFFFu;
+
+// Far beyond any screen; the bound keeps the source-column arithmetic inside 64 bits.
+constexpr int64_t kMaxScaledSide = int64_t{1} << 20;
+
+// The part of a copy that survives clipping: `width` x `height` pixels from (srcX, srcY) of
+// the source to (dstX, dstY) of the destination.
+struct CopySpan {
+    int32_t srcX = 0;
+    int32_t srcY = 0;
+    int32_t dstX = 0;
+    int32_t dstY = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+int clampOpacity(int opacity)
+{
+    return std::clamp(opacity, 0, kOpaque);
+}
+
+template <typename S>
+bool hasPixels(const S& surface)
+{
+    return surface.width > 0 && surface.height > 0 &&
+           surface.pixels.size() >= static_cast<std::size_t>(surface.width) * surface.height;
+}
+
+template <typename S>
+auto* rowOf(S& surface, int32_t y)
+{
+    return surface.pixels.data() + static_cast<std::size_t>(y) * surface.width;
+}
+
+// Region pixel (region.left, region.top) lands on (x, y); trimming a side of the region or of
+// the destination moves the other side along. 64-bit arithmetic keeps extreme inputs exact.
+bool clipCopy(const Rect& region, int32_t srcWidth, int32_t srcHeight, int32_t x, int32_t y,
+              int32_t dstWidth, int32_t dstHeight, CopySpan& span)
+{
+    int64_t left = region.left, top = region.top, right = region.right, bottom = region.bottom;
+    int64_t dstX = x, dstY = y;
+    if (left < 0) { dstX -= left; left = 0; }
+    if (top < 0) { dstY -= top; top = 0; }
+    right = std::min<int64_t>(right, srcWidth);
+    bottom = std::min<int64_t>(bottom, srcHeight);
+    if (dstX < 0) { left -= dstX; dstX = 0; }
+    if (dstY < 0) { top -= dstY; dstY = 0; }
+    right = std::min<int64_t>(right, left + (dstWidth - dstX));
+    bottom = std::min<int64_t>(bottom, top + (dstHeight - dstY));
+    if (right <= left || bottom <= top)
+        return false;
+    span = CopySpan{static_cast<int32_t>(left), static_cast<int32_t>(top),
+                    static_cast<int32_t>(dstX), static_cast<int32_t>(dstY),
+                    static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top)};
+    return true;
+}
+
+// rect cut to the surface; false when nothing is left.
+bool clipRect(const Rect& rect, int32_t width, int32_t height, Rect& clipped)
+{
+    clipped = Rect{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, width),
+                   std::min(rect.bottom, height)};
+    return clipped.left < clipped.right && clipped.top < clipped.bottom;
+}
+
+// The drawn colour of a Surface pixel under blit flags, or false when the key hides it.
+bool shadePixel(uint32_t pixel, const Surface& src, uint32_t flags, Color color, uint32_t& out)
+{
+    pixel &= kRgbMask;
+    if ((flags & kDrawColorKey) && src.hasColorKey && pixel == (src.colorKey & kRgbMask))
+        return false;
+    out = (flags & kDrawTint) ? tintColor(pixel, color) : pixel;
+    return true;
+}
+
+uint32_t channel(Color value, int shift)
+{
+    return (value >> shift) & 0xFFu;
+}
+
+}  // namespace
+
+Color blendColor(Color under, Color over, int alpha)
+{
+    const uint32_t a = static_cast<uint32_t>(clampOpacity(alpha));
+    Color result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const uint32_t mixed = (channel(over, shift) * a + channel(under, shift) * (255 - a) + 127) / 255;
+        result |= mixed << shift;
+    }
+    return result;
+}
+
+Color tintColor(Color pixel, Color color)
+{
+    const uint32_t brightness = std::max({channel(pixel, 0), channel(pixel, 8), channel(pixel, 16)});
+    Color result = 0;
+    for (int shift = 0; shift <= 16; shift += 8)
+        result |= ((channel(color, shift) * brightness + 127) / 255) << shift;
+    return result;
+}
+
+void blit(Surface& dst, int32_t x, int32_t y, const Surface& src, const Rect& region,
+          uint32_t flags, Color color)
+{
+    CopySpan span;
+    if (!hasPixels(dst) || !hasPixels(src) ||
+        !clipCopy(region, src.width, src.height, x, y, dst.width, dst.height, span))
+        return;
+    for (int32_t row = 0; row < span.height; ++row) {
+        const uint32_t* from = rowOf(src, span.srcY + row) + span.srcX;
+        uint32_t* to = rowOf(dst, span.dstY + row) + span.dstX;
+        for (int32_t i = 0; i < span.width; ++i) {
+            uint32_t shaded;
+            if (shadePixel(from[i], src, flags, color, shaded))
+                to[i] = shaded;
+        }
+    }
+}
+
+void blitAlpha(Surface& dst, int32_t x, int32_t y, const AlphaSurface& src, const Rect& region,
+               int opacity)
+{
+    const uint32_t weight = static_cast<uint32_t>(clampOpacity(opacity));
+    CopySpan span;
+    if (weight == 0 || !hasPixels(dst) || !hasPixels(src) ||
+        !clipCopy(region, src.width, src.height, x, y, dst.width, dst.height, span))
+        return;
+    for (int32_t row = 0; row < span.height; ++row) {
+        const uint32_t* from = rowOf(src, span.srcY + row) + span.srcX;
+        uint32_t* to = rowOf(dst, span.dstY + row) + span.dstX;
+        for (int32_t i = 0; i < span.width; ++i) {
+            const uint32_t alpha = ((from[i] >> 24) * weight + 127) / 255;
+            if (alpha != 0)
+                to[i] = blendColor(to[i], from[i] & kRgbMask, static_cast<int>(alpha));
+        }
+    }
+}
+
+void blitScaled(Surface& dst, int32_t centerX, int32_t centerY, const Surface& src,
+                const Rect& region, int32_t scale, uint32_t flags, Color color)
+{
+    Rect source;
+    if (scale <= 0 || !hasPixels(dst) || !hasPixels(src) ||
+        !clipRect(region, src.width, src.height, source))
+        return;
+    const int64_t width = source.right - source.left;
+    const int64_t height = source.bottom - source.top;
+    const int64_t drawnWidth = (width * scale + 32768) >> 16;
+    const int64_t drawnHeight = (height * scale + 32768) >> 16;
+    if (drawnWidth <= 0 || drawnHeight <= 0 || drawnWidth > kMaxScaledSide ||
+        drawnHeight > kMaxScaledSide)
+        return;
+    const int64_t left = centerX - drawnWidth / 2;
+    const int64_t top = centerY - drawnHeight / 2;
+    // Only the drawn pixels that land on the destination are visited.
+    const int64_t firstColumn = std::max<int64_t>(0, -left);
+    const int64_t endColumn = std::min<int64_t>(drawnWidth, dst.width - left);
+    const int64_t firstRow = std::max<int64_t>(0, -top);
+    const int64_t endRow = std::min<int64_t>(drawnHeight, dst.height - top);
+    for (int64_t j = firstRow; j < endRow; ++j) {
+        const int64_t sourceY = source.top + (2 * j + 1) * height / (2 * drawnHeight);
+        const uint32_t* from = rowOf(src, static_cast<int32_t>(sourceY));
+        uint32_t* to = rowOf(dst, static_cast<int32_t>(top + j));
+        for (int64_t i = firstColumn; i < endColumn; ++i) {
+            const int64_t sourceX = source.left + (2 * i + 1) * width / (2 * drawnWidth);
+            uint32_t shaded;
+            if (shadePixel(from[sourceX], src, flags, color, shaded))
+                to[left + i] = shaded;
+        }
+    }
+}
+
+void fillRect(Surface& dst, const Rect& rect, Color color, int opacity)
+{
+    const int weight = clampOpacity(opacity);
+    Rect area;
+    if (weight == 0 || !hasPixels(dst) || !clipRect(rect, dst.width, dst.height, area))
+        return;
+    color &= kRgbMask;
+    for (int32_t y = area.top; y < area.bottom; ++y) {
+        uint32_t* row = rowOf(dst, y);
+        for (int32_t x = area.left; x < area.right; ++x)
+            row[x] = (weight == kOpaque) ? color : blendColor(row[x], color, weight);
+    }
+}
+
+void drawRect(Surface& dst, const Rect& rect, Color color)
+{
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
+    fillRect(dst, Rect{rect.left, rect.top, rect.right, rect.top + 1}, color);
+    if (rect.bottom - 1 > rect.top)
+        fillRect(dst, Rect{rect.left, rect.bottom - 1, rect.right, rect.bottom}, color);
+    fillRect(dst, Rect{rect.left, rect.top + 1, rect.left + 1, rect.bottom - 1}, color);
+    if (rect.right - 1 > rect.left)
+        fillRect(dst, Rect{rect.right - 1, rect.top + 1, rect.right, rect.bottom - 1}, color);
+}
+
+}  // namespace platform
