@@ -1,0 +1,78 @@
+// The game's file operations. The game names files relatively and reads and writes them only
+// through these functions; folders.h decides where the names lead.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+// Names. A name with a folder part ("resource/fonts.epk", "sounds/3.wav") is a resource in the
+// game folder; a plain name ("gamestate.sav") is a save file in the player's data folder. An
+// empty name, an absolute one, a backslash, or a part that is empty, "." or ".." is refused:
+// every operation then fails as for a missing file.
+
+// An open file, for reading or for writing. Movable, not copyable; the destructor closes it.
+// A file created for writing is committed only by closeFile: destroyed without it, the work
+// file is removed and the old file stays as it was.
+struct File {
+    std::FILE* stream = nullptr;
+    bool writing = false;
+    bool writeFailed = false;   // some write fell short: closeFile will not commit
+    std::string targetPath;     // writing: the file that closeFile replaces
+    std::string workPath;       // writing: the temporary file beside it
+
+    File() = default;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+};
+
+// Creates the file for writing (an existing one is replaced at closeFile, not before). The
+// bytes go to a temporary file in the same folder; closeFile flushes it to the disk and renames
+// it over the target only when every write succeeded, so a failed or interrupted save leaves
+// the old file whole. False when the name is refused or the file cannot be made; `file` is
+// then closed.
+bool createFile(File& file, const char* name);
+
+// Opens an existing file for reading. False when it is missing or the name is refused.
+bool openFile(File& file, const char* name);
+
+// Transfer up to `bytes` bytes; the result is the number actually transferred (0 on a closed
+// file, a wrong direction or a negative count).
+int readFile(File& file, void* buffer, int bytes);
+int writeFile(File& file, const void* buffer, int bytes);
+
+// Size in bytes of a file open for reading, -1 when unknown. The read position is kept.
+long fileSize(File& file);
+
+// Moves the read position to `offset` bytes from the start. False outside 0..fileSize.
+bool seekFile(File& file, long offset);
+
+// Closes the file. For a file being written this is the commit: true only when every write
+// succeeded and the new content replaced the old one. Closing a closed file gives false.
+bool closeFile(File& file);
+
+bool fileExists(const char* name);
+
+// Last-write time in local time: month 1-12, day 1-31, hour 0-23, minute and second 0-59.
+struct FileInfo {
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+bool getFileInfo(const char* name, FileInfo& info);
+
+// Renames `from` to `to`, replacing `to` when it exists (both names in the sense above; used
+// to keep a damaged save beside the game as "NAME.damaged").
+bool renameFile(const char* from, const char* to);
+
+// The path a name leads to, or an empty string when the name is refused.
+std::string resolveName(const char* name);
+
+}  // namespace platform
