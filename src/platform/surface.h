@@ -19,11 +19,13 @@ struct Rect {
 };
 
 // A font's glyphs: glyphs[i] is the picture of character code first + i, a region of the
-// surface that carries the table. A glyph with an empty region draws nothing and advances the
-// pen by nothing. Codes outside first..last are skipped when drawing and do not move the pen.
+// surface that carries the table; the pen advances by the region's width. A glyph with an
+// empty region draws nothing and does not move the pen, nor does a code outside first..last.
+// A line break moves the pen down by lineHeight. Layouts and drawing: font.h.
 struct GlyphTable {
     int32_t first = 0;
     int32_t last = -1;  // last < first: no range set
+    int32_t lineHeight = 0;
     std::vector<Rect> glyphs;
 };
 
