@@ -1,0 +1,86 @@
+// Writing and reading the configuration file.
+#include "play/config.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "play/byte_codec.h"
+#include "play/save_file.h"
+
+namespace play {
+
+namespace {
+
+constexpr const char* kConfigName = "gameconfig.sav";
+constexpr int kReservedSize = 32;
+
+void encodeStats(ByteWriter& out, const LevelStats& stats) {
+    out.i32(stats.solvedCount);
+    out.i32(stats.totalSeconds);
+    for (int32_t seconds : stats.bestSeconds) out.i32(seconds);
+    out.bytes(stats.bestNames, sizeof stats.bestNames);
+}
+
+void decodeStats(ByteReader& in, LevelStats& stats) {
+    stats.solvedCount = in.i32();
+    stats.totalSeconds = in.i32();
+    for (int32_t& seconds : stats.bestSeconds) seconds = in.i32();
+    in.bytes(stats.bestNames, sizeof stats.bestNames);
+}
+
+// Statistics the game cannot have produced: negative numbers, best times out of order or
+// after an empty place, or a name without its terminating zero.
+bool isPossible(const LevelStats& stats) {
+    if (stats.solvedCount < 0 || stats.totalSeconds < 0) return false;
+    for (int i = 0; i < 5; ++i) {
+        int32_t seconds = stats.bestSeconds[i];
+        if (seconds < 0) return false;
+        if (i > 0 && seconds != 0) {
+            int32_t before = stats.bestSeconds[i - 1];
+            if (before == 0 || seconds < before) return false;
+        }
+        if (std::memchr(stats.bestNames[i], '\0', sizeof stats.bestNames[i]) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int loadConfig(GameState& game) {
+    uint8_t bytes[kConfigFileSize];
+    ReadResult result = readExactly(kConfigName, bytes, kConfigFileSize);
+    if (result == ReadResult::Missing) return 0;
+    LevelStats stats[kLevelCount];
+    ByteReader in{bytes};
+    bool possible = result == ReadResult::Read;
+    if (possible) {
+        in.skip(kReservedSize);
+        for (LevelStats& level : stats) {
+            decodeStats(in, level);
+            possible = possible && isPossible(level);
+        }
+    }
+    if (!possible) {
+        keepDamaged(kConfigName);
+        return 0;
+    }
+    std::copy(std::begin(stats), std::end(stats), shared.levelStats);
+    game.manualMarks = in.u8();
+    game.soundOn = in.u8();
+    return 1;
+}
+
+int saveConfig(const GameState& game) {
+    uint8_t bytes[kConfigFileSize];
+    ByteWriter out{bytes};
+    out.zeros(kReservedSize);
+    for (const LevelStats& stats : shared.levelStats) encodeStats(out, stats);
+    out.u8(game.manualMarks);
+    out.u8(game.soundOn);
+    return writeExactly(kConfigName, bytes, kConfigFileSize) ? 1 : 0;
+}
+
+}  // namespace play

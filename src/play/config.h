@@ -1,0 +1,26 @@
+// The configuration file "gameconfig.sav": the statistics of the five levels and the sound and
+// marks options.
+//
+// Layout, 974 bytes, little-endian: 0 reserved (32 zero bytes, ignored when read),
+// 32 levelStats[5] (188 bytes each, in level order: Easy at 32, Normal at 220, Hard at 408,
+// Extreme at 596, Impossible at 784), 972 manualMarks, 973 soundOn.
+// A LevelStats record: 0 solvedCount (i32), 4 totalSeconds (i32), 8 bestSeconds[5] (i32),
+// 28 bestNames[5] (32 characters each, zero-terminated).
+#pragma once
+
+#include "play/game_state.h"
+
+namespace play {
+
+constexpr int kConfigFileSize = 974;
+constexpr int kLevelStatsSize = 188;
+
+// Reads shared.levelStats, game.manualMarks and game.soundOn. 1 loaded, 0 not: a missing file
+// leaves the defaults; so does a damaged one (not 974 bytes, or impossible statistics), which
+// is kept as "gameconfig.sav.damaged".
+int loadConfig(GameState& game);
+
+// 1 written, 0 not; a failed write leaves the old file as it was.
+int saveConfig(const GameState& game);
+
+}  // namespace play

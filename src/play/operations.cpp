@@ -1,0 +1,240 @@
+// Setting up a game, entering and erasing digits, the candidates, the cursor, completion,
+// Hints and Solve.
+#include "play/operations.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/sudoku.h"
+#include "platform/font.h"
+#include "play/effects.h"
+#include "play/presence.h"
+#include "play/statistics.h"
+
+namespace play {
+
+namespace {
+
+void clearGameFields(GameState& game) {
+    std::memset(game.colHas, 0, sizeof game.colHas);
+    std::memset(game.rowHas, 0, sizeof game.rowHas);
+    std::memset(game.boxHas, 0, sizeof game.boxHas);
+    std::memset(game.marks, 0, sizeof game.marks);
+    std::memset(game.editable, 0, sizeof game.editable);
+    std::memset(game.ownGiven, 0, sizeof game.ownGiven);
+    std::memset(game.markHighlight, 0, sizeof game.markHighlight);
+    game.cursorX = 4;
+    game.cursorY = 4;
+    game.pencilMode = 0;
+    game.elapsedSeconds = 0;
+    game.solved = 0;
+    game.history = MoveHistory{};
+    game.scoresOff = 0;
+    game.solutionShown = 0;
+}
+
+// The screen starts afresh, except the digit bar, which keeps its mode and slide.
+void resetView(ViewState& view) {
+    ViewState fresh;
+    fresh.digitBarActive = view.digitBarActive;
+    fresh.digitBarZoom = view.digitBarZoom;
+    view = fresh;
+}
+
+void generateBoard(GameState& game) {
+    engine::resetAttemptCount();
+    while (engine::generatePuzzle(game.puzzleSeed, game.level) == 0) game.puzzleSeed += 20;
+}
+
+void takeGivens(GameState& game) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            char cell = engine::sudoku.board[x * 9 + y];
+            game.editable[x * 9 + y] = cell == ' ' ? 1 : 0;
+            if (cell != ' ') setPresence(game, x, y, cell - '1', 1);
+        }
+    }
+}
+
+// Completion of the game by the digit just entered; true when the digit's sound is due.
+bool completeGame(GameState& game) {
+    game.solved = 1;
+    shared.DialogId = 1;
+    // A typed-in puzzle is not scored: its stopped clock would read 0, the mark of an empty
+    // place, and game.level is the previous game's.
+    if (game.scoresOff == 1 || game.ownPuzzle == 1) return false;
+    return recordResult(game.level, game.elapsedSeconds) < 0;
+}
+
+}  // namespace
+
+void setUpNewGame(GameState& game, platform::Audio& audio, uint32_t tickCount) {
+    game.gameReady = 1;
+    std::memset(engine::sudoku.board, ' ', sizeof engine::sudoku.board);
+    std::memset(engine::sudoku.solution, 0, sizeof engine::sudoku.solution);
+    clearGameFields(game);
+    resetView(game.view);
+    game.manualMarks = game.autoMarks ? 0 : 1;
+    std::snprintf(shared.introText, sizeof shared.introText, "Creating New Sudoku . . .");
+    game.puzzleSeed = tickCount;
+    if (game.ownPuzzle == 0) generateBoard(game);
+    takeGivens(game);
+    if (game.manualMarks == 0) refreshMarks(game);
+    playEffect(game, audio, kSoundNewGame);
+}
+
+int canPlace(const GameState& game, int x, int y, int d) {
+    bool taken = game.colHas[x * 9 + d] || game.rowHas[y * 9 + d] ||
+                 game.boxHas[boxOf(x, y) * 9 + d];
+    return taken ? 0 : 1;
+}
+
+void refreshMarks(GameState& game) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            for (int d = 0; d < 9; ++d) {
+                game.marks[(x * 9 + y) * 9 + d] = static_cast<uint8_t>(canPlace(game, x, y, d));
+            }
+        }
+    }
+}
+
+int enterDigit(GameState& game, platform::Audio& audio, int x, int y, int d) {
+    int c = x * 9 + y;
+    if (game.solutionShown == 1 || game.editable[c] == 0 || engine::sudoku.board[c] != ' ') {
+        return 0;
+    }
+    if (game.manualMarks == 0 && game.marks[c * 9 + d] == 0) return 0;
+    if (game.pencilMode == 1) {
+        uint8_t* layer = game.manualMarks ? game.marks : game.markHighlight;
+        layer[c * 9 + d] ^= 1;
+        playEffect(game, audio, d);
+        return 1;
+    }
+    if (game.ownPuzzle == 1) {
+        if (canPlace(game, x, y, d) == 0) return 0;
+        game.ownGiven[c] = 1;
+    }
+    engine::sudoku.board[c] = static_cast<char>('1' + d);
+    game.view.entryAnim[c] = 256;
+    setPresence(game, x, y, d, 1);
+    MoveHistory& history = game.history;
+    if (history.count < kHistoryLimit) {
+        history.digits[history.count] = static_cast<char>('1' + d);
+        history.cells[history.count] = {x, y};
+        ++history.count;
+    }
+    if (isSolved() && !completeGame(game)) return 1;
+    playEffect(game, audio, d);
+    return 1;
+}
+
+int eraseDigit(GameState& game, platform::Audio& audio, int x, int y) {
+    int c = x * 9 + y;
+    if (game.solutionShown == 1 || game.editable[c] == 0 || engine::sudoku.board[c] == ' ') {
+        return 0;
+    }
+    if (game.ownPuzzle == 1) game.ownGiven[c] = 0;
+    setPresence(game, x, y, engine::sudoku.board[c] - '1', 0);
+    engine::sudoku.board[c] = ' ';
+    game.view.digitChoice = -1;
+    // The newest record is withdrawn whichever cell was erased; its ' ' keeps redo off it.
+    MoveHistory& history = game.history;
+    if (history.count > 0) {
+        --history.count;
+        history.digits[history.count] = ' ';
+    }
+    playEffect(game, audio, kSoundErase);
+    return 1;
+}
+
+void moveCursor(GameState& game, int direction) {
+    switch (direction) {
+        case Left: --game.cursorX; break;
+        case Right: ++game.cursorX; break;
+        case Up: --game.cursorY; break;
+        case Down: ++game.cursorY; break;
+        default: break;
+    }
+    if (game.cursorX < 0) {
+        game.cursorX = 8;
+        --game.cursorY;
+    } else if (game.cursorX > 8) {
+        game.cursorX = 0;
+        ++game.cursorY;
+    }
+    if (game.cursorY < 0) game.cursorY = 8;
+    if (game.cursorY > 8) game.cursorY = 0;
+    game.view.digitChoice = -1;
+}
+
+int isSolved() {
+    for (int c = 0; c < kCellCount; ++c) {
+        if (engine::sudoku.board[c] != '0' + engine::sudoku.solution[c]) return 0;
+    }
+    return 1;
+}
+
+void showFirstWrong(GameState& game) {
+    if (game.ownPuzzle == 1) return;
+    for (int c = 0; c < kCellCount; ++c) {
+        char cell = engine::sudoku.board[c];
+        if (cell == ' ' || cell == '0' + engine::sudoku.solution[c]) continue;
+        game.cursorX = game.view.wrongX = c / 9;
+        game.cursorY = game.view.wrongY = c % 9;
+        game.view.wrongFlash = 80;
+        return;
+    }
+}
+
+void stepWrongFlash(GameState& game) {
+    if (game.view.wrongFlash <= 0) return;
+    --game.view.wrongFlash;
+    if (game.view.wrongFlash % 4 == 0) ++game.elapsedSeconds;
+}
+
+void toggleSolution(GameState& game) {
+    uint8_t wasShown = game.solutionShown;
+    game.solutionShown = wasShown ? 0 : 1;
+    if (game.ownPuzzle == 0 || wasShown == 1) return;
+
+    char typed[kCellCount];
+    std::memcpy(typed, engine::sudoku.board, sizeof typed);
+    if (engine::checkTypedPuzzle() == engine::kSolveUnique) {
+        std::memset(game.view.entryAnim, 0, sizeof game.view.entryAnim);
+        shared.DialogId = 4;
+        return;
+    }
+    game.solutionShown = 0;
+    std::memcpy(engine::sudoku.board, typed, sizeof typed);
+    std::memset(engine::sudoku.solution, 0, sizeof engine::sudoku.solution);
+    shared.DialogId = 5;
+}
+
+void requestNewGame(GameState& game, platform::BackBuffer& screen,
+                    const platform::AlphaSurface& introFont) {
+    game.gameReady = 0;
+    game.ownPuzzle = 0;
+    platform::clearSurface(screen, 0xFFFFFF);
+    platform::drawTextAlpha(screen, 30, 60, introFont, "Creating New Sudoku . . .", 0);
+    game.view.menuOpen = 0;
+    game.view.openSubmenu = 0;
+    shared.DialogId = 0;
+}
+
+void closeDialog(GameState& game) {
+    game.view.menuOpen = 0;
+    game.view.openSubmenu = 0;
+    game.view.menuItem = 0;
+    game.view.submenuItem = 0;
+    game.view.slotIndex = 0;
+    shared.DialogId = 0;
+}
+
+const char* formatTime(int32_t seconds, char (&text)[kTimeTextSize]) {
+    std::snprintf(text, sizeof text, "%.2d:%.2d:%.2d", seconds / 3600, (seconds % 3600) / 60,
+                  seconds % 60);
+    return text;
+}
+
+}  // namespace play

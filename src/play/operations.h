@@ -1,0 +1,70 @@
+// The play operations: a new game, entering and erasing digits and marks, undo and redo, the
+// cursor, the automatic candidates, completion, Hints, Solve with the own-puzzle check, and the
+// game clock. They run inside one frame and never draw, except requestNewGame's notice.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/audio.h"
+#include "platform/surface.h"
+#include "play/game_state.h"
+
+namespace play {
+
+// Cells are (x, y) with x the screen column and y the screen row, both 0..8; d is 0..8 for
+// the digits 1..9. Results: 1 done, 0 refused (a refusal changes nothing and plays nothing).
+// Sounds are played only while game.soundOn is 1.
+
+// Sets up the game at game.level (or the empty grid of an own puzzle), seeded with
+// tickCount; generation runs until the engine accepts. Plays sound 13.
+void setUpNewGame(GameState& game, platform::Audio& audio, uint32_t tickCount);
+
+// 1 when no presence flag holds digit d in the column, row or box of (x, y).
+int canPlace(const GameState& game, int x, int y, int d);
+// Every mark becomes canPlace, filled cells included.
+void refreshMarks(GameState& game);
+
+// After either call, whatever its result, the caller runs refreshMarks when manualMarks is 0.
+// enterDigit records a completed game (statistics, DialogId 1 or 17).
+int enterDigit(GameState& game, platform::Audio& audio, int x, int y, int d);
+int eraseDigit(GameState& game, platform::Audio& audio, int x, int y);
+
+void undoMove(GameState& game, platform::Audio& audio);
+void redoMove(GameState& game, platform::Audio& audio);
+
+enum Direction { Left = 0, Right = 1, Up = 2, Down = 3 };
+// Left and right run through the cells in reading order; every move wraps at the edges.
+void moveCursor(GameState& game, int direction);
+
+// 1 when every cell of the board holds its solution digit.
+int isSolved();
+
+// Hints: puts the cursor and the wrong-cell marker on the first wrong digit in index order.
+void showFirstWrong(GameState& game);
+// The board view's per-frame step of the marker: one more second every fourth frame.
+void stepWrongFlash(GameState& game);
+
+// Solve: shows or hides the solution; in own-puzzle mode showing it checks the typed grid
+// (DialogId 4 when it has exactly one solution, else 5 with the grid restored as typed).
+void toggleSolution(GameState& game);
+
+// A new game at the same level on the next frame. Paints "Creating New Sudoku . . ." in
+// introFont on a white screen at once, since that frame blocks while it generates.
+void requestNewGame(GameState& game, platform::BackBuffer& screen,
+                    const platform::AlphaSurface& introFont);
+
+// Closes the dialog and the menu.
+void closeDialog(GameState& game);
+
+// The game clock, once per frame of the game screen after the dialog is drawn: one second
+// when at least 1000 ms of clockMillis have passed since the last step, unless a dialog is
+// shown, an own puzzle is typed in or the intro fade is still running.
+void tickGameClock(GameState& game, uint32_t clockMillis);
+// Whether DialogId names a dialog that the game screen draws (and that stops the clock).
+bool isDialogShown(int dialogId);
+
+// "%.2d:%.2d:%.2d" hours, minutes, seconds; hours are not limited to two digits.
+constexpr int kTimeTextSize = 16;  // enough for any 32-bit number of seconds
+const char* formatTime(int32_t seconds, char (&text)[kTimeTextSize]);
+
+}  // namespace play

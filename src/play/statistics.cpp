@@ -1,0 +1,98 @@
+// Recording solves and best times, the typed name, and the texts that show them.
+#include "play/statistics.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "play/operations.h"
+
+namespace play {
+
+namespace {
+
+// Appends to a dialog text; what does not fit is cut off, the text stays terminated.
+void append(char (&text)[kDialogTextSize], const char* format, ...) {
+    size_t used = std::strlen(text);
+    if (used + 1 >= kDialogTextSize) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text + used, kDialogTextSize - used, format, args);
+    va_end(args);
+}
+
+void appendBestTimes(char (&text)[kDialogTextSize], const LevelStats& stats) {
+    for (int i = 0; i < 5; ++i) {
+        char time[kTimeTextSize] = "--:--:--";
+        if (stats.bestSeconds[i] != 0) formatTime(stats.bestSeconds[i], time);
+        append(text, "No.%d \t %s \t%s \r\n", i + 1, time, stats.bestNames[i]);
+    }
+}
+
+}  // namespace
+
+int recordResult(int level, int32_t seconds) {
+    LevelStats& stats = shared.levelStats[level];
+    ++stats.solvedCount;
+    stats.totalSeconds += seconds;
+    for (int i = 0; i < 5; ++i) {
+        if (stats.bestSeconds[i] != 0 && seconds >= stats.bestSeconds[i]) continue;
+        for (int j = 4; j > i; --j) {
+            stats.bestSeconds[j] = stats.bestSeconds[j - 1];
+            std::memcpy(stats.bestNames[j], stats.bestNames[j - 1], sizeof stats.bestNames[j]);
+        }
+        stats.bestSeconds[i] = seconds;
+        shared.newBestRank = i;
+        shared.DialogId = 17;
+        return i;
+    }
+    return -1;
+}
+
+void acceptName(const GameState& game) {
+    int rank = shared.newBestRank;
+    if (rank >= 0 && rank < 5) {
+        char (&name)[32] = shared.levelStats[game.level].bestNames[rank];
+        std::memcpy(name, shared.nameText, sizeof name);
+        name[sizeof name - 1] = '\0';
+    }
+    shared.newBestRank = -1;
+    shared.nameLength = 0;
+    std::memset(shared.nameText, 0, sizeof shared.nameText);
+    shared.DialogId = 1;
+}
+
+void buildStatisticsText(const GameState& game, char (&text)[kDialogTextSize]) {
+    if (shared.statsLevel == -1) shared.statsLevel = game.level;
+    const int shown = shared.statsLevel;
+    const LevelStats& stats = shared.levelStats[shown];
+    char time[kTimeTextSize];
+    text[0] = '\0';
+    if (game.ownPuzzle == 1) {
+        append(text, "Now playing level:Created by own\r\n\r\n");
+    } else {
+        append(text, "Now playing level: %s\r\nNow playing time: %s\r\n\r\n",
+               levelNames[game.level], formatTime(game.elapsedSeconds, time));
+    }
+    append(text, "Top5 best times of level '%s'\r\n", levelNames[shown]);
+    appendBestTimes(text, stats);
+    char average[kTimeTextSize] = "--:--:--";
+    if (stats.totalSeconds != 0 && stats.solvedCount != 0) {
+        formatTime(stats.totalSeconds / stats.solvedCount, average);
+    }
+    append(text, "total puzzles solved: %dtimes\r\naverage time: %s\r\n", stats.solvedCount,
+           average);
+}
+
+void buildWellDoneText(const GameState& game, char (&text)[kDialogTextSize]) {
+    char time[kTimeTextSize];
+    text[0] = '\0';
+    append(text,
+           "Well Done! \r\nYou successfully solve the puzzle!\r\npuzzle level:%s\r\n"
+           "elapsed time: %s\r\n\r\n",
+           levelNames[game.level], formatTime(game.elapsedSeconds, time));
+    append(text, "Top5 best times of this level\r\n");
+    appendBestTimes(text, shared.levelStats[game.level]);
+}
+
+}  // namespace play
