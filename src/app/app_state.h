@@ -1,0 +1,27 @@
+// The application's module-level state: the frame phase that leads from the logo through
+// loading to the running game screen and out of the program.
+#pragma once
+
+#include <cstdint>
+
+namespace app {
+
+// Stored as a 16-bit value; 0 when the program starts.
+enum class Phase : int16_t {
+    Logo = 0,     // draw the logo once
+    Loading = 1,  // load every resource
+    Running = 2,  // the game screen runs
+    Exiting = 3,  // leave the program
+};
+
+inline constexpr const char* phaseNames[] = {"Logo", "Loading", "Running", "Exiting"};
+
+struct AppState {
+    Phase AppPhase = Phase::Logo;
+};
+
+// One instance for the whole process. Defined in the header so that whatever sets Exiting
+// (the quit confirmation of the game screen) reaches it without linking this library.
+inline AppState appState;
+
+}  // namespace app

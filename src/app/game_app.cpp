@@ -1,0 +1,90 @@
+// GameApp's hooks: the settings it asks for, start-up, the frame phases and the exit.
+#include "app/game_app.h"
+
+#include <new>
+
+#include "app/resource_loader.h"
+#include "platform/draw.h"
+
+namespace app {
+
+GameApp::GameApp() { platform::platformModules = &modules; }
+
+// The images go in the reverse order of their construction as the members are destroyed;
+// nothing is saved here, onAppExit did that.
+GameApp::~GameApp() = default;
+
+int32_t GameApp::configureFramework(platform::FrameworkSettings& settings) {
+    settings.frameRateCap = 30;
+    settings.frameworkFlags = 0;
+    settings.yieldEveryFrame = true;
+    settings.fullSuspendOnFocusLoss = true;
+    settings.skipFramesWhileSuspended = true;
+    settings.keepDeviceAwake = true;
+    settings.captureHardwareButtons = true;
+    return 0;
+}
+
+int32_t GameApp::configureDisplay(platform::DisplaySettings& settings) {
+    settings.windowTitle = "Morvane";
+    settings.iconResource = 100;
+    settings.menuBarResource = 0;
+    settings.frameLoop = 0;
+    settings.width = platform::kBackBufferWidth;
+    settings.height = platform::kBackBufferHeight;
+    settings.displayColorFormat = 32;
+    settings.backBufferColorFormat = 32;
+    settings.orientation = 6;
+    settings.surfaceMemory = 1;
+    settings.fullScreen = 1;
+    return 0;
+}
+
+int32_t GameApp::onAppInit(const platform::CommandLine&, platform::BackBuffer&) {
+    readSaveFiles();
+    loadFromImageArchive(images.logoImage, "logo.png");
+    return 0;
+}
+
+int32_t GameApp::onFrame(platform::BackBuffer&, uint32_t) {
+    switch (appState.AppPhase) {
+    case Phase::Logo:
+        showLogo();
+        break;
+    case Phase::Loading:
+        finishLoading();
+        break;
+    case Phase::Running:
+        runGameScreen();
+        break;
+    case Phase::Exiting:
+        quitApp();
+        break;
+    }
+    return 0;
+}
+
+void GameApp::onAppExit() {
+    writeSaveFiles();
+    appState.AppPhase = Phase::Exiting;
+}
+
+// The back buffer keeps the logo through the loading frame: nothing draws over it until the
+// game screen runs, so its pixels can go at once.
+void GameApp::showLogo() {
+    platform::blit(modules.backBuffer, 0, 0, images.logoImage,
+                   platform::Rect{0, 0, platform::kBackBufferWidth, platform::kBackBufferHeight},
+                   platform::kDrawOpaque);
+    appState.AppPhase = Phase::Loading;
+    platform::freeSurface(images.logoImage);
+}
+
+void GameApp::finishLoading() {
+    loadResources();
+    appState.AppPhase = Phase::Running;
+    if (game.soundOn) platform::playSound(modules.audio, kStartSound);
+}
+
+}  // namespace app
+
+platform::Application* platform::createGameApp() { return new (std::nothrow) app::GameApp(); }

@@ -1,0 +1,50 @@
+// GameApp: the game's one application object. It holds the pictures and fonts and the game in
+// progress, and leads every frame through the phases from the logo to the end.
+#pragma once
+
+#include <cstdint>
+
+#include "app/app_state.h"
+#include "app/game_images.h"
+#include "platform/application.h"
+#include "play/game_state.h"
+
+namespace app {
+
+// Sound slot of the start sound, "sounds/start.wav".
+inline constexpr platform::SoundId kStartSound = 13;
+
+class GameApp : public platform::Application {
+public:
+    // Images empty, game state at its construction values; makes the platform modules
+    // reachable through platform::platformModules.
+    GameApp();
+    ~GameApp() override;
+
+    int32_t configureFramework(platform::FrameworkSettings& settings) override;
+    int32_t configureDisplay(platform::DisplaySettings& settings) override;
+    // Reads the configuration and the saved game, then loads the logo.
+    int32_t onAppInit(const platform::CommandLine& commandLine,
+                      platform::BackBuffer& display) override;
+    // One step of the phase the program is in; always 0.
+    int32_t onFrame(platform::BackBuffer& display, uint32_t elapsedMillis) override;
+    // Writes the configuration and the game in progress; the phase becomes Exiting.
+    void onAppExit() override;
+
+    GameImages images;
+    play::GameState game;
+
+protected:
+    // The phases' work, each in its own file. Virtual so that a test can watch which frames
+    // reach them.
+    virtual void loadResources();   // resources.cpp: every picture, font and sound
+    virtual void runGameScreen();   // game_screen.cpp: one frame of the running game
+    virtual void readSaveFiles();   // save_files.cpp: at start, before the logo
+    virtual void writeSaveFiles();  // save_files.cpp: at exit
+
+private:
+    void showLogo();
+    void finishLoading();
+};
+
+}  // namespace app

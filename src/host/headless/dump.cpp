@@ -1,0 +1,189 @@
+// Writing the state dump: the game-state records, the shared play state, the engine's grid
+// and the sounds of the last frame as one JSON line.
+#include "host/headless/dump.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/sudoku.h"
+#include "platform/clock.h"
+
+namespace headless {
+namespace {
+
+// Builds `"name":value` pairs separated by commas.
+class JsonLine {
+public:
+    explicit JsonLine(std::ostream& out) : out(out) { out << '{'; }
+    void end() { out << "}\n"; }
+
+    void number(const char* name, long long value) {
+        key(name);
+        out << value;
+    }
+    void text(const char* name, const char* value, size_t capacity) {
+        key(name);
+        quoted(value, strnlen(value, capacity));
+    }
+    void raw(const char* name, const std::string& value) {  // already valid JSON
+        key(name);
+        out << value;
+    }
+    void key(const char* name) {
+        if (!first) out << ',';
+        first = false;
+        out << '"' << name << "\":";
+    }
+    void quoted(const char* value, size_t length) {
+        out << '"';
+        for (size_t i = 0; i < length; ++i) character(static_cast<unsigned char>(value[i]));
+        out << '"';
+    }
+
+private:
+    void character(unsigned char c) {
+        if (c == '"' || c == '\\') {
+            out << '\\' << c;
+        } else if (c >= 32 && c < 127) {
+            out << c;
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out << escape;
+        }
+    }
+
+    std::ostream& out;
+    bool first = true;
+};
+
+std::string flagString(const uint8_t* flags, int count) {
+    std::string s(count, '0');
+    for (int i = 0; i < count; ++i) s[i] = flags[i] ? '1' : '0';
+    return s;
+}
+
+std::string boardString() {
+    std::string s(engine::kCellCount, '.');
+    for (int i = 0; i < engine::kCellCount; ++i) {
+        char c = engine::sudoku.board[i];
+        if (c >= '1' && c <= '9') s[i] = c;
+    }
+    return s;
+}
+
+std::string solutionString() {
+    std::string s(engine::kCellCount, '?');
+    for (int i = 0; i < engine::kCellCount; ++i) {
+        int32_t v = engine::sudoku.solution[i];
+        if (v >= 0 && v <= 9) s[i] = static_cast<char>('0' + v);
+    }
+    return s;
+}
+
+std::string quotedString(const std::string& s) { return '"' + s + '"'; }
+
+std::string numberList(std::initializer_list<long long> values) {
+    std::string s = "[";
+    for (long long v : values) s += (s.size() > 1 ? "," : "") + std::to_string(v);
+    return s + ']';
+}
+
+std::string soundList(const platform::RecordingSoundOutput& sound) {
+    std::string s = "[";
+    for (int i = 0; i < sound.lastFrame.count; ++i)
+        s += (i ? "," : "") + std::to_string(sound.lastFrame.slots[i]);
+    return s + ']';
+}
+
+void writeLevelStats(std::ostream& out, JsonLine& line) {
+    line.key("levelStats");
+    out << '[';
+    for (int level = 0; level < play::kLevelCount; ++level) {
+        const play::LevelStats& stats = play::shared.levelStats[level];
+        if (level) out << ',';
+        out << "{\"solved\":" << stats.solvedCount << ",\"total\":" << stats.totalSeconds
+            << ",\"best\":[";
+        for (int i = 0; i < 5; ++i) out << (i ? "," : "") << stats.bestSeconds[i];
+        out << "],\"names\":[";
+        for (int i = 0; i < 5; ++i) {
+            if (i) out << ',';
+            line.quoted(stats.bestNames[i], strnlen(stats.bestNames[i], sizeof stats.bestNames[i]));
+        }
+        out << "]}";
+    }
+    out << ']';
+}
+
+void writeGameFields(JsonLine& line, const play::GameState& game) {
+    line.number("level", game.level);
+    line.raw("board", quotedString(boardString()));
+    line.raw("solution", quotedString(solutionString()));
+    line.raw("editable", quotedString(flagString(game.editable, play::kCellCount)));
+    line.raw("ownGiven", quotedString(flagString(game.ownGiven, play::kCellCount)));
+    line.raw("marks", quotedString(flagString(game.marks, play::kMarkCount)));
+    line.raw("markHighlight", quotedString(flagString(game.markHighlight, play::kMarkCount)));
+    line.raw("cursor", numberList({game.cursorX, game.cursorY}));
+    line.number("pencilMode", game.pencilMode);
+    line.number("autoMarks", game.autoMarks);
+    line.number("manualMarks", game.manualMarks);
+    line.number("soundOn", game.soundOn);
+    line.number("elapsedSeconds", game.elapsedSeconds);
+    line.number("solved", game.solved);
+    line.number("scoresOff", game.scoresOff);
+    line.number("solutionShown", game.solutionShown);
+    line.number("ownPuzzle", game.ownPuzzle);
+    line.number("gameReady", game.gameReady);
+}
+
+void writeViewFields(JsonLine& line, const play::GameState& game) {
+    const play::ViewState& view = game.view;
+    line.number("menuOpen", view.menuOpen);
+    line.number("openSubmenu", view.openSubmenu);
+    line.number("menuItem", view.menuItem);
+    line.number("submenuItem", view.submenuItem);
+    line.number("slotIndex", view.slotIndex);
+    line.number("introFade", view.introFade);
+    line.number("cursorFade", view.cursorFade);
+    line.number("digitChoice", view.digitChoice);
+    line.number("digitBarActive", view.digitBarActive);
+    line.number("digitBarZoom", view.digitBarZoom);
+    line.number("undoFlash", view.undoFlash);
+    line.number("redoFlash", view.redoFlash);
+    line.number("historyCount", game.history.count);
+    line.raw("wrong", numberList({view.wrongX, view.wrongY, view.wrongFlash}));
+}
+
+void writeSharedFields(JsonLine& line) {
+    const play::SharedState& shared = play::shared;
+    line.number("themeIndex", shared.themeIndex);
+    line.number("statsLevel", shared.statsLevel);
+    line.number("newBestRank", shared.newBestRank);
+    line.text("nameText", shared.nameText, sizeof shared.nameText);
+    line.number("nameLength", shared.nameLength);
+    line.number("keyboardKey", shared.keyboardKey);
+    line.text("introText", shared.introText, sizeof shared.introText);
+    line.number("clockTick", shared.clockTick);
+}
+
+}  // namespace
+
+void writeDump(std::ostream& out, const app::GameApp& gameApp,
+               const platform::RecordingSoundOutput& sound) {
+    JsonLine line(out);
+    int phase = static_cast<int>(app::appState.AppPhase);
+    line.raw("phase", phase >= 0 && phase <= 3 ? quotedString(app::phaseNames[phase])
+                                               : std::to_string(phase));
+    line.number("dialog", play::shared.DialogId);
+    line.number("puzzleSeed", gameApp.game.puzzleSeed);
+    writeGameFields(line, gameApp.game);
+    writeViewFields(line, gameApp.game);
+    writeSharedFields(line);
+    line.number("clockMillis", platform::clockMillis(gameApp.modules.clock));
+    line.number("tickCount", platform::tickCount(gameApp.modules.clock));
+    line.raw("sounds", soundList(sound));
+    writeLevelStats(out, line);
+    line.end();
+}
+
+}  // namespace headless

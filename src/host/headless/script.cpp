@@ -1,0 +1,145 @@
+// Reading the headless host's script: words, numbers and the commands they make.
+#include "host/headless/script.h"
+
+#include <charconv>
+
+namespace headless {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Splits a line into words; a word starting with '#' ends the line, except as the character
+// of `char`, which is how the redo key's '#' is typed.
+std::vector<std::string_view> splitWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isBlank(text[i])) ++i;
+        size_t start = i;
+        while (i < text.size() && !isBlank(text[i])) ++i;
+        if (start == i) break;
+        std::string_view word = text.substr(start, i - start);
+        bool typedHash = words.size() == 1 && words[0] == "char" && word == "#";
+        if (word.front() == '#' && !typedHash) break;
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool parseNumber(std::string_view word, int32_t low, int32_t high, int32_t& value) {
+    const char* end = word.data() + word.size();
+    auto [stop, status] = std::from_chars(word.data(), end, value);
+    return status == std::errc() && stop == end && value >= low && value <= high;
+}
+
+bool parseKeyName(std::string_view word, int32_t& code) {
+    for (const KeyName& key : keyNames) {
+        if (word == key.name) {
+            code = key.code;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool expectArguments(const std::vector<std::string_view>& words, size_t count,
+                     const char* usage, std::string& error) {
+    if (words.size() == count + 1) return true;
+    error = std::string("expected '") + usage + "'";
+    return false;
+}
+
+bool parseWords(const std::vector<std::string_view>& words, Command& command,
+                std::string& error) {
+    std::string_view name = words[0];
+    if (name == "frames") {
+        command.kind = CommandKind::Frames;
+        if (!expectArguments(words, 1, "frames N", error)) return false;
+        if (parseNumber(words[1], 0, 1000000, command.a)) return true;
+        error = "frames: N must be a whole number from 0 to 1000000";
+        return false;
+    }
+    if (name == "tap") {
+        command.kind = CommandKind::Tap;
+        if (!expectArguments(words, 2, "tap X Y", error)) return false;
+        if (parseNumber(words[1], 0, 239, command.a) && parseNumber(words[2], 0, 319, command.b))
+            return true;
+        error = "tap: X must be 0 to 239 and Y 0 to 319";
+        return false;
+    }
+    if (name == "key") {
+        command.kind = CommandKind::Key;
+        if (!expectArguments(words, 1, "key NAME", error)) return false;
+        if (parseKeyName(words[1], command.a)) return true;
+        error = "key: NAME must be one of up down left right select back app1 app2";
+        return false;
+    }
+    if (name == "char") {
+        command.kind = CommandKind::Char;
+        if (!expectArguments(words, 1, "char C", error)) return false;
+        unsigned char c = static_cast<unsigned char>(words[1].front());
+        if (words[1].size() == 1 && c > 32 && c < 127) {
+            command.a = c;
+            return true;
+        }
+        error = "char: C must be one printable character";
+        return false;
+    }
+    if (name == "wheel") {
+        command.kind = CommandKind::Wheel;
+        if (!expectArguments(words, 1, "wheel N", error)) return false;
+        if (parseNumber(words[1], -1000, 1000, command.a)) return true;
+        error = "wheel: N must be a whole number from -1000 to 1000";
+        return false;
+    }
+    if (name == "focus") {
+        if (!expectArguments(words, 1, "focus lost|gained", error)) return false;
+        if (words[1] == "lost" || words[1] == "gained") {
+            command.kind = words[1] == "lost" ? CommandKind::FocusLost : CommandKind::FocusGained;
+            return true;
+        }
+        error = "focus: expected 'lost' or 'gained'";
+        return false;
+    }
+    if (name == "shot") {
+        command.kind = CommandKind::Shot;
+        if (!expectArguments(words, 1, "shot FILE", error)) return false;
+        command.path = std::string(words[1]);
+        return true;
+    }
+    if (name == "dump" || name == "quit") {
+        command.kind = name == "dump" ? CommandKind::Dump : CommandKind::Quit;
+        return expectArguments(words, 0, name == "dump" ? "dump" : "quit", error);
+    }
+    error = "unknown command '" + std::string(name) + "'";
+    return false;
+}
+
+}  // namespace
+
+bool parseLine(std::string_view text, Command& command, bool& hasCommand, std::string& error) {
+    std::vector<std::string_view> words = splitWords(text);
+    hasCommand = !words.empty();
+    if (!hasCommand) return true;
+    command = Command();
+    return parseWords(words, command, error);
+}
+
+bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error) {
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        Command command;
+        bool hasCommand = false;
+        std::string message;
+        if (!parseLine(text, command, hasCommand, message)) {
+            error = {line, message};
+            return false;
+        }
+        if (!hasCommand) continue;
+        command.line = line;
+        commands.push_back(command);
+    }
+    return true;
+}
+
+}  // namespace headless

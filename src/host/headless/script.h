@@ -1,0 +1,59 @@
+// The headless host's script: one command per line, read and checked in full before the game
+// starts, so a script with a mistake never runs half-way.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace headless {
+
+// Script lines, blank lines and comments aside:
+//   frames N        run N frames (0..1000000)
+//   tap X Y         stylus down at (X, Y) before the next frame, lifted after it;
+//                   X 0..239, Y 0..319
+//   key NAME        one press of up down left right select back app1 app2
+//   char C          one typed character C (a single printable character, '#' included)
+//   wheel N         N jog-wheel steps (-1000..1000; negative turns the other way)
+//   focus lost      the window loses the foreground
+//   focus gained    the window is back in the foreground
+//   shot FILE       the back buffer as a 240 x 320 PNG (FILE is one word)
+//   dump            the game state as one JSON line on standard output
+//   quit            end the program orderly
+// A comment starts at a word that begins with '#' (the character of `char #` excepted).
+// Words are separated by spaces or tabs; a command takes exactly its own arguments.
+enum class CommandKind { Frames, Tap, Key, Char, Wheel, FocusLost, FocusGained, Shot, Dump, Quit };
+
+struct Command {
+    CommandKind kind = CommandKind::Quit;
+    int32_t a = 0;     // Frames: count; Tap: x; Key: button code; Char: character; Wheel: steps
+    int32_t b = 0;     // Tap: y
+    std::string path;  // Shot
+    int line = 0;      // 1-based line of the script
+};
+
+// The button codes of the logical keys, as the game reads them from the input queue.
+struct KeyName {
+    const char* name;
+    int32_t code;
+};
+inline constexpr KeyName keyNames[] = {
+    {"up", 160},     {"down", 161}, {"left", 162}, {"right", 163},
+    {"select", 196}, {"back", 197}, {"app1", 166}, {"app2", 167},
+};
+
+struct ScriptError {
+    int line = 0;  // 1-based
+    std::string message;
+};
+
+// Parses one line. Returns true with `hasCommand` false for a blank or comment line; on a bad
+// line returns false and says why in `error`.
+bool parseLine(std::string_view text, Command& command, bool& hasCommand, std::string& error);
+
+// Reads the whole script. On the first bad line it stops, fills `error` and returns false.
+bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error);
+
+}  // namespace headless

@@ -1,0 +1,111 @@
+// The application object's side of the platform: the base class whose hooks a host calls, the
+// settings it asks for, the platform modules it provides, and the factory the game supplies.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+// What the game asks of the host's framework. The defaults are the host's own choice; the
+// game's configureFramework replaces them.
+struct FrameworkSettings {
+    int32_t frameRateCap = 0;          // frames per second at most; 0 = unpaced
+    uint32_t frameworkFlags = 0;       // 0: the back buffer is presented after every frame
+    bool yieldEveryFrame = false;      // sleep at least 1 ms per frame
+    bool fullSuspendOnFocusLoss = false;  // no frames, clock stopped, sound paused
+    bool skipFramesWhileSuspended = false;
+    bool keepDeviceAwake = false;      // idle timer reset and backlight on in the foreground
+    bool captureHardwareButtons = false;  // application and soft keys reach the game
+};
+
+// What the game asks of the display. Colour formats, orientation and surface memory are codes
+// of the device's display layer; a desktop host honours only size, title and full screen.
+struct DisplaySettings {
+    const char* windowTitle = "";  // also names the running instance
+    int32_t iconResource = 0;
+    int32_t menuBarResource = 0;   // 0: no menu bar
+    int32_t frameLoop = 0;         // 0: the host runs its own main loop
+    int32_t width = kBackBufferWidth;
+    int32_t height = kBackBufferHeight;
+    int32_t displayColorFormat = 0;
+    int32_t backBufferColorFormat = 0;
+    int32_t orientation = 0;
+    int32_t surfaceMemory = 0;
+    int32_t fullScreen = 0;
+};
+
+// The program's arguments as the host received them; the game ignores them.
+struct CommandLine {
+    int argc = 0;
+    char** argv = nullptr;
+};
+
+// The modules every part of the game reaches through `platformModules`.
+struct PlatformModules {
+    BackBuffer backBuffer;  // 240 x 320, black at start; presented after every frame
+    Audio audio;
+    InputState input;
+    AppClock clock;
+};
+
+// Set by the game's application object when it is constructed; null before. Through it the
+// game reaches the modules of the one application object of the process.
+extern PlatformModules* platformModules;
+
+// The application base class. A host creates the object through createGameApp and calls the
+// hooks in this order (the declaration order is the order of their slots):
+//   configureFramework, configureDisplay; onAppCreate, onDisplayOpening, then onAppInit once
+//   the display is open (a non-zero result of any of these ends the program); onFrame once
+//   per frame, with onSuspend and onResume around every stay in the background; onAppExit as
+//   the window goes; then the object is deleted. Results: 0 continues.
+// Input is polled from `modules.input` during onFrame; the event hooks are the host's courtesy.
+class Application {
+public:
+    Application();
+
+    virtual int32_t configureFramework(FrameworkSettings& settings);        // 0
+    virtual int32_t configureDisplay(DisplaySettings& settings);            // 1
+    virtual int32_t onAppCreate(const CommandLine& commandLine);            // 2
+    virtual int32_t onSuspend();                                            // 3
+    virtual int32_t onResume();                                             // 4
+    virtual int32_t onDisplayOpening();                                     // 5
+    virtual int32_t onAppInit(const CommandLine& commandLine, BackBuffer& display);  // 6
+    virtual int32_t onFrame(BackBuffer& display, uint32_t elapsedMillis);   // 7
+    virtual void onAppExit();                                               // 8
+    virtual void onKeyDown(int32_t code);                                   // 9
+    virtual void onKeyUp(int32_t code);                                     // 10
+    virtual void onWheel(int32_t steps);                                    // 11
+    virtual void onPenUp(int32_t x, int32_t y);                             // 12
+    virtual void onPenDown(int32_t x, int32_t y);                           // 13
+    virtual void onPenDoubleTap(int32_t x, int32_t y);                      // 14
+    virtual void onPenMove(int32_t x, int32_t y);                           // 15
+    virtual void onTilt(int32_t x, int32_t y, int32_t z);                   // 16
+    // Non-zero: the hook dealt with the message.
+    virtual int32_t onWindowMessage(uint32_t message, uintptr_t first, uintptr_t second);  // 17
+    virtual ~Application();                                                 // 18
+    virtual void onConnectionEvent(int32_t event);                          // 19
+    virtual void onDisplayChanged(BackBuffer& display);                     // 20
+
+    // Asks the host to leave its main loop after the current hook; onAppExit follows.
+    void quitApp() { quitRequested = true; }
+    bool isQuitRequested() const { return quitRequested; }
+
+    PlatformModules modules;
+
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+private:
+    bool quitRequested = false;
+};
+
+// Supplied by the game: a new application object, or null when memory is short. A host calls
+// it exactly once, before any hook, and deletes the object at the end.
+Application* createGameApp();
+
+}  // namespace platform
