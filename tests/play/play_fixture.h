@@ -1,0 +1,40 @@
+// A fresh game for each test: the shared state at its start values, a recording sound device
+// with every slot loaded, and an empty data folder of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/sudoku.h"
+#include "platform/audio.h"
+#include "play/game_state.h"
+
+class PlayTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // An empty grid, every cell editable, automatic marks on and current; no generation.
+    void startEmptyGrid();
+    // A generated Easy game from a fixed seed.
+    void startGeneratedGame(uint32_t tick = 1234);
+
+    // The slots started since the last call, in order.
+    std::vector<int> takeSounds();
+    // Every presence flag equals what the board holds.
+    void expectFlagsMatchBoard() const;
+
+    std::string dataPath(const std::string& name) const { return dataDir + "/" + name; }
+    std::vector<uint8_t> readData(const std::string& name) const;
+    void writeData(const std::string& name, const std::vector<uint8_t>& bytes) const;
+    bool dataExists(const std::string& name) const;
+
+    play::GameState game;
+    platform::RecordingSoundOutput sounds;
+    platform::Audio audio;
+    std::string dataDir;
+};
+
+inline char& boardAt(int x, int y) { return engine::sudoku.board[x * 9 + y]; }
