@@ -1,0 +1,137 @@
+// The solver: results, depth and counters on puzzles of known shape, and its two helpers.
+#include "engine/operations.h"
+#include "test_boards.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::sudoku;
+using enginetest::maskOf;
+
+const std::string fullGrid =
+    "721589634845316729639247518183465972562798143974132856316974285458621397297853461";
+// Solved by naked singles alone (score 0).
+const std::string singlesPuzzle =
+    "..2....19.....3........5..4.5..........7.4...987.....5.16...2.....3.86..5..9...81";
+// Unique, with three nested guesses on the solution's path.
+const std::string threeGuessPuzzle =
+    "72..8.....4..1.7........5...8.46.....6.7....3..4..2.5..1..7.28.....2...7.....3.6.";
+const std::string threeGuessSolution =
+    "721589634845316729639247518183465972562798143974132856316974285458621397297853461";
+
+// The full grid with the four corners of a rectangle blanked that hold a, b / b, a and lie in
+// exactly two boxes: the blanks can be filled either way round.
+std::string deadlyRectangle() {
+    for (int r1 = 0; r1 < 9; ++r1) {
+        for (int r2 = r1 + 1; r2 < 9; ++r2) {
+            for (int c1 = 0; c1 < 9; ++c1) {
+                for (int c2 = c1 + 1; c2 < 9; ++c2) {
+                    bool twoBoxes = (r1 / 3 == r2 / 3) != (c1 / 3 == c2 / 3);
+                    char a = fullGrid[r1 * 9 + c1];
+                    char b = fullGrid[r1 * 9 + c2];
+                    if (!twoBoxes || fullGrid[r2 * 9 + c2] != a || fullGrid[r2 * 9 + c1] != b) continue;
+                    std::string holed = fullGrid;
+                    for (int cell : {r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2}) holed[cell] = '.';
+                    return holed;
+                }
+            }
+        }
+    }
+    return "";
+}
+
+// Cell (0, 8) has no candidate: row 0 holds 1 to 8 and column 8 holds 9.
+const std::string noCandidatePuzzle =
+    "12345678.........9...............................................................";
+
+struct SolveCase {
+    const char* name;
+    std::string puzzle;
+    int result;  // 2 stands for "2 or more"
+    int depth;   // -1: not checked
+    bool countersUntouched;
+};
+
+int solveFresh(const std::string& puzzle) {
+    enginetest::setBoard(puzzle);
+    engine::buildMaskTables();
+    engine::loadBoard(enginetest::countSpaces());
+    sudoku.solutionDepth = 0;
+    sudoku.lockedPasses = 0;
+    sudoku.subsetPasses = 0;
+    sudoku.solvedFlag = 0;
+    return engine::solve();
+}
+
+TEST(Solve, ResultsDepthsAndCounters) {
+    const SolveCase cases[] = {
+        {"full grid", fullGrid, 1, 0, true},
+        {"singles only", singlesPuzzle, 1, 0, true},
+        {"three guesses", threeGuessPuzzle, 1, 3, false},
+        {"deadly rectangle", deadlyRectangle(), 2, -1, false},
+        {"empty board", std::string(81, '.'), 2, -1, false},
+        {"cell without candidate", noCandidatePuzzle, 0, -1, true},
+    };
+    for (const SolveCase& c : cases) {
+        ASSERT_EQ(c.puzzle.size(), 81u) << c.name;
+        int result = solveFresh(c.puzzle);
+        if (c.result == 2) {
+            EXPECT_GE(result, 2) << c.name;
+        } else {
+            EXPECT_EQ(result, c.result) << c.name;
+        }
+        EXPECT_EQ(sudoku.searchDepth, 0) << c.name;
+        if (c.depth >= 0) {
+            EXPECT_EQ(sudoku.solutionDepth, c.depth) << c.name;
+        }
+        if (c.countersUntouched) {
+            EXPECT_EQ(sudoku.lockedPasses, 0) << c.name;
+            EXPECT_EQ(sudoku.subsetPasses, 0) << c.name;
+        }
+    }
+}
+
+TEST(Solve, WritesTheSolutionOfAUniquePuzzle) {
+    ASSERT_EQ(solveFresh(fullGrid), 1);
+    EXPECT_EQ(enginetest::solutionText(), fullGrid);
+    ASSERT_EQ(solveFresh(threeGuessPuzzle), 1);
+    EXPECT_EQ(enginetest::solutionText(), threeGuessSolution);
+    EXPECT_EQ(sudoku.solvedFlag, 1);
+}
+
+TEST(ApplySingles, PlacesOneDigitPerCallAndReportsAnEmptyMask) {
+    std::string twoHoles = fullGrid;
+    twoHoles[3] = '.';
+    twoHoles[80] = '.';
+    enginetest::setBoard(twoHoles);
+    engine::buildMaskTables();
+    engine::loadBoard(2);
+    EXPECT_EQ(engine::applySingles(), 2);
+    EXPECT_EQ(sudoku.searchStack[0].values[3], 5);
+    EXPECT_EQ(sudoku.searchStack[0].values[80], 0);  // not reached in that call
+    EXPECT_EQ(engine::applySingles(), 2);
+    EXPECT_EQ(engine::applySingles(), 0);
+
+    enginetest::setUpLevel({{0, maskOf({1})}, {1, maskOf({2, 3})}});
+    EXPECT_EQ(engine::applySingles(), -2);  // cell 0's neighbours all hold 1
+}
+
+TEST(ChooseBranchCell, PicksTheFirstCellOfTheSmallestLockedSet) {
+    struct Case { const char* name; std::vector<std::pair<int, int32_t>> empty; int expected; };
+    const Case cases[] = {
+        // A pair in row 4 (cells 37, 40) wins over the triple in row 0 found before it.
+        {"pair beats triple",
+         {{1, maskOf({1, 2})}, {4, maskOf({1, 3})}, {7, maskOf({2, 3})}, {37, maskOf({5, 6})}, {40, maskOf({5, 6})}},
+         4 * 16 + 1},
+        // No unit has two empty cells: the first cell with the fewest candidates.
+        {"fallback", {{0, maskOf({1, 2, 3})}, {40, maskOf({4, 5})}, {80, maskOf({6, 7})}}, 4 * 16 + 4},
+        {"no empty cell", {}, -1},
+    };
+    for (const Case& c : cases) {
+        enginetest::setUpLevel(c.empty);
+        EXPECT_EQ(engine::chooseBranchCell(), c.expected) << c.name;
+    }
+}
+
+}  // namespace
