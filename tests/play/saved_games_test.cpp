@@ -1,0 +1,228 @@
+// The game-state files: their layout, round trips, the slot list, damaged files and the save
+// that never leaves a half-written file.
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "play/operations.h"
+#include "play/saved_games.h"
+#include "play_fixture.h"
+
+using namespace play;
+
+namespace {
+
+int32_t int32At(const std::vector<uint8_t>& bytes, size_t at) {
+    return static_cast<int32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                                static_cast<uint32_t>(bytes[at + 3]) << 24);
+}
+
+}  // namespace
+
+class SavedGameTest : public PlayTest {
+protected:
+    // A generated game with something in every stored field.
+    void startPlayedGame() {
+        startGeneratedGame(777);
+        game.level = 2;
+        game.autoMarks = 0;  // changed during the game: stored, not yet applied
+        game.cursorX = 7;
+        game.cursorY = 1;
+        game.elapsedSeconds = 0x01020304;
+        game.scoresOff = 1;
+        game.solutionShown = 1;
+        game.markHighlight[5] = 1;
+        shared.themeIndex = 3;
+    }
+};
+
+TEST_F(SavedGameTest, TheFileIsTheFieldsInLayoutOrder) {
+    startPlayedGame();
+    ASSERT_EQ(1, saveGame(game, 0));
+    std::vector<uint8_t> bytes = readData("gamestate.sav");
+    ASSERT_EQ(2297u, bytes.size());
+    EXPECT_EQ(1, bytes[0]);  // gameReady
+    EXPECT_EQ(0, bytes[1]);  // ownPuzzle
+    EXPECT_EQ(1, bytes[2]);  // solutionShown
+    EXPECT_EQ(2, int32At(bytes, 3));
+    EXPECT_EQ(0, std::memcmp(game.colHas, &bytes[7], 81));
+    EXPECT_EQ(0, std::memcmp(game.marks, &bytes[250], 729));
+    EXPECT_EQ(0, std::memcmp(game.editable, &bytes[979], 81));
+    EXPECT_EQ(7, int32At(bytes, 1141));
+    EXPECT_EQ(1, int32At(bytes, 1145));
+    EXPECT_EQ(1, bytes[1150 + 5]);
+    EXPECT_EQ(0, bytes[1879]);
+    EXPECT_EQ(0x04, bytes[1880]);
+    EXPECT_EQ(0x01020304, int32At(bytes, 1880));
+    EXPECT_EQ(static_cast<int32_t>(game.puzzleSeed), int32At(bytes, 1884));
+    EXPECT_EQ(0, std::memcmp(engine::sudoku.board, &bytes[1888], 81));
+    for (int c = 0; c < 81; ++c) EXPECT_EQ(engine::sudoku.solution[c], int32At(bytes, 1969 + 4 * c));
+    EXPECT_EQ(1, bytes[2293]);
+    EXPECT_EQ(3, bytes[2294]);
+    EXPECT_EQ(0, bytes[2295]);
+    EXPECT_EQ(0, bytes[2296]);
+}
+
+TEST_F(SavedGameTest, LoadingRestoresTheGameWithAnEmptyHistory) {
+    startPlayedGame();
+    ASSERT_EQ(1, saveGame(game, 4));
+    uint8_t saved[kGameFileSize];
+    encodeGame(game, saved);
+
+    startEmptyGrid();
+    game.level = 0;
+    enterDigit(game, audio, 0, 0, 0);
+    game.view.undoFlash = 6;
+    game.view.wrongX = 2;
+    shared.themeIndex = 8;
+    ASSERT_EQ(1, loadGame(game, 4));
+
+    uint8_t loaded[kGameFileSize];
+    encodeGame(game, loaded);
+    EXPECT_EQ(0, std::memcmp(saved, loaded, kGameFileSize));
+    EXPECT_EQ(3, shared.themeIndex);
+    EXPECT_EQ(1, game.manualMarks);  // follows the loaded option
+    EXPECT_EQ(0, game.history.count);
+    EXPECT_EQ(0, game.history.digits[0]);
+    EXPECT_EQ(0, game.view.undoFlash);
+    EXPECT_EQ(2, game.view.wrongX);  // not in the file: kept
+    EXPECT_STREQ("Resuming Last Sudoku . . .", shared.introText);
+    takeSounds();
+    undoMove(game, audio);
+    EXPECT_TRUE(takeSounds().empty());
+}
+
+TEST_F(SavedGameTest, ASolvedGameIsNotSavedAndTheOldFileStays) {
+    startPlayedGame();
+    ASSERT_EQ(1, saveGame(game, 0));
+    std::vector<uint8_t> before = readData("gamestate.sav");
+    game.solved = 1;
+    game.elapsedSeconds = 5;
+    EXPECT_EQ(0, saveGame(game, 0));
+    EXPECT_EQ(before, readData("gamestate.sav"));
+}
+
+TEST_F(SavedGameTest, AFailedWriteReturnsZeroAndKeepsTheOldFile) {
+    startPlayedGame();
+    ASSERT_EQ(1, saveGame(game, 2));
+    std::vector<uint8_t> before = readData("gamestate2.sav");
+    // The temporary file leads to a full disk.
+    ASSERT_EQ(0, symlink("/dev/full", dataPath("gamestate2.sav.tmp").c_str()));
+    game.elapsedSeconds = 9;
+    EXPECT_EQ(0, saveGame(game, 2));
+    EXPECT_EQ(before, readData("gamestate2.sav"));
+}
+
+TEST_F(SavedGameTest, MissingFilesChangeNothing) {
+    startPlayedGame();
+    uint8_t before[kGameFileSize];
+    encodeGame(game, before);
+    EXPECT_EQ(0, loadGame(game, 0));
+    EXPECT_EQ(0, loadGame(game, 10));
+    uint8_t after[kGameFileSize];
+    encodeGame(game, after);
+    EXPECT_EQ(0, std::memcmp(before, after, kGameFileSize));
+}
+
+TEST(SlotNames, SlotsOneToTenHaveANumber) {
+    struct Case { int slot; const char* name; };
+    const Case cases[] = {{0, "gamestate.sav"}, {1, "gamestate1.sav"}, {10, "gamestate10.sav"},
+                          {11, "gamestate.sav"}, {-1, "gamestate.sav"}};
+    for (const Case& c : cases) {
+        char name[kSlotNameSize];
+        EXPECT_STREQ(c.name, slotFileName(c.slot, name));
+    }
+}
+
+TEST_F(SavedGameTest, TheListShowsEachSlotsTimeOrEmpty) {
+    startPlayedGame();
+    ASSERT_EQ(1, saveGame(game, 3));
+    ASSERT_EQ(1, saveGame(game, 0));  // the default file is no slot
+    std::time_t now = std::time(nullptr);
+    std::tm when = *std::localtime(&now);
+    when.tm_mon = 2;
+    when.tm_mday = 3;
+    when.tm_hour = 9;
+    when.tm_min = 5;
+    when.tm_sec = 7;
+    when.tm_isdst = -1;
+    utimbuf times{std::mktime(&when), std::mktime(&when)};
+    ASSERT_EQ(0, utime(dataPath("gamestate3.sav").c_str(), &times));
+
+    EXPECT_EQ(1, slotExists(3));
+    EXPECT_EQ(0, slotExists(4));
+    EXPECT_EQ(0, slotExists(0));
+    char text[kDialogTextSize];
+    buildSlotList(text);
+    EXPECT_STREQ(
+        "1 < empty >\r\n2 < empty >\r\n3 gamestate3.sav 03-03 09:05:07\r\n4 < empty >\r\n"
+        "5 < empty >\r\n6 < empty >\r\n7 < empty >\r\n8 < empty >\r\n9 < empty >\r\n"
+        "10 < empty >\r\n",
+        text);
+}
+
+TEST_F(SavedGameTest, AnOutOfRangeThemeIsTakenAsTheNearerEnd) {
+    startPlayedGame();
+    ASSERT_EQ(1, saveGame(game, 1));
+    std::vector<uint8_t> bytes = readData("gamestate1.sav");
+    struct Case { uint8_t low, high; int16_t want; };
+    for (Case c : {Case{12, 0, 8}, Case{0xFD, 0xFF, 0}, Case{5, 0, 5}}) {
+        bytes[2294] = c.low;
+        bytes[2295] = c.high;
+        writeData("gamestate1.sav", bytes);
+        EXPECT_EQ(1, loadGame(game, 1));
+        EXPECT_EQ(c.want, shared.themeIndex);
+    }
+}
+
+TEST_F(SavedGameTest, ADamagedFileIsRefusedAndKept) {
+    struct Case {
+        const char* what;
+        void (*damage)(std::vector<uint8_t>&);
+    };
+    const Case cases[] = {
+        {"short", [](std::vector<uint8_t>& b) { b.resize(2000); }},
+        {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
+        {"long", [](std::vector<uint8_t>& b) { b.push_back(0); }},
+        {"gameReady 2", [](std::vector<uint8_t>& b) { b[0] = 2; }},
+        {"a presence flag 7", [](std::vector<uint8_t>& b) { b[100] = 7; }},
+        {"a mark 2", [](std::vector<uint8_t>& b) { b[250 + 728] = 2; }},
+        {"a highlight 255", [](std::vector<uint8_t>& b) { b[1150] = 255; }},
+        {"autoMarks 3", [](std::vector<uint8_t>& b) { b[2296] = 3; }},
+        {"solved 1", [](std::vector<uint8_t>& b) { b[1879] = 1; }},
+        {"level 5", [](std::vector<uint8_t>& b) { b[3] = 5; }},
+        {"level -1", [](std::vector<uint8_t>& b) { b[3] = b[4] = b[5] = b[6] = 0xFF; }},
+        {"cursorX 9", [](std::vector<uint8_t>& b) { b[1141] = 9; }},
+        {"cursorY -1", [](std::vector<uint8_t>& b) { std::memset(&b[1145], 0xFF, 4); }},
+        {"board '0'", [](std::vector<uint8_t>& b) { b[1888 + 40] = '0'; }},
+        {"board NUL", [](std::vector<uint8_t>& b) { b[1888] = 0; }},
+        {"solution 10", [](std::vector<uint8_t>& b) { b[1969 + 8] = 10; }},
+        {"solution -1", [](std::vector<uint8_t>& b) { std::memset(&b[1969], 0xFF, 4); }},
+    };
+    startPlayedGame();
+    ASSERT_EQ(1, saveGame(game, 0));
+    const std::vector<uint8_t> intact = readData("gamestate.sav");
+    writeData("gamestate.sav.damaged", {1, 2, 3});  // an older one is replaced
+    for (const Case& c : cases) {
+        std::vector<uint8_t> damaged = intact;
+        c.damage(damaged);
+        writeData("gamestate.sav", damaged);
+        startEmptyGrid();
+        uint8_t before[kGameFileSize];
+        encodeGame(game, before);
+        shared.introText[0] = '\0';
+
+        EXPECT_EQ(0, loadGame(game, 0)) << c.what;
+        uint8_t after[kGameFileSize];
+        encodeGame(game, after);
+        EXPECT_EQ(0, std::memcmp(before, after, kGameFileSize)) << c.what;
+        EXPECT_STREQ("", shared.introText) << c.what;
+        EXPECT_FALSE(dataExists("gamestate.sav")) << c.what;
+        EXPECT_EQ(damaged, readData("gamestate.sav.damaged")) << c.what;
+    }
+}
