@@ -1,0 +1,138 @@
+// The built morvane-sudoku: its output, refusals and exit status, run as a separate process.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string errors;
+};
+
+std::string readWhole(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Runs the tool with `arguments`, feeding `input` on standard input.
+ToolRun runTool(const std::string& arguments, const std::string& input = "") {
+    char directory[] = "/tmp/morvane-cli-XXXXXX";
+    if (!mkdtemp(directory)) return {-1, "", "no temporary folder"};
+    std::string base = directory;
+    std::ofstream(base + "/in") << input;
+    std::string command = std::string("'") + MORVANE_SUDOKU + "' " + arguments + " <" + base + "/in >" + base +
+                          "/out 2>" + base + "/err";
+    int raw = std::system(command.c_str());
+    ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readWhole(base + "/out"), readWhole(base + "/err")};
+    for (const char* name : {"/in", "/out", "/err"}) std::remove((base + name).c_str());
+    rmdir(directory);
+    return run;
+}
+
+int countLines(const std::string& text) {
+    int lines = 0;
+    for (char c : text) lines += c == '\n';
+    return lines;
+}
+
+const std::string hardPuzzle =
+    "..796......8..4.12.15......5714..8..8......65....9............7....23..6..3.4...8";
+const std::string hardSolution =
+    "247961583968354712315278694571436829894712365632895471456189237789523146123647958";
+
+TEST(Tool, GenerateHardPrintsFivePuzzleLines) {
+    ToolRun run = runTool("generate --level hard --count 5 --seed 1");
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(countLines(run.out), 5);
+    std::istringstream lines(run.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        EXPECT_EQ(line.size(), 81u);
+        EXPECT_EQ(line.find_first_not_of(".123456789"), std::string::npos) << line;
+    }
+    // The same seed gives the same puzzles, and each grades as it was generated.
+    EXPECT_EQ(runTool("generate --level hard --count 5 --seed 1").out, run.out);
+    ToolRun graded = runTool("grade", run.out);
+    EXPECT_EQ(graded.status, 0);
+    EXPECT_EQ(countLines(graded.out), 5);
+}
+
+TEST(Tool, GenerateJsonReportsSeedsAttemptsAndScore) {
+    ToolRun run = runTool("generate --level impossible --seed 7 --json");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "{\"seed\": 7, \"finalSeed\": 207, \"level\": \"impossible\", \"attempts\": 11, \"puzzle\": "
+              "\".8..5.2..67.32........8.3.....16...54.87...61..........47........9..6.....15...24\", "
+              "\"solution\": \"983654217674321598215987346792168435458732961136495782847213659529846173361579824\", "
+              "\"score\": 64, \"depth\": 7, \"locked\": 13, \"subsets\": 16}\n");
+    ToolRun any = runTool("generate --level any --seed 8 --count 2 --json");
+    EXPECT_NE(any.out.find("{\"seed\": 8, \"finalSeed\": 8, \"level\": \"any\", \"attempts\": 1,"), std::string::npos);
+    EXPECT_NE(any.out.find("{\"seed\": 9, \"finalSeed\": 9,"), std::string::npos);
+}
+
+TEST(Tool, SolveAnswersEveryLineAndFlagsBadOnes) {
+    std::string input = hardPuzzle + "\n" +                      // 1 unique
+                        std::string(81, '.') + "\n" +            // 2 several
+                        "3" + hardPuzzle.substr(1) + "\n" +      // 3 no solution
+                        hardPuzzle.substr(0, 80) + "\n" +        // 4 too short
+                        "\n" +                                   // 5 empty
+                        "7" + hardPuzzle.substr(1) + "\n" +      // 6 7 repeats in row 0
+                        hardPuzzle + "\r\n";                     // 7 unique, CRLF
+    ToolRun run = runTool("solve", input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, hardSolution + "\nmultiple\nnone\ninvalid\ninvalid\ninvalid\n" + hardSolution + "\n");
+    EXPECT_NE(run.errors.find("line 4: expected 81 characters, got 80"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("line 5:"), std::string::npos);
+    EXPECT_NE(run.errors.find("line 6: digit 7 repeats in row 0"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("line 1:"), std::string::npos);
+}
+
+TEST(Tool, SolveSucceedsWhenEveryLineIsUnique) {
+    ToolRun run = runTool("solve", hardPuzzle + "\n" + hardPuzzle);  // last line without newline
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, hardSolution + "\n" + hardSolution + "\n");
+    EXPECT_EQ(runTool("solve", "").status, 0);
+}
+
+TEST(Tool, GradeNamesTheLevelAndScore) {
+    ToolRun run = runTool("grade", hardPuzzle + "\n" + std::string(81, '0') + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "Impossible 61\nmultiple\n");
+    ToolRun json = runTool("grade --json", hardPuzzle + "\nabc\n");
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.out, "{\"result\": 1, \"score\": 61, \"grade\": \"Impossible\", \"solution\": \"" + hardSolution +
+                            "\"}\ninvalid\n");
+    ToolRun several = runTool("grade --json", std::string(81, '.'));
+    EXPECT_NE(several.out.find("\"grade\": null"), std::string::npos) << several.out;
+}
+
+TEST(Tool, WrongCommandLinesExitWithTwoAndTheUsage) {
+    for (const char* arguments : {"", "bogus", "generate --level medium", "generate --count", "generate --seed x",
+                                  "solve --json", "grade --count 2"}) {
+        ToolRun run = runTool(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_TRUE(run.out.empty()) << arguments;
+        EXPECT_NE(run.errors.find("usage: morvane-sudoku"), std::string::npos) << arguments;
+    }
+}
+
+TEST(Tool, BinaryInputNeverCrashesTheTool) {
+    std::string garbage;
+    for (int i = 0; i < 3000; ++i) garbage += static_cast<char>((i * 7919) % 256);
+    ToolRun run = runTool("grade", garbage);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.find_first_not_of("invalid\n"), std::string::npos);
+}
+
+}  // namespace
