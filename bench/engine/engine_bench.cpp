@@ -1,0 +1,105 @@
+// Engine speed. Seeds cycle through a fixed range so that every repetition measures the same
+// work. Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true and read
+// the medians.
+#include "engine/sudoku.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+using engine::sudoku;
+
+constexpr uint32_t kSeedCycle = 200;
+constexpr int kPuzzleSetSize = 100;
+
+struct Puzzle {
+    char board[engine::kCellCount];
+};
+
+// The puzzles of the first attempts of seeds 0 to 99.
+const std::array<Puzzle, kPuzzleSetSize>& puzzleSet() {
+    static const std::array<Puzzle, kPuzzleSetSize> puzzles = [] {
+        std::array<Puzzle, kPuzzleSetSize> made{};
+        for (int i = 0; i < kPuzzleSetSize; ++i) {
+            engine::resetAttemptCount();
+            engine::generatePuzzle(static_cast<uint32_t>(i), -1);
+            std::memcpy(made[i].board, sudoku.board, sizeof sudoku.board);
+        }
+        return made;
+    }();
+    return puzzles;
+}
+
+int spacesOnBoard() {
+    int spaces = 0;
+    for (char c : sudoku.board) spaces += c == ' ';
+    return spaces;
+}
+
+// The solve that generation grades an attempt with.
+int gradingSolve(const Puzzle& puzzle) {
+    std::memcpy(sudoku.board, puzzle.board, sizeof puzzle.board);
+    sudoku.solutionDepth = 0;
+    sudoku.subsetPasses = 0;
+    sudoku.lockedPasses = 0;
+    engine::loadBoard(spacesOnBoard());
+    return engine::solve();
+}
+
+void GenerationAttempt(benchmark::State& state) {
+    uint32_t seed = 0;
+    for (auto _ : state) {
+        engine::resetAttemptCount();
+        benchmark::DoNotOptimize(engine::generatePuzzle(seed, -1));
+        seed = (seed + 1) % kSeedCycle;
+    }
+}
+BENCHMARK(GenerationAttempt)->Unit(benchmark::kMillisecond);
+
+void GradingSolve(benchmark::State& state) {
+    const auto& puzzles = puzzleSet();
+    int next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gradingSolve(puzzles[next]));
+        next = (next + 1) % kPuzzleSetSize;
+    }
+}
+BENCHMARK(GradingSolve)->Unit(benchmark::kMicrosecond);
+
+// The typed-in check on each of the hundred puzzles.
+void SolvePuzzleSet(benchmark::State& state) {
+    const auto& puzzles = puzzleSet();
+    for (auto _ : state) {
+        for (const Puzzle& puzzle : puzzles) {
+            std::memcpy(sudoku.board, puzzle.board, sizeof puzzle.board);
+            benchmark::DoNotOptimize(engine::checkTypedPuzzle());
+        }
+    }
+}
+BENCHMARK(SolvePuzzleSet)->Unit(benchmark::kMillisecond);
+
+// A new game as the game sets it up: attempts with the seed plus 20 until one is accepted.
+void NewGame(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    uint32_t startSeed = 0;
+    int64_t attempts = 0;
+    for (auto _ : state) {
+        engine::resetAttemptCount();
+        uint32_t seed = startSeed;
+        ++attempts;
+        while (engine::generatePuzzle(seed, level) == 0) {
+            seed += 20;
+            ++attempts;
+        }
+        startSeed = (startSeed + 1) % kSeedCycle;
+    }
+    state.counters["attempts"] = benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(NewGame)->DenseRange(0, 4)->ArgName("level")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
