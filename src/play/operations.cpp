@@ -66,6 +66,26 @@ bool completeGame(GameState& game) {
     return recordResult(game.level, game.elapsedSeconds) < 0;
 }
 
+// Whether a digit stands twice in a column, row or box. Redo does not examine the rules, and
+// a file may hold any digits, so a typed grid can break them.
+bool hasRepeatedDigit() {
+    uint8_t seen[3][81] = {};
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            char cell = engine::sudoku.board[x * 9 + y];
+            if (cell == ' ') continue;
+            int d = cell - '1';
+            uint8_t* flags[3] = {&seen[0][x * 9 + d], &seen[1][y * 9 + d],
+                                 &seen[2][boxOf(x, y) * 9 + d]};
+            for (uint8_t* flag : flags) {
+                if (*flag) return true;
+                *flag = 1;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void setUpNewGame(GameState& game, platform::Audio& audio, uint32_t tickCount) {
@@ -200,7 +220,8 @@ void toggleSolution(GameState& game) {
 
     char typed[kCellCount];
     std::memcpy(typed, engine::sudoku.board, sizeof typed);
-    if (engine::checkTypedPuzzle() == engine::kSolveUnique) {
+    // The engine's check takes a grid that keeps the rules; one that breaks them is no puzzle.
+    if (!hasRepeatedDigit() && engine::checkTypedPuzzle() == engine::kSolveUnique) {
         std::memset(game.view.entryAnim, 0, sizeof game.view.entryAnim);
         shared.DialogId = 4;
         return;

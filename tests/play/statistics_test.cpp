@@ -127,6 +127,34 @@ TEST_F(PlayTest, ATypedInGridWithoutASingleSolutionIsRestoredAsTyped) {
     }
 }
 
+// Redo places a digit without examining the rules, so a typed grid can hold a digit twice:
+// here a full grid with one repeat and one blank, which the solver alone would complete.
+TEST_F(PlayTest, ATypedInGridThatBreaksTheRulesIsRefused) {
+    game.ownPuzzle = 1;
+    setUpNewGame(game, audio, 0);
+    enterDigit(game, audio, 8, 8, 4);
+    enterDigit(game, audio, 0, 0, 6);
+    undoMove(game, audio);
+    undoMove(game, audio);
+    enterDigit(game, audio, 1, 0, 6);
+    redoMove(game, audio);
+    ASSERT_EQ('7', boardAt(0, 0));
+    ASSERT_EQ('7', boardAt(1, 0));
+
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) boardAt(x, y) = static_cast<char>('1' + (x * 3 + x / 3 + y) % 9);
+    }
+    boardAt(1, 0) = boardAt(0, 0);
+    boardAt(4, 4) = ' ';
+    char typed[81];
+    std::memcpy(typed, engine::sudoku.board, 81);
+    toggleSolution(game);
+    EXPECT_EQ(5, shared.DialogId);
+    EXPECT_EQ(0, game.solutionShown);
+    EXPECT_EQ(0, std::memcmp(typed, engine::sudoku.board, 81));
+    EXPECT_EQ(0, engine::sudoku.solution[0]);
+}
+
 TEST_F(PlayTest, SolveOutsideAnOwnPuzzleOnlyShowsAndHides) {
     startGeneratedGame();
     char board[81];
