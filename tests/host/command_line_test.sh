@@ -1,0 +1,46 @@
+#!/bin/sh
+# The morvane program's command line: what it refuses (status 2, a message on standard error)
+# and a scripted run through standard input and through a file.
+morvane="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# expect STATUS STDERR-PATTERN STDIN-TEXT ARGS...
+expect() {
+    status=$1 pattern=$2 input=$3
+    shift 3
+    printf '%b' "$input" | "$morvane" "$@" >"$work/out" 2>"$work/err"
+    got=$?
+    if [ "$got" -ne "$status" ] || { [ -n "$pattern" ] && ! grep -q -- "$pattern" "$work/err"; }; then
+        echo "FAILED: morvane $* gave status $got (wanted $status), stderr:"
+        cat "$work/err"
+        failures=$((failures + 1))
+    fi
+}
+
+data="$work/data"
+expect 2 'only the headless host' '' --data-dir "$data"
+expect 2 "unknown argument '--speed'" '' --headless --speed 2
+expect 2 '--tick needs a whole number' '' --headless --tick abc
+expect 2 '--tick needs a whole number' '' --headless --tick 4294967296
+expect 2 '--tick needs a whole number' '' --headless --tick -1
+expect 2 '--data-dir needs a value' '' --headless --data-dir
+expect 2 '--script is given twice' '' --headless --script - --script -
+expect 2 'cannot read the script' '' --headless --data-dir "$data" --script "$work/none.txt"
+expect 2 'standard input, line 2: unknown command' 'frames 1\nfly away\n' --headless --data-dir "$data"
+[ -e "$data" ] && { echo "FAILED: a refused script created the data folder"; failures=$((failures + 1)); }
+
+expect 0 '' 'frames 3\ndump\n' --headless --data-dir "$data" --tick 7
+grep -q '"phase":"Running".*"tickCount":106' "$work/out" || {
+    echo "FAILED: the dump after three frames:"; cat "$work/out"; failures=$((failures + 1)); }
+[ -d "$data" ] || { echo "FAILED: the data folder was not created"; failures=$((failures + 1)); }
+
+printf 'frames 1\nshot %s\nquit\n' "$work/logo.png" >"$work/script.txt"
+expect 0 '' '' --headless --data-dir "$data" --script "$work/script.txt"
+[ -s "$work/logo.png" ] || { echo "FAILED: no shot was written"; failures=$((failures + 1)); }
+
+"$morvane" --help | grep -q 'usage: morvane --headless' || {
+    echo "FAILED: --help"; failures=$((failures + 1)); }
+
+[ "$failures" -eq 0 ]
