@@ -1,0 +1,204 @@
+// Grid and proportional fonts. Each theme's digits get a face of their own; the small fonts are
+// hinted DejaVu so they stay crisp at 1x.
+#include "fonts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "themes.h"
+
+namespace artgen {
+
+namespace {
+
+// ---- digit fonts ----
+
+enum class Finish { Flat, Sheen };
+
+struct DigitLook {
+    TextStyle text;
+    Finish finish;
+};
+
+// Sizes give digits about 14 pixels tall, the faces one character per theme.
+const DigitLook kDigitLooks[kThemeCount] = {
+    {{Face::Sans, 19.5, 1.0, 0.0}, Finish::Flat},          // Gray: plain and neutral
+    {{Face::SansBold, 19.5, 1.0, 0.0}, Finish::Flat},      // Colorful: heavy and friendly
+    {{Face::Serif, 19.5, 1.0, 0.0}, Finish::Flat},         // Blue: calm book serif
+    {{Face::MonoBold, 19.5, 1.0, 0.0}, Finish::Flat},      // Green: scoreboard mono
+    {{Face::Mono, 19.5, 1.0, 0.0}, Finish::Flat},          // Grille: thin technical mono
+    {{Face::Serif, 19.5, 0.95, 0.22}, Finish::Flat},       // Drape: slanted theatre serif
+    {{Face::SansBold, 19.5, 0.92, 0.2}, Finish::Flat},     // Olympic: sporty bold oblique
+    {{Face::SerifBold, 19.5, 1.0, 0.0}, Finish::Flat},     // Christmas: festive bold serif
+    {{Face::SansBold, 20.0, 0.84, 0.0}, Finish::Sheen},    // Metal: condensed, brushed sheen
+};
+
+void setDigitSource(cairo_t* cr, Finish finish, double top, double bottom) {
+    if (finish == Finish::Sheen) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);
+        cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgb(p, 0.45, 0.93, 0.93, 0.93);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.7, 0.7, 0.7);
+        cairo_set_source(cr, p);
+        cairo_pattern_destroy(p);
+    } else {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+    }
+}
+
+// ---- mark font: a hand-set 5 x 6 pixel digit per cell, crisp at 1x ----
+
+const char* const kMarkGlyphs[10][kMarkCellHeight] = {
+    {".###.", "#...#", "#..##", "##..#", "#...#", ".###."},
+    {"..#..", ".##..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "...#.", "..#..", ".#...", "#####"},
+    {"####.", "....#", ".###.", "....#", "....#", "####."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#."},
+    {"#####", "#....", "####.", "....#", "#...#", ".###."},
+    {".###.", "#....", "####.", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "..#..", ".#...", ".#..."},
+    {".###.", "#...#", ".###.", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", ".####", "....#", ".###."},
+};
+
+// ---- proportional fonts ----
+
+struct ProportionalFont {
+    const char* file;
+    int first;
+    int last;
+    TextStyle text;
+    int glyphRows;   // image height minus the two header rows
+    int baseline;    // baseline row within the glyph rows
+    Rgb color;
+    double halo;     // width of a white halo stroke, 0 for none
+    bool blankBang;  // '!' is a word gap, the caption font's space
+};
+
+// The text colours are set in the font pictures, since the game draws these fonts untinted:
+// dark ink for the light panels and the white name field, a haloed line for the intro over
+// both the white veil and the board, and light digits for the clock in the dark bottom tray.
+const ProportionalFont kProportionalFonts[] = {
+    {"sys_font1.png", 32, 122, {Face::SansBold, 14.0}, 19, 14, rgb(28, 40, 62), 3.0, false},
+    {"sys_font2.png", 33, 127, {Face::SansBold, 9.5}, 12, 8, rgb(24, 36, 58), 0.0, true},
+    {"time_font.png", 48, 58, {Face::SansBold, 11.5}, 13, 11, rgb(236, 242, 250), 0.0, false},
+    {"dialog_font.png", 32, 127, {Face::Sans, 8.4}, 11, 6, rgb(30, 36, 48), 0.0, false},
+};
+
+std::string codeText(int code) { return std::string(1, static_cast<char>(code)); }
+
+int glyphWidth(cairo_t* cr, const ProportionalFont& font, int code) {
+    const int pad = font.halo > 0 ? 2 : 0;
+    if (code == 127) return std::max(1, static_cast<int>(std::lround(font.text.size * 0.5)));
+    const int space = static_cast<int>(std::lround(textAdvance(cr, font.text, " ")));
+    if (font.blankBang && code == '!') return std::max(1, space);
+    return std::max(1, static_cast<int>(std::lround(textAdvance(cr, font.text, codeText(code))))) +
+           pad;
+}
+
+// DEL has no picture in DejaVu; a thin box keeps its place visible.
+void drawDelete(cairo_t* cr, const ProportionalFont& font, int left, int width) {
+    const double top = 2 + font.baseline - font.text.size * 0.7;
+    cairo_rectangle(cr, left + 1.5, top + 0.5, width - 3, font.text.size * 0.7 - 1);
+    setColor(cr, font.color);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+void drawGlyph(cairo_t* cr, const ProportionalFont& font, int code, int left, int width) {
+    cairo_save(cr);
+    cairo_rectangle(cr, left, 2, width, font.glyphRows);
+    cairo_clip(cr);
+    if (code == 127) {
+        drawDelete(cr, font, left, width);
+    } else if (code != ' ' && !(font.blankBang && code == '!')) {
+        const double x = left + (font.halo > 0 ? 1 : 0);
+        const double y = 2 + font.baseline;
+        useTextStyle(cr, font.text);
+        if (font.halo > 0) {
+            cairo_move_to(cr, x, y);
+            cairo_text_path(cr, codeText(code).c_str());
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_width(cr, font.halo);
+            setColor(cr, {1, 1, 1}, 0.9);
+            cairo_stroke(cr);
+        }
+        setColor(cr, font.color);
+        showText(cr, font.text, x, y, codeText(code));
+    }
+    cairo_restore(cr);
+}
+
+bool writeProportionalFont(const ProportionalFont& font, const std::string& folder) {
+    Canvas measure(1, 1);
+    int total = 0;
+    for (int code = font.first; code <= font.last; ++code)
+        total += glyphWidth(measure.cr(), font, code) + 1;
+    Canvas canvas(total, font.glyphRows + 2);
+    cairo_t* cr = canvas.cr();
+    int left = 0;
+    for (int code = font.first; code <= font.last; ++code) {
+        const int width = glyphWidth(cr, font, code);
+        // Row 0 marks the glyph's columns; the column after it stays clear as the separator.
+        cairo_rectangle(cr, left, 0, width, 1);
+        setColor(cr, font.color);
+        cairo_fill(cr);
+        drawGlyph(cr, font, code, left, width);
+        left += width + 1;
+    }
+    return writeAlphaPng(canvas, folder + "/" + font.file);
+}
+
+}  // namespace
+
+void drawDigitFont(Canvas& canvas, int theme) {
+    const DigitLook& look = kDigitLooks[theme];
+    cairo_t* cr = canvas.cr();
+    useTextStyle(cr, look.text);
+    cairo_text_extents_t capital;
+    cairo_text_extents(cr, "0123456789", &capital);
+    const double inkTop = capital.y_bearing;  // negative: above the baseline
+    const double baseline = std::round((kDigitCellSize - capital.height) / 2 - inkTop);
+    for (int d = 0; d < 10; ++d) {
+        const std::string text = codeText('0' + d);
+        cairo_text_extents_t ink;
+        useTextStyle(cr, look.text);
+        cairo_text_extents(cr, text.c_str(), &ink);
+        const double cellLeft = d * kDigitCellSize;
+        const double x = std::round(cellLeft + (kDigitCellSize - ink.width) / 2 - ink.x_bearing);
+        cairo_save(cr);
+        cairo_rectangle(cr, cellLeft, 0, kDigitCellSize, kDigitCellSize);
+        cairo_clip(cr);
+        setDigitSource(cr, look.finish, baseline + inkTop, baseline);
+        cairo_move_to(cr, x, baseline);
+        cairo_show_text(cr, text.c_str());
+        cairo_new_path(cr);
+        cairo_restore(cr);
+    }
+}
+
+void drawMarkFont(Canvas& canvas) {
+    canvas.flush();
+    for (int d = 0; d < 10; ++d)
+        for (int y = 0; y < kMarkCellHeight; ++y)
+            for (int x = 0; x < 5; ++x)
+                if (kMarkGlyphs[d][y][x] == '#') canvas.setPixel(d * kMarkCellWidth + x, y, 0xFFFFFFFF);
+    canvas.markDirty();
+}
+
+bool writeFonts(const std::string& folder) {
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        Canvas canvas(10 * kDigitCellSize, kDigitCellSize);
+        drawDigitFont(canvas, theme);
+        if (!writeGlyphBmp(canvas, folder + "/" + kThemes[theme].digitFontFile)) return false;
+    }
+    Canvas marks(10 * kMarkCellWidth, kMarkCellHeight);
+    drawMarkFont(marks);
+    if (!writeGlyphBmp(marks, folder + "/pixel_font.bmp")) return false;
+    for (const ProportionalFont& font : kProportionalFonts)
+        if (!writeProportionalFont(font, folder)) return false;
+    return true;
+}
+
+}  // namespace artgen

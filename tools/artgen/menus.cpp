@@ -1,0 +1,165 @@
+// The menu pictures. The game draws the main menu at (9, 154) and lays one 72 x 14 strip of the
+// highlighted twin over row k at (9, 140 + 14k); submenus are a background region, a highlight
+// bar region and texts in the caption font, inside an outline in 0x996633.
+#include "menus.h"
+
+#include "canvas.h"
+#include "style.h"
+
+namespace artgen {
+
+namespace {
+
+using namespace style;
+
+constexpr int kMenuWidth = 72;
+constexpr int kMenuHeight = 142;
+constexpr int kRowHeight = 14;
+constexpr int kRows = 10;
+// The rows end at y 140; the last two rows of the picture stay clear, because the menu's
+// bottom reaches one pixel into the menu button below it.
+constexpr int kPanelHeight = kRows * kRowHeight;
+
+const char* const kRowLabels[kRows] = {"New Game", "Save Game", "Load Game", "Edit", "Options",
+                                       "Themes",   "Help",      "About",     "",     "Exit"};
+constexpr bool kOpensSubmenu[kRows] = {true, false, false, true, true,
+                                       true, false, false, false, false};
+
+void drawChevron(cairo_t* cr, double x, double y, Rgb color) {
+    cairo_move_to(cr, x, y - 2.5);
+    cairo_line_to(cr, x + 2.5, y);
+    cairo_line_to(cr, x, y + 2.5);
+    setColor(cr, color);
+    cairo_set_line_width(cr, 1.3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void drawRowLabel(cairo_t* cr, int row, Rgb ink) {
+    const double top = row * kRowHeight;
+    if (row == 8) return;  // the spacer has no label
+    setColor(cr, ink);
+    showText(cr, kLabel, 8, top + 10.5, kRowLabels[row]);
+    if (kOpensSubmenu[row]) drawChevron(cr, 62.5, top + 7, ink);
+}
+
+void panelOutline(cairo_t* cr) {
+    roundedRect(cr, 0.5, 0.5, kMenuWidth - 1, kPanelHeight - 1, 4);
+}
+
+// highlighted: every row drawn in its selected look, for the twin picture.
+void drawMainMenu(Canvas& canvas, bool highlighted) {
+    cairo_t* cr = canvas.cr();
+    panelOutline(cr);
+    if (highlighted) setColor(cr, kAccentFill);
+    else verticalGradient(cr, 0, kPanelHeight, kPanelTop, kPanelBottom);
+    cairo_fill_preserve(cr);
+    setColor(cr, kAccent);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (int row = 0; row < kRows; ++row) {
+        if (highlighted) {
+            // A lighter top edge sets each highlighted strip apart from its neighbours.
+            cairo_rectangle(cr, 1, row * kRowHeight + (row == 0 ? 1 : 0), kMenuWidth - 2, 1);
+            setColor(cr, {1, 1, 1}, 0.22);
+            cairo_fill(cr);
+        } else if (row == 8) {
+            cairo_rectangle(cr, 8, 8 * kRowHeight + 7, kMenuWidth - 16, 1);
+            setColor(cr, kSeparator);
+            cairo_fill(cr);
+        }
+        drawRowLabel(cr, row, highlighted ? Rgb{1, 1, 1} : kInk);
+    }
+}
+
+bool writeMainMenus(const std::string& folder) {
+    Canvas menu(kMenuWidth, kMenuHeight);
+    drawMainMenu(menu, false);
+    Canvas mask(kMenuWidth, kMenuHeight);
+    drawMainMenu(mask, true);
+    return writeKeyedPng(menu, folder + "/menu_main.png", kAccent) &&
+           writeKeyedPng(mask, folder + "/mainmenu_mask.png", kAccent);
+}
+
+// Submenu background: the game crops regions of up to 88 x 136 from the top left, so the
+// picture is one even surface.
+bool writeMenuBack(const std::string& folder) {
+    Canvas canvas(88, 136);
+    cairo_t* cr = canvas.cr();
+    verticalGradient(cr, 0, 136, kPanelTop, rgb(240, 244, 249));
+    cairo_paint(cr);
+    return writeKeyedPng(canvas, folder + "/menu_back.png", kPanelTop);
+}
+
+// Highlight bar: regions up to 200 x 20 from the top left. Its first column is the outline
+// colour, since in the submenus the bar is laid over the outline's left edge.
+bool writeMenuMask(const std::string& folder) {
+    Canvas canvas(200, 20);
+    cairo_t* cr = canvas.cr();
+    setColor(cr, kHighlight);
+    cairo_paint(cr);
+    cairo_rectangle(cr, 0, 0, 1, 20);
+    setColor(cr, kAccent);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 1, 0, 2, 20);
+    setColor(cr, kAccentFill, 0.85);
+    cairo_fill(cr);
+    return writeKeyedPng(canvas, folder + "/menu_mask.png", kHighlight);
+}
+
+bool writeMenuLine(const std::string& folder) {
+    Canvas canvas(68, 1);
+    setColor(canvas.cr(), kSeparator);
+    cairo_paint(canvas.cr());
+    return writeKeyedPng(canvas, folder + "/menu_line.png", kSeparator);
+}
+
+bool writeTick(const std::string& folder) {
+    Canvas canvas(6, 5);
+    cairo_t* cr = canvas.cr();
+    cairo_move_to(cr, 0.7, 2.6);
+    cairo_line_to(cr, 2.3, 4.1);
+    cairo_line_to(cr, 5.3, 0.8);
+    setColor(cr, kAccentFill);
+    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    return writeAlphaPng(canvas, folder + "/check.png");
+}
+
+// Three short bars before the word, so the button reads as a menu at a glance.
+void drawMenuButton(Canvas& canvas, bool open) {
+    cairo_t* cr = canvas.cr();
+    roundedRect(cr, 0.5, 0.5, 49, 19, 5);
+    if (open) setColor(cr, kAccentFill);
+    else verticalGradient(cr, 0, 20, kKeyTop, kKeyBottom);
+    cairo_fill_preserve(cr);
+    setColor(cr, open ? rgb(24, 54, 92) : rgb(20, 24, 32));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    const Rgb ink = open ? Rgb{1, 1, 1} : kInk;
+    setColor(cr, ink);
+    for (int i = 0; i < 3; ++i) cairo_rectangle(cr, 7, 6.5 + 3 * i, 7, 1.4);
+    cairo_fill(cr);
+    showText(cr, kLabel, 18, 13.5, "Menu");
+}
+
+bool writeMenuButtons(const std::string& folder) {
+    Canvas up(50, 20);
+    drawMenuButton(up, false);
+    Canvas down(50, 20);
+    drawMenuButton(down, true);
+    return writeKeyedPng(up, folder + "/menu_up.png", kTrayMatte) &&
+           writeKeyedPng(down, folder + "/menu_down.png", kTrayMatte);
+}
+
+}  // namespace
+
+bool writeMenus(const std::string& folder) {
+    return writeMainMenus(folder) && writeMenuBack(folder) && writeMenuMask(folder) &&
+           writeMenuLine(folder) && writeTick(folder) && writeMenuButtons(folder);
+}
+
+}  // namespace artgen

@@ -1,0 +1,263 @@
+// Dialog panel, buttons, keyboard, arrows, wrong-cell marker and the bottom-bar controls.
+#include "widgets.h"
+
+#include <cmath>
+#include <string>
+
+#include "canvas.h"
+#include "style.h"
+
+namespace artgen {
+
+namespace {
+
+using namespace style;
+
+// ---- message boxes and dialogs ----
+
+// Message boxes crop (0, 0, 200, 175) and the best-time dialog (0, 0, 207, 195), so the panel
+// has no edge of its own: the game draws the outline around whichever part it shows. The title
+// sits at (3, 2) in the caption font, the body from y 22 on.
+bool writeDialogBack(const std::string& folder) {
+    Canvas canvas(207, 195);
+    cairo_t* cr = canvas.cr();
+    verticalGradient(cr, 20, 195, kPanelTop, kPanelBottom);
+    cairo_paint(cr);
+    cairo_rectangle(cr, 0, 0, 207, 18);
+    verticalGradient(cr, 0, 18, rgb(226, 236, 248), rgb(200, 218, 240));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 18, 207, 1);
+    setColor(cr, kAccent, 0.75);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 19, 207, 1);
+    setColor(cr, {1, 1, 1});
+    cairo_fill(cr);
+    return writeKeyedPng(canvas, folder + "/dialog_back.png", kPanelTop);
+}
+
+void drawKeyCap(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    roundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, radius);
+    verticalGradient(cr, y, y + h, kKeyTop, kKeyBottom);
+    cairo_fill_preserve(cr);
+    setColor(cr, kKeyEdge);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// The 32 x 14 button of boxes and dialogs; its label ("!OK", "Yes", "!No", "Close") is drawn
+// by the game at (3, 2) in the caption font.
+bool writeButton(const std::string& folder) {
+    Canvas canvas(32, 14);
+    drawKeyCap(canvas.cr(), 0, 0, 32, 14, 4);
+    return writeAlphaPng(canvas, folder + "/button_up.png");
+}
+
+// ---- the on-screen keyboard ----
+
+struct Key {
+    int kx;
+    int ky;
+};
+
+constexpr char kKeyboardLayout[] = "1234567890ABCDEFGHI*JKLMNOPQRSTUWVXYZ";
+constexpr int kKeyCount = 37;
+constexpr int kDeleteKey = 19;
+constexpr int kKeySide = 19;  // key i covers (kx, ky) to (kx + 18, ky + 18)
+
+Key keyPosition(int i) {
+    static const int rowX[2][10] = {{1, 20, 40, 60, 80, 100, 120, 140, 160, 180},
+                                    {11, 31, 51, 70, 90, 110, 130, 150, 170, 0}};
+    if (i < 10) return {rowX[0][i], 2};
+    if (i < 20) return {rowX[0][i - 10], 22};
+    if (i < 29) return {rowX[1][i - 20], 42};
+    return {rowX[1][i - 29], 62};
+}
+
+void drawBackspace(cairo_t* cr, double cx, double cy) {
+    cairo_move_to(cr, cx - 6, cy);
+    cairo_line_to(cr, cx - 2.5, cy - 4);
+    cairo_line_to(cr, cx + 6, cy - 4);
+    cairo_line_to(cr, cx + 6, cy + 4);
+    cairo_line_to(cr, cx - 2.5, cy + 4);
+    cairo_close_path(cr);
+    setColor(cr, kInk);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx - 0.5, cy - 2);
+    cairo_line_to(cr, cx + 3.5, cy + 2);
+    cairo_move_to(cr, cx + 3.5, cy - 2);
+    cairo_line_to(cr, cx - 0.5, cy + 2);
+    setColor(cr, {1, 1, 1});
+    cairo_set_line_width(cr, 1.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+bool writeKeyboard(const std::string& folder) {
+    Canvas canvas(200, 110);
+    cairo_t* cr = canvas.cr();
+    roundedRect(cr, 0, 0, 200, 83, 4);
+    setColor(cr, rgb(214, 223, 236));
+    cairo_fill(cr);
+    const TextStyle keyText{Face::SansBold, 10};
+    for (int i = 0; i < kKeyCount; ++i) {
+        const Key k = keyPosition(i);
+        drawKeyCap(cr, k.kx, k.ky, kKeySide, kKeySide, 3);
+        const double cx = k.kx + kKeySide / 2.0;
+        const double cy = k.ky + kKeySide / 2.0;
+        if (i == kDeleteKey) {
+            drawBackspace(cr, cx, cy);
+        } else {
+            setColor(cr, kInk);
+            showTextCentered(cr, keyText, cx, cy, std::string(1, kKeyboardLayout[i]));
+        }
+    }
+    return writeKeyedPng(canvas, folder + "/keyboard.png", rgb(214, 223, 236));
+}
+
+// ---- arrows, marker ----
+
+bool writeArrow(const std::string& folder, const char* name, bool pointsLeft) {
+    Canvas canvas(7, 14);
+    cairo_t* cr = canvas.cr();
+    const double tip = pointsLeft ? 0.8 : 6.2;
+    const double back = pointsLeft ? 6.2 : 0.8;
+    cairo_move_to(cr, back, 2.2);
+    cairo_line_to(cr, tip, 7);
+    cairo_line_to(cr, back, 11.8);
+    cairo_close_path(cr);
+    setColor(cr, kAccentFill);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 1);
+    cairo_fill_preserve(cr);
+    cairo_stroke(cr);
+    return writeAlphaPng(canvas, folder + "/" + name);
+}
+
+// Laid at (X + 10, Y + 10) over a 24 x 24 cell that starts at (X + 11, Y + 11): the ring is
+// centred one pixel right of and below the picture's middle, on the cell's middle.
+bool writeWrongMarker(const std::string& folder) {
+    Canvas canvas(24, 24);
+    cairo_t* cr = canvas.cr();
+    cairo_arc(cr, 13, 13, 10.2, 0, 2 * M_PI);
+    setColor(cr, kWrong, 0.22);
+    cairo_fill_preserve(cr);
+    setColor(cr, kWrong, 0.95);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    return writeAlphaPng(canvas, folder + "/wrong.png");
+}
+
+// ---- the bottom bar ----
+
+// A tile of the digit bar or the pencil button. available: raised light cap; otherwise a
+// sunken dark one, so the digits that can go in stand out.
+void drawTile(cairo_t* cr, double x, double w, bool available, bool active) {
+    roundedRect(cr, x + 0.5, 0.5, w - 1, 19, 4);
+    if (active) setColor(cr, kAccentFill);
+    else if (available) verticalGradient(cr, 0, 20, kKeyTop, kKeyBottom);
+    else setColor(cr, kControlDim);
+    cairo_fill_preserve(cr);
+    setColor(cr, active ? rgb(24, 54, 92) : rgb(16, 20, 28));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+bool writeDigitBar(const std::string& folder, const char* name, bool available) {
+    Canvas canvas(22 * 8 + 20, 20);
+    cairo_t* cr = canvas.cr();
+    const TextStyle digitText{Face::SansBold, 12.5};
+    for (int i = 0; i < 9; ++i) {
+        drawTile(cr, 22 * i, 20, available, false);
+        setColor(cr, available ? kInk : rgb(150, 156, 168));
+        showTextCentered(cr, digitText, 22 * i + 10, 10, std::string(1, '1' + i));
+    }
+    return writeKeyedPng(canvas, folder + "/" + name, kTrayMatte);
+}
+
+void drawPencil(cairo_t* cr, double cx, double cy, Rgb ink) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -M_PI / 4);
+    cairo_rectangle(cr, -5, -2, 9, 4);  // the body
+    setColor(cr, ink);
+    cairo_fill(cr);
+    cairo_move_to(cr, 5, -2);  // the point
+    cairo_line_to(cr, 8.5, 0);
+    cairo_line_to(cr, 5, 2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_rectangle(cr, -7.5, -2, 1.6, 4);  // the eraser
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+bool writePencil(const std::string& folder, const char* name, bool on) {
+    Canvas canvas(26, 20);
+    cairo_t* cr = canvas.cr();
+    drawTile(cr, 0, 26, true, on);
+    drawPencil(cr, 13, 10, on ? Rgb{1, 1, 1} : kInk);
+    return writeKeyedPng(canvas, folder + "/" + name, kTrayMatte);
+}
+
+// Undo at (74, 301) and Redo at (91, 296) overlap by five columns, so Undo keeps to its left
+// 17 columns and Redo to its right 17: each is a curved arrow in a light stroke with a dark
+// edge, glowing in the accent colour while pressed.
+void drawCurvedArrow(cairo_t* cr, bool undo, bool pressed) {
+    cairo_save(cr);
+    if (undo) {
+        cairo_translate(cr, 17, 0);
+        cairo_scale(cr, -1, 1);
+    } else {
+        cairo_translate(cr, 5, 0);
+    }
+    // Drawn as a redo arrow in the 17 x 15 box: an arc rising to the right, head at the right.
+    auto path = [cr] {
+        cairo_new_path(cr);
+        cairo_arc(cr, 8, 13.5, 6.2, M_PI * 1.02, M_PI * 1.72);
+    };
+    const Rgb light = pressed ? rgb(255, 214, 90) : kControlLight;
+    for (int pass = 0; pass < 2; ++pass) {
+        path();
+        setColor(cr, pass == 0 ? rgb(10, 12, 16) : light);
+        cairo_set_line_width(cr, pass == 0 ? 4.4 : 2.2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 16, 6.8);
+        cairo_line_to(cr, 9.8, 2.0);
+        cairo_line_to(cr, 10.2, 10.2);
+        cairo_close_path(cr);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        if (pass == 0) {
+            cairo_set_line_width(cr, 2.2);
+            cairo_stroke_preserve(cr);
+        }
+        setColor(cr, pass == 0 ? rgb(10, 12, 16) : light);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+bool writeUndoRedo(const std::string& folder) {
+    const char* names[4] = {"undo_up.png", "undo_down.png", "redo_up.png", "redo_down.png"};
+    for (int i = 0; i < 4; ++i) {
+        Canvas canvas(22, 15);
+        drawCurvedArrow(canvas.cr(), i < 2, i % 2 == 1);
+        if (!writeKeyedPng(canvas, folder + "/" + names[i], kTrayMatte)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool writeWidgets(const std::string& folder) {
+    return writeDialogBack(folder) && writeButton(folder) && writeKeyboard(folder) &&
+           writeArrow(folder, "left_arrow.png", true) &&
+           writeArrow(folder, "right_arrow.png", false) && writeWrongMarker(folder) &&
+           writeDigitBar(folder, "num_up.png", true) &&
+           writeDigitBar(folder, "num_none.png", false) &&
+           writePencil(folder, "pencil_up.png", true) &&
+           writePencil(folder, "pencil_none.png", false) && writeUndoRedo(folder) &&
+           writeLogo(folder);
+}
+
+}  // namespace artgen
