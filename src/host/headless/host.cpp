@@ -70,8 +70,11 @@ void HeadlessHost::liftPendingTap() {
     app->onPenUp(tapX, tapY);
 }
 
+// A window in the background receives no input.
+bool HeadlessHost::takesInput() const { return loopRunning && !suspended; }
+
 void HeadlessHost::tap(int32_t x, int32_t y) {
-    if (!loopRunning) return;
+    if (!takesInput()) return;
     liftPendingTap();  // two taps before one frame: the first one is lifted before the second
     platform::pushPenDown(app->modules.input, x, y);
     app->onPenDown(x, y);
@@ -81,17 +84,17 @@ void HeadlessHost::tap(int32_t x, int32_t y) {
 }
 
 void HeadlessHost::pressKey(int32_t code) {
-    if (!loopRunning) return;
+    if (!takesInput()) return;
     platform::pushKeyEvent(app->modules.input, platform::kKeyPress, code);
     app->onKeyDown(code);
 }
 
 void HeadlessHost::typeChar(int32_t character) {
-    if (loopRunning) platform::pushChar(app->modules.input, character);
+    if (takesInput()) platform::pushChar(app->modules.input, character);
 }
 
 void HeadlessHost::turnWheel(int32_t steps) {
-    if (!loopRunning) return;
+    if (!takesInput()) return;
     platform::pushWheelSteps(app->modules.input, steps);
     for (int32_t i = 0; i < (steps < 0 ? -steps : steps); ++i) app->onWheel(steps < 0 ? -1 : 1);
 }

@@ -33,7 +33,7 @@ public:
     void runFrames(int32_t count);
 
     // Input for the next frame. A tap holds the stylus down through that frame and lifts it
-    // after; a key is one press event.
+    // after; a key is one press event. Input in the background is lost.
     void tap(int32_t x, int32_t y);
     void pressKey(int32_t code);
     void typeChar(int32_t character);
@@ -59,6 +59,7 @@ public:
 
 private:
     void runFrame();
+    bool takesInput() const;
     void liftPendingTap();
 
     // Declared first so that it outlives the application whose Audio points at it.
