@@ -22,6 +22,9 @@ namespace headless {
 //   shot FILE       the back buffer as a 240 x 320 PNG (FILE is one word)
 //   dump            the game state as one JSON line on standard output
 //   quit            end the program orderly
+// Input lines queue input for the next frame; `frames` runs it. While the window is in the
+// background frames let time pass but run nothing, and input is lost. The end of the script
+// is `quit`, and so is the game quitting by itself: later lines are not carried out.
 // A comment starts at a word that begins with '#' (the character of `char #` excepted).
 // Words are separated by spaces or tabs; a command takes exactly its own arguments.
 enum class CommandKind { Frames, Tap, Key, Char, Wheel, FocusLost, FocusGained, Shot, Dump, Quit };
