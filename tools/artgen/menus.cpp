@@ -40,8 +40,8 @@ void drawRowLabel(cairo_t* cr, int row, Rgb ink) {
     const double top = row * kRowHeight;
     if (row == 8) return;  // the spacer has no label
     setColor(cr, ink);
-    showText(cr, kLabel, 8, top + 10.5, kRowLabels[row]);
-    if (kOpensSubmenu[row]) drawChevron(cr, 62.5, top + 7, ink);
+    showText(cr, kLabel, 7, top + 10, kRowLabels[row]);
+    if (kOpensSubmenu[row]) drawChevron(cr, 64.5, top + 7, ink);
 }
 
 void panelOutline(cairo_t* cr) {

@@ -79,7 +79,7 @@ void drawSampleBoard(Picture& screen, const Art& art, const ThemeColors& theme) 
             }
             for (int d = 0; d < 9; ++d) {
                 const bool answer = d == digit - 1;
-                if (!answer && (x * 7 + y * 3 + d * 5) % 3 != 0) continue;
+                if (!answer && (x * 5 + y * 7 + d * 3 + x * d) % 4 != 0) continue;
                 drawGridGlyph(screen, art["pixel_font.bmp"], d + 1, X + 12 + 8 * (d % 3),
                               Y + 12 + 8 * (d / 3),
                               answer ? theme.markHighlightColor : theme.markColor);
