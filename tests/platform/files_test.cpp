@@ -1,0 +1,248 @@
+// File operations: where names lead, which names are refused, the atomic save, file times.
+#include "platform/files.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <utime.h>
+
+#include "platform/folders.h"
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/morvane-files-XXXXXX";
+        root = mkdtemp(pattern);
+        fs::create_directories(root / "game" / "sounds");
+        ASSERT_TRUE(setFolders((root / "game").string(), (root / "data").string()));
+    }
+    void TearDown() override
+    {
+        setFolders(".", ".");
+        fs::remove_all(root);
+    }
+
+    static std::string contents(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static bool save(const char* name, const std::string& text)
+    {
+        File file;
+        if (!createFile(file, name))
+            return false;
+        writeFile(file, text.data(), static_cast<int>(text.size()));
+        return closeFile(file);
+    }
+
+    fs::path root;
+};
+
+TEST_F(FilesTest, PlainNamesAreSavesAndFolderNamesAreResources)
+{
+    ASSERT_TRUE(fs::is_directory(root / "data"));  // created by setFolders
+    ASSERT_TRUE(save("gamestate.sav", "game"));
+    ASSERT_TRUE(save("sounds/3.wav", "wave"));
+    EXPECT_EQ(contents(root / "data" / "gamestate.sav"), "game");
+    EXPECT_EQ(contents(root / "game" / "sounds" / "3.wav"), "wave");
+    EXPECT_TRUE(fileExists("gamestate.sav"));
+    EXPECT_TRUE(fileExists("sounds/3.wav"));
+    EXPECT_FALSE(fileExists("sounds/4.wav"));
+    EXPECT_FALSE(fileExists("sounds"));  // a folder is not a file
+}
+
+TEST_F(FilesTest, WrittenBytesReadBack)
+{
+    ASSERT_TRUE(save("gamestate1.sav", std::string("ab\0cd", 5)));
+    File file;
+    ASSERT_TRUE(openFile(file, "gamestate1.sav"));
+    EXPECT_EQ(fileSize(file), 5);
+    char buffer[8] = {};
+    EXPECT_EQ(readFile(file, buffer, 8), 5);
+    EXPECT_EQ(std::string(buffer, 5), std::string("ab\0cd", 5));
+    EXPECT_EQ(readFile(file, buffer, 8), 0);
+    EXPECT_EQ(writeFile(file, "x", 1), 0);  // opened for reading
+    EXPECT_TRUE(seekFile(file, 3));
+    EXPECT_EQ(readFile(file, buffer, 1), 1);
+    EXPECT_EQ(buffer[0], 'c');
+    EXPECT_FALSE(seekFile(file, 6));
+    EXPECT_TRUE(closeFile(file));
+    EXPECT_FALSE(closeFile(file));
+    EXPECT_EQ(readFile(file, buffer, 1), 0);
+}
+
+TEST_F(FilesTest, MissingFileDoesNotOpen)
+{
+    File file;
+    EXPECT_FALSE(openFile(file, "gamestate.sav"));
+    FileInfo info;
+    EXPECT_FALSE(getFileInfo("gamestate.sav", info));
+}
+
+TEST_F(FilesTest, OldFileStaysUntilTheSaveIsCommitted)
+{
+    ASSERT_TRUE(save("gamestate.sav", "old"));
+    {
+        File file;
+        ASSERT_TRUE(createFile(file, "gamestate.sav"));
+        writeFile(file, "new!", 4);
+        EXPECT_EQ(contents(root / "data" / "gamestate.sav"), "old");
+        File moved = std::move(file);  // a moved file is still the same save
+        EXPECT_FALSE(closeFile(file));
+        EXPECT_TRUE(closeFile(moved));
+    }
+    EXPECT_EQ(contents(root / "data" / "gamestate.sav"), "new!");
+    EXPECT_FALSE(fs::exists(root / "data" / "gamestate.sav.tmp"));
+}
+
+TEST_F(FilesTest, InterruptedSaveLeavesTheOldFile)
+{
+    ASSERT_TRUE(save("gamestate.sav", "old"));
+    {
+        File file;
+        ASSERT_TRUE(createFile(file, "gamestate.sav"));
+        writeFile(file, "half", 4);
+    }  // destroyed without closeFile
+    EXPECT_EQ(contents(root / "data" / "gamestate.sav"), "old");
+    EXPECT_FALSE(fs::exists(root / "data" / "gamestate.sav.tmp"));
+}
+
+// A disk that fills up mid-save, made by a file-size limit: the writes fail, the old file stays.
+TEST_F(FilesTest, FailedWritesLeaveTheOldFile)
+{
+    ASSERT_TRUE(save("gameconfig.sav", "old"));
+    rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    File file;
+    bool created = createFile(file, "gameconfig.sav");
+    std::string block(100000, 'x');
+    writeFile(file, block.data(), static_cast<int>(block.size()));
+    bool committed = closeFile(file);
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_TRUE(created);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(contents(root / "data" / "gameconfig.sav"), "old");
+    EXPECT_FALSE(fs::exists(root / "data" / "gameconfig.sav.tmp"));
+}
+
+TEST_F(FilesTest, SaveFailsWhenTheDataFolderCannotHoldFiles)
+{
+    std::ofstream(root / "blocker") << "a file where the folder should be";
+    EXPECT_FALSE(setFolders((root / "game").string(), (root / "blocker").string()));
+    File file;
+    EXPECT_FALSE(createFile(file, "gamestate.sav"));
+    EXPECT_EQ(writeFile(file, "x", 1), 0);
+    EXPECT_FALSE(closeFile(file));
+}
+
+TEST_F(FilesTest, NamesThatLeaveTheFoldersAreRefused)
+{
+    fs::create_directories(root / "game" / "resource");
+    std::ofstream(root / "outside") << "secret";
+    const char* refused[] = {
+        "", "/etc/passwd", "..", ".", "../outside", "resource/../../outside",
+        "./gamestate.sav", "resource//fonts.epk", "resource/", "a\\b", "resource/./x",
+    };
+    for (const char* name : refused) {
+        SCOPED_TRACE(name);
+        File file;
+        EXPECT_FALSE(createFile(file, name));
+        EXPECT_FALSE(openFile(file, name));
+        EXPECT_FALSE(fileExists(name));
+        FileInfo info;
+        EXPECT_FALSE(getFileInfo(name, info));
+        EXPECT_FALSE(renameFile(name, "moved.sav"));
+        EXPECT_EQ(resolveName(name), "");
+    }
+    File file;
+    EXPECT_FALSE(createFile(file, nullptr));
+    EXPECT_FALSE(fileExists(nullptr));
+    EXPECT_EQ(contents(root / "outside"), "secret");
+}
+
+TEST_F(FilesTest, FileInfoIsTheLastWriteInLocalTime)
+{
+    // A zone away from UTC, so a time read as UTC would show.
+    std::string oldZone = std::getenv("TZ") ? std::getenv("TZ") : "";
+    bool hadZone = std::getenv("TZ") != nullptr;
+    setenv("TZ", "XYZ-5:30", 1);
+    tzset();
+    std::tm local{};
+    local.tm_year = 2021 - 1900;
+    local.tm_mon = 2;  // March
+    local.tm_mday = 3;
+    local.tm_hour = 9;
+    local.tm_min = 5;
+    local.tm_sec = 7;
+    local.tm_isdst = -1;
+    time_t when = mktime(&local);
+    ASSERT_TRUE(save("gamestate3.sav", "slot"));
+    utimbuf times{when, when};
+    ASSERT_EQ(utime((root / "data" / "gamestate3.sav").c_str(), &times), 0);
+
+    FileInfo info;
+    bool found = getFileInfo("gamestate3.sav", info);
+    if (hadZone)
+        setenv("TZ", oldZone.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(info.month, 3);
+    EXPECT_EQ(info.day, 3);
+    EXPECT_EQ(info.hour, 9);
+    EXPECT_EQ(info.minute, 5);
+    EXPECT_EQ(info.second, 7);
+}
+
+TEST_F(FilesTest, RenameReplacesTheTarget)
+{
+    ASSERT_TRUE(save("gamestate.sav", "damaged"));
+    ASSERT_TRUE(save("gamestate.sav.damaged", "older"));
+    EXPECT_TRUE(renameFile("gamestate.sav", "gamestate.sav.damaged"));
+    EXPECT_FALSE(fileExists("gamestate.sav"));
+    EXPECT_EQ(contents(root / "data" / "gamestate.sav.damaged"), "damaged");
+    EXPECT_FALSE(renameFile("gamestate.sav", "other.sav"));  // gone now
+}
+
+TEST(Folders, DefaultDataDirFollowsXdg)
+{
+    std::string oldXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    bool hadXdg = std::getenv("XDG_DATA_HOME") != nullptr;
+    setenv("XDG_DATA_HOME", "/srv/data", 1);
+    EXPECT_EQ(defaultDataDir(), "/srv/data/morvane");
+    setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
+    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    if (!home.empty() && home[0] == '/') {
+        EXPECT_EQ(defaultDataDir(), home + "/.local/share/morvane");
+    }
+    if (hadXdg)
+        setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
