@@ -80,8 +80,8 @@ struct ProportionalFont {
 // dark ink for the light panels and the white name field, a haloed line for the intro over
 // both the white veil and the board, and light digits for the clock in the dark bottom tray.
 const ProportionalFont kProportionalFonts[] = {
-    {"sys_font1.png", 32, 122, {Face::SansBold, 12.0}, 17, 12, rgb(28, 40, 62), 3.0, false},
-    {"sys_font2.png", 33, 127, {Face::SansBold, 9.0}, 12, 8, rgb(24, 36, 58), 0.0, true},
+    {"sys_font1.png", 32, 122, {Face::SansBold, 12.0}, 17, 12, rgb(28, 40, 62), 2.6, false},
+    {"sys_font2.png", 33, 127, {Face::SansBold, 9.0, 0.9}, 12, 8, rgb(24, 36, 58), 0.0, true},
     {"time_font.png", 48, 58, {Face::SansBold, 11.5}, 13, 11, rgb(236, 242, 250), 0.0, false},
     {"dialog_font.png", 32, 127, {Face::Sans, 8.0}, 11, 7, rgb(30, 36, 48), 0.0, false},
 };
@@ -89,7 +89,7 @@ const ProportionalFont kProportionalFonts[] = {
 std::string codeText(int code) { return std::string(1, static_cast<char>(code)); }
 
 int glyphWidth(cairo_t* cr, const ProportionalFont& font, int code) {
-    const int pad = font.halo > 0 ? 2 : 0;
+    const int pad = font.halo > 0 ? 1 : 0;  // the halo reaches past the advance
     if (code == 127) return std::max(1, static_cast<int>(std::lround(font.text.size * 0.5)));
     const int space = static_cast<int>(std::lround(textAdvance(cr, font.text, " ")));
     if (font.blankBang && code == '!') return std::max(1, space);

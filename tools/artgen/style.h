@@ -23,6 +23,6 @@ constexpr Rgb kControlDim = rgb(74, 80, 92);
 constexpr Rgb kWrong = rgb(226, 38, 48);
 
 // The label face of menus and buttons drawn into pictures; the caption font matches it.
-inline constexpr TextStyle kLabel{Face::SansBold, 9.0};
+inline constexpr TextStyle kLabel{Face::SansBold, 9.0, 0.9};
 
 }  // namespace artgen::style

@@ -1,0 +1,147 @@
+// The fonts cut into the glyph tables the game expects, and what the screens write with them
+// fits the places they are written to.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_folder.h"
+#include "platform/font.h"
+
+namespace {
+
+constexpr const char* kFonts = "resource/fonts.epk";
+constexpr uint32_t kKey = 0xFF00FF;
+
+struct GridFont {
+    const char* name;
+    int maxCellWidth;  // so the glyph stays inside its 24 x 24 cell or 8-pixel mark step
+    int maxCellHeight;
+};
+
+// A digit is drawn at (X + 15, Y + 15) in a cell ending at X + 34; a mark at 8-pixel steps from
+// X + 12, the last one ending at X + 34 too.
+const GridFont kGridFonts[] = {
+    {"1font.bmp", 20, 20}, {"2font.bmp", 20, 20}, {"3font.bmp", 20, 20},
+    {"4font.bmp", 20, 20}, {"5font.bmp", 20, 20}, {"6font.bmp", 20, 20},
+    {"7font.bmp", 20, 20}, {"8font.bmp", 20, 20}, {"9font.bmp", 20, 20},
+    {"pixel_font.bmp", 7, 7},
+};
+
+TEST(GridFonts, TenCellsOfGreyGlyphsOnTheKey) {
+    for (const GridFont& f : kGridFonts) {
+        SCOPED_TRACE(f.name);
+        platform::Surface font;
+        ASSERT_TRUE(assets::loadEntry(kFonts, f.name, font));
+        ASSERT_TRUE(platform::setFontRange(font, 48, 57));
+        ASSERT_TRUE(platform::buildGridFont(font, kKey));
+        EXPECT_EQ(font.width % 10, 0);
+        EXPECT_LE(font.width / 10, f.maxCellWidth);
+        EXPECT_LE(font.height, f.maxCellHeight);
+        // The tint takes a pixel's brightness; a tinted pixel must not lean toward any hue.
+        for (uint32_t p : font.pixels) {
+            if ((p & 0xFFFFFF) == kKey) continue;
+            const uint32_t r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
+            ASSERT_TRUE(r == g && g == b) << std::hex << p;
+        }
+        // Digits 1 to 9 each have ink in their own cell.
+        for (int digit = 1; digit <= 9; ++digit) {
+            const platform::Rect cell = font.font.glyphs[digit];
+            int ink = 0;
+            for (int y = cell.top; y < cell.bottom; ++y)
+                for (int x = cell.left; x < cell.right; ++x)
+                    ink += (font.pixels[y * font.width + x] & 0xFFFFFF) != kKey;
+            EXPECT_GT(ink, 0) << "digit " << digit;
+        }
+    }
+}
+
+struct ProportionalFont {
+    const char* name;
+    int first;
+    int last;
+};
+
+const ProportionalFont kProportionalFonts[] = {
+    {"sys_font1.png", 32, 122},
+    {"sys_font2.png", 33, 127},
+    {"time_font.png", 48, 58},
+    {"dialog_font.png", 32, 127},
+};
+
+platform::AlphaSurface loadProportional(const char* name, int first, int last) {
+    platform::AlphaSurface font;
+    EXPECT_TRUE(assets::loadEntry(kFonts, name, font)) << name;
+    EXPECT_TRUE(platform::setFontRange(font, first, last)) << name;
+    EXPECT_TRUE(platform::buildProportionalFont(font)) << name;
+    return font;
+}
+
+TEST(ProportionalFonts, OneGlyphPerCodeOfTheRange) {
+    for (const ProportionalFont& f : kProportionalFonts) {
+        SCOPED_TRACE(f.name);
+        const platform::AlphaSurface font = loadProportional(f.name, f.first, f.last);
+        ASSERT_EQ(static_cast<int>(font.font.glyphs.size()), f.last - f.first + 1);
+        for (size_t i = 0; i < font.font.glyphs.size(); ++i) {
+            const platform::Rect& g = font.font.glyphs[i];
+            EXPECT_GT(g.right - g.left, 0) << "code " << f.first + i;
+        }
+        // The marker runs end exactly with the last glyph: no spare run, none missing.
+        EXPECT_LE(font.font.glyphs.back().right, font.width);
+    }
+}
+
+bool blank(const platform::AlphaSurface& font, const platform::Rect& g) {
+    for (int y = g.top; y < g.bottom; ++y)
+        for (int x = g.left; x < g.right; ++x)
+            if ((font.pixels[y * font.width + x] >> 24) != 0) return false;
+    return true;
+}
+
+TEST(ProportionalFonts, WordGapsAreBlank) {
+    const platform::AlphaSurface caption = loadProportional("sys_font2.png", 33, 127);
+    EXPECT_TRUE(blank(caption, caption.font.glyphs['!' - 33]));
+    EXPECT_FALSE(blank(caption, caption.font.glyphs['O' - 33]));
+    const platform::AlphaSurface dialog = loadProportional("dialog_font.png", 32, 127);
+    EXPECT_TRUE(blank(dialog, dialog.font.glyphs[0]));
+    EXPECT_FALSE(blank(dialog, dialog.font.glyphs['!' - 32]));
+}
+
+TEST(ProportionalFonts, DialogLinesMatchTheListBar) {
+    const platform::AlphaSurface dialog = loadProportional("dialog_font.png", 32, 127);
+    EXPECT_EQ(dialog.font.lineHeight, 11);
+}
+
+struct Fit {
+    const char* font;
+    int first;
+    int last;
+    const char* text;
+    int room;  // pixels from where the text starts to where its box ends
+};
+
+const Fit kFits[] = {
+    {"sys_font2.png", 33, 127, "Close", 29},           // button at 120, label at 123
+    {"sys_font2.png", 33, 127, "Yes", 29},
+    {"sys_font2.png", 33, 127, "Name:", 30},           // the name field starts at x 60
+    {"sys_font2.png", 33, 127, "Sound!effects", 77},   // options submenu, x 92 to 169
+    {"sys_font2.png", 33, 127, "Statistics", 67},      // edit submenu, x 92 to 159
+    {"sys_font2.png", 33, 127, "Christmas", 67},       // themes submenu
+    {"sys_font2.png", 33, 127, "Impossible", 67},      // level submenu
+    {"sys_font2.png", 33, 127, "Extreme", 68},         // statistics, centred on 145 between arrows
+    {"time_font.png", 48, 58, "00:00:00", 65},         // clock at 170 on a 240-wide screen
+    {"time_font.png", 48, 58, "100:00:00", 70},
+    {"dialog_font.png", 32, 127, "Congratulation! A new BestTime created!", 199},
+    {"dialog_font.png", 32, 127, "for more help infomation, please visit:", 192},
+    {"dialog_font.png", 32, 127, "10 gamestate10.sav 12-31 23:59:59", 192},
+    {"sys_font1.png", 32, 122, "Resuming Last Sudoku . . .", 210},
+};
+
+TEST(ProportionalFonts, TextsFitWhereTheScreensWriteThem) {
+    for (const Fit& fit : kFits) {
+        const platform::AlphaSurface font = loadProportional(fit.font, fit.first, fit.last);
+        EXPECT_LE(platform::lineWidth(font.font, fit.text), fit.room)
+            << fit.font << ": \"" << fit.text << "\"";
+    }
+}
+
+}  // namespace
