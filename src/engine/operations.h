@@ -13,7 +13,17 @@ void removeDigit(int row, int column);  // leaves NUL in the cell
 // Mask of the digits still free at an empty cell of the current level; 0 for a filled cell.
 int32_t cellCandidates(int row, int column);
 // -1 no candidate (nothing changed), 0 several, 1 the single candidate became the value.
-int resolveCell(int row, int column);
+// Defined here because the solver's inner loops call it for every cell they narrow.
+inline int resolveCell(int row, int column) {
+    SearchLevel& level = sudoku.searchStack[sudoku.searchDepth];
+    const int cell = row * 9 + column;
+    const int32_t mask = level.candidates[cell];
+    if (mask == 0) return -1;
+    if (sudoku.bitCount[mask] != 1) return 0;
+    level.values[cell] = sudoku.lowestDigit[mask] + 1;
+    ++level.filledCount;
+    return 1;
+}
 
 // The random fill of a zeroed board: 21 seeded cells, then the other 60 by backtracking.
 void seedGrid();

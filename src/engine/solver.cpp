@@ -1,7 +1,8 @@
 // The solver: naked singles, then the two elimination techniques, then a guess on the first
 // cell of the smallest locked set, each guess on a fresh copy of the search level.
 #include "engine/operations.h"
-#include "engine/units.h"
+#include "engine/placed_digits.h"
+#include "engine/selections.h"
 
 #include <cstring>
 
@@ -12,27 +13,6 @@ namespace {
 constexpr int kDeepestGuessLevel = kSearchLevels - 1;
 
 SearchLevel& currentLevel() { return sudoku.searchStack[sudoku.searchDepth]; }
-
-// Lists the empty cells of a unit in unit order; returns how many there are.
-int listEmptyCells(const std::array<int, 9>& unit, int* cells, int32_t* masks) {
-    const SearchLevel& level = currentLevel();
-    int n = 0;
-    for (int cell : unit) {
-        if (level.values[cell] != 0) continue;
-        cells[n] = cell;
-        masks[n] = level.candidates[cell];
-        ++n;
-    }
-    return n;
-}
-
-int32_t unionOfSelection(const int32_t* masks, int n, int selection) {
-    int32_t all = 0;
-    for (int i = 0; i < n; ++i) {
-        if (selection & (1 << i)) all |= masks[i];
-    }
-    return all;
-}
 
 // The first empty cell with the fewest candidates, or -1.
 int fewestCandidatesCell() {
@@ -85,33 +65,53 @@ int guessAt(int row, int column) {
     return gaveUp ? -1 : sum;
 }
 
-}  // namespace
-
-int applySingles() {
-    SearchLevel& level = currentLevel();
+// One naked-single pass: each empty cell in index order loses the digits of its row, column
+// and box, until one cell is left with one digit (2) or none (-2).
+int singlesPass(SearchLevel& level, PlacedDigits& placed) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (level.values[cell] != 0) continue;
-        level.candidates[cell] &= cellCandidates(cell / 9, cell % 9);
+        level.candidates[cell] &= freeDigits(placed, cell);
         int resolved = resolveCell(cell / 9, cell % 9);
+        if (resolved == 1) addPlacedDigit(placed, cell, level.values[cell]);
         if (resolved != 0) return 2 * resolved;
     }
     return 0;
+}
+
+// Singles passes until one places nothing (0), finds a contradiction (-2) or fills the grid
+// (2). Nothing but the passes changes a value meanwhile, so the placed digits are gathered
+// once and then kept up to date.
+int runSingles(SearchLevel& level) {
+    PlacedDigits placed = placedDigits(level);
+    while (level.filledCount < kCellCount) {
+        int result = singlesPass(level, placed);
+        if (result <= 0) return result;
+    }
+    return 2;
+}
+
+}  // namespace
+
+int applySingles() {
+    PlacedDigits placed = placedDigits(currentLevel());
+    return singlesPass(currentLevel(), placed);
 }
 
 int chooseBranchCell() {
     int best = 10;
     int result = -1;
     for (const auto& unit : unitCells) {
-        int cells[9];
-        int32_t masks[9];
-        int n = listEmptyCells(unit, cells, masks);
-        for (int v = 1; v < (1 << n); ++v) {
+        const UnitList list = listEmptyCells(currentLevel(), unit);
+        if (list.count < 2) continue;
+        int32_t unions[kLargestSelection];
+        buildSelectionUnions(list, unions);
+        for (int v = 1; v < (1 << list.count); ++v) {
             int w = sudoku.bitCount[v];
-            if (w < 2) continue;
-            int32_t all = unionOfSelection(masks, n, v);
-            if (sudoku.bitCount[all] == w && w < best) {
+            // Only a set smaller than the best so far can replace it.
+            if (w < 2 || w >= best) continue;
+            if (sudoku.bitCount[unions[v]] == w) {
                 best = w;
-                result = encodeCell(cells[sudoku.lowestDigit[v]]);
+                result = encodeCell(list.cells[sudoku.lowestDigit[v]]);
                 if (w <= 2) return result;
             }
         }
@@ -140,9 +140,9 @@ static int runTechniques() {
 int solve() {
     const int d = sudoku.searchDepth;
     while (sudoku.searchStack[d].filledCount < kCellCount) {
-        int singles = applySingles();
+        int singles = runSingles(sudoku.searchStack[d]);
         if (singles < 0) return 0;
-        if (singles > 0) continue;
+        if (singles > 0) break;
         int techniques = runTechniques();
         if (techniques < 0) return 0;
         if (techniques > 0) continue;

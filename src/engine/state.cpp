@@ -1,6 +1,7 @@
 // The one engine state, its generator, the fill's used-digit flags, the mask tables and the
 // operations on single cells of the current search level.
 #include "engine/operations.h"
+#include "engine/placed_digits.h"
 #include "engine/units.h"
 
 namespace engine {
@@ -71,16 +72,6 @@ int32_t cellCandidates(int row, int column) {
     return mask;
 }
 
-int resolveCell(int row, int column) {
-    SearchLevel& level = currentLevel();
-    int32_t mask = level.candidates[row * 9 + column];
-    if (mask == 0) return -1;
-    if (sudoku.bitCount[mask] != 1) return 0;
-    level.values[row * 9 + column] = sudoku.lowestDigit[mask] + 1;
-    ++level.filledCount;
-    return 1;
-}
-
 void loadBoard(int blankCount) {
     sudoku.searchDepth = 0;
     SearchLevel& level = sudoku.searchStack[0];
@@ -89,9 +80,10 @@ void loadBoard(int blankCount) {
         char c = sudoku.board[cell];
         level.values[cell] = (c == ' ') ? 0 : c - '0';
     }
+    const PlacedDigits placed = placedDigits(level);
     for (int cell = 0; cell < kCellCount; ++cell) {
         int value = level.values[cell];
-        level.candidates[cell] = value > 0 ? (1 << (value - 1)) : cellCandidates(cell / 9, cell % 9);
+        level.candidates[cell] = value > 0 ? (1 << (value - 1)) : freeDigits(placed, cell);
     }
 }
 

@@ -1,7 +1,7 @@
 // The two elimination techniques: locked candidates (pointing and claiming between a box and a
 // row or column) and subsets (hidden singles, naked and hidden subsets within one unit).
 #include "engine/operations.h"
-#include "engine/units.h"
+#include "engine/selections.h"
 
 namespace engine {
 
@@ -11,89 +11,106 @@ SearchLevel& currentLevel() { return sudoku.searchStack[sudoku.searchDepth]; }
 
 // Removes `digits` from an empty cell whose mask shares any of them. Returns 0, or twice what
 // resolveCell said when the removal settled the cell (2 placed, -2 no candidate left).
-int removeCandidates(int cell, int32_t digits, bool& removed) {
-    SearchLevel& level = currentLevel();
+int removeCandidates(SearchLevel& level, int cell, int32_t digits, bool& removed) {
     if (level.values[cell] != 0 || !(level.candidates[cell] & digits)) return 0;
     level.candidates[cell] &= ~digits;
     removed = true;
     return 2 * resolveCell(cell / 9, cell % 9);
 }
 
-// The union of the candidates of a line's empty cells inside one box, from the current masks.
-int32_t miniLineUnion(int firstCell, int step) {
-    const SearchLevel& level = currentLevel();
+// A mini-row (step 1) or mini-column (step 9): three cells from `firstCell`.
+struct MiniLine {
+    int firstCell;
+    int step;
+};
+
+// The union of the candidates of a mini-line's empty cells.
+int32_t miniLineUnion(const SearchLevel& level, MiniLine line) {
     int32_t all = 0;
     for (int k = 0; k < 3; ++k) {
-        int cell = firstCell + k * step;
+        int cell = line.firstCell + k * line.step;
         if (level.values[cell] == 0) all |= level.candidates[cell];
     }
     return all;
 }
 
-// Rows of band B: claiming, then pointing, for every row and stack.
-int lockedInBand(int band, bool& removed) {
+// Removes `digits` from the mini-line's cells in order. `lineUnion` is the line's union taken
+// when the band or stack began; masks only shrink since, so without a shared digit there the
+// cells have nothing to lose and are not visited.
+int removeFromMiniLine(SearchLevel& level, MiniLine line, int32_t lineUnion, int32_t digits, bool& removed) {
+    if (!(lineUnion & digits)) return 0;
+    for (int k = 0; k < 3; ++k) {
+        int result = removeCandidates(level, line.firstCell + k * line.step, digits, removed);
+        if (result != 0) return result;
+    }
+    return 0;
+}
+
+// The two other positions of three, ascending.
+constexpr int otherTwo[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+
+inline int32_t withoutOthers(const int32_t (&unions)[3][3], int line, int box, bool acrossBoxes) {
+    const int* others = otherTwo[acrossBoxes ? box : line];
+    if (acrossBoxes) return unions[line][box] & ~(unions[line][others[0]] | unions[line][others[1]]);
+    return unions[line][box] & ~(unions[others[0]][box] | unions[others[1]][box]);
+}
+
+// Rows of a band: claiming, then pointing, for every row i and stack k. R[i][k] is the union
+// of row i's mini-row in stack k.
+int lockedInBand(SearchLevel& level, int band, bool& removed) {
     int32_t R[3][3];
+    auto miniRow = [band](int i, int k) { return MiniLine{(3 * band + i) * 9 + 3 * k, 1}; };
     for (int i = 0; i < 3; ++i) {
-        for (int k = 0; k < 3; ++k) R[i][k] = miniLineUnion((3 * band + i) * 9 + 3 * k, 1);
+        for (int k = 0; k < 3; ++k) R[i][k] = miniLineUnion(level, miniRow(i, k));
     }
     for (int i = 0; i < 3; ++i) {
         for (int k = 0; k < 3; ++k) {
-            int32_t claimed = R[i][k] & ~(R[i][(k + 1) % 3] | R[i][(k + 2) % 3]);
-            for (int other = 0; other < 3; ++other) {
-                if (other == i) continue;
-                for (int j = 0; j < 3; ++j) {
-                    int result = removeCandidates((3 * band + other) * 9 + 3 * k + j, claimed, removed);
-                    if (result != 0) return result;
-                }
+            // Digits of row i only inside box k leave the box's other rows.
+            int32_t claimed = withoutOthers(R, i, k, true);
+            for (int other : otherTwo[i]) {
+                if (!claimed) break;
+                int result = removeFromMiniLine(level, miniRow(other, k), R[other][k], claimed, removed);
+                if (result != 0) return result;
             }
-            int32_t pointing = R[i][k] & ~(R[(i + 1) % 3][k] | R[(i + 2) % 3][k]);
-            for (int other = 0; other < 3; ++other) {
-                if (other == k) continue;
-                for (int j = 0; j < 3; ++j) {
-                    int result = removeCandidates((3 * band + i) * 9 + 3 * other + j, pointing, removed);
-                    if (result != 0) return result;
-                }
+            // Digits of box k only in row i leave that row in the other boxes.
+            int32_t pointing = withoutOthers(R, i, k, false);
+            for (int other : otherTwo[k]) {
+                if (!pointing) break;
+                int result = removeFromMiniLine(level, miniRow(i, other), R[i][other], pointing, removed);
+                if (result != 0) return result;
             }
         }
     }
     return 0;
 }
 
-// Columns of stack S: pointing, then claiming, for every band and column.
-int lockedInStack(int stack, bool& removed) {
+// Columns of a stack: pointing, then claiming, for every band b and column j. C[j][b] is the
+// union of column j's mini-column in band b.
+int lockedInStack(SearchLevel& level, int stack, bool& removed) {
     int32_t C[3][3];
-    for (int b = 0; b < 3; ++b) {
-        for (int j = 0; j < 3; ++j) C[b][j] = miniLineUnion((3 * b) * 9 + 3 * stack + j, 9);
+    auto miniColumn = [stack](int j, int b) { return MiniLine{(3 * b) * 9 + 3 * stack + j, 9}; };
+    for (int j = 0; j < 3; ++j) {
+        for (int b = 0; b < 3; ++b) C[j][b] = miniLineUnion(level, miniColumn(j, b));
     }
     for (int b = 0; b < 3; ++b) {
         for (int j = 0; j < 3; ++j) {
-            int32_t pointing = C[b][j] & ~(C[b][(j + 1) % 3] | C[b][(j + 2) % 3]);
-            for (int other = 0; other < 3; ++other) {
-                if (other == b) continue;
-                for (int i = 0; i < 3; ++i) {
-                    int result = removeCandidates((3 * other + i) * 9 + 3 * stack + j, pointing, removed);
-                    if (result != 0) return result;
-                }
+            // Digits of box b only in column j leave that column in the other boxes.
+            int32_t pointing = withoutOthers(C, j, b, false);
+            for (int other : otherTwo[b]) {
+                if (!pointing) break;
+                int result = removeFromMiniLine(level, miniColumn(j, other), C[j][other], pointing, removed);
+                if (result != 0) return result;
             }
-            int32_t claimed = C[b][j] & ~(C[(b + 1) % 3][j] | C[(b + 2) % 3][j]);
-            for (int other = 0; other < 3; ++other) {
-                if (other == j) continue;
-                for (int i = 0; i < 3; ++i) {
-                    int result = removeCandidates((3 * b + i) * 9 + 3 * stack + other, claimed, removed);
-                    if (result != 0) return result;
-                }
+            // Digits of column j only inside box b leave the box's other columns.
+            int32_t claimed = withoutOthers(C, j, b, true);
+            for (int other : otherTwo[j]) {
+                if (!claimed) break;
+                int result = removeFromMiniLine(level, miniColumn(other, b), C[other][b], claimed, removed);
+                if (result != 0) return result;
             }
         }
     }
     return 0;
-}
-
-int32_t unionOfSelection(const int32_t* masks, int n, int selection) {
-    int32_t all = 0;
-    for (int i = 0; i < n; ++i) {
-        if (selection & (1 << i)) all |= masks[i];
-    }
-    return all;
 }
 
 // Keeps only `digits` in every listed cell that `selection` picks and that has others.
@@ -111,7 +128,7 @@ int removeFromCells(const int* cells, int n, int selection, int32_t digits) {
     bool removed = false;
     for (int i = 0; i < n; ++i) {
         if (!(selection & (1 << i))) continue;
-        int result = removeCandidates(cells[i], digits, removed);
+        int result = removeCandidates(currentLevel(), cells[i], digits, removed);
         if (result != 0) return result;
     }
     return 0;
@@ -119,13 +136,16 @@ int removeFromCells(const int* cells, int n, int selection, int32_t digits) {
 
 // One selection of a unit's empty cells against the others. Returns a technique result; sets
 // `progress` when a naked subset was found.
-int examineSelection(const int* cells, const int32_t* copies, int n, int selection, bool& progress) {
+int examineSelection(const int* cells, const int32_t* unions, int n, int selection, bool& progress) {
     const int8_t* bits = sudoku.bitCount;
     const int everyCell = (1 << n) - 1;
     const int others = everyCell & ~selection;
     const int w = bits[selection];
-    int32_t in = unionOfSelection(copies, n, selection);
-    int32_t out = unionOfSelection(copies, n, others);
+    int32_t in = unions[selection];
+    int32_t out = unions[others];
+    // The common case: fewer confined digits than cells on both sides and more candidates
+    // than cells on both, so none of the steps below can act.
+    if (bits[in & ~out] < w && bits[out & ~in] < n - w && bits[in] > w && bits[out] > n - w) return 0;
 
     // Hidden single: a digit only the one selected cell can take.
     if (w == 1 && (in & ~out)) {
@@ -169,12 +189,13 @@ int examineSelection(const int* cells, const int32_t* copies, int n, int selecti
 
 int applyLockedCandidates() {
     bool removed = false;
+    SearchLevel& level = currentLevel();
     for (int band = 0; band < 3; ++band) {
-        int result = lockedInBand(band, removed);
+        int result = lockedInBand(level, band, removed);
         if (result != 0) return result;
     }
     for (int stack = 0; stack < 3; ++stack) {
-        int result = lockedInStack(stack, removed);
+        int result = lockedInStack(level, stack, removed);
         if (result != 0) return result;
     }
     return removed ? 1 : 0;
@@ -184,18 +205,15 @@ int applySubsets() {
     bool progress = false;
     const SearchLevel& level = currentLevel();
     for (const auto& unit : unitCells) {
-        int cells[9];
-        int32_t copies[9];
-        int n = 0;
-        for (int cell : unit) {
-            if (level.values[cell] != 0) continue;
-            cells[n] = cell;
-            copies[n] = level.candidates[cell];
-            ++n;
-        }
-        for (int v = 1; v < (1 << n); ++v) {
-            if (sudoku.bitCount[v] > n / 2) continue;
-            int result = examineSelection(cells, copies, n, v, progress);
+        // The copies of the masks taken here stay fixed while this unit's eliminations change
+        // the masks themselves.
+        const UnitList list = listEmptyCells(level, unit);
+        const int n = list.count;
+        if (n < 2) continue;
+        int32_t unions[kLargestSelection];
+        buildSelectionUnions(list, unions);
+        for (int k = smallSelections.first[n]; k < smallSelections.first[n + 1]; ++k) {
+            int result = examineSelection(list.cells, unions, n, smallSelections.selections[k], progress);
             if (result != 0) return result;
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -24,5 +25,23 @@ constexpr UnitCells makeUnitCells() {
 inline constexpr UnitCells unitCells = makeUnitCells();
 
 constexpr int boxOf(int row, int column) { return (row / 3) * 3 + column / 3; }
+
+// The row, column and box of every cell, so the hot loops need no division.
+struct CellPlace {
+    uint8_t row, column, box;
+};
+
+constexpr std::array<CellPlace, 81> makeCellPlaces() {
+    std::array<CellPlace, 81> places{};
+    for (int cell = 0; cell < 81; ++cell) {
+        int row = cell / 9;
+        int column = cell % 9;
+        places[cell] = {static_cast<uint8_t>(row), static_cast<uint8_t>(column),
+                        static_cast<uint8_t>(boxOf(row, column))};
+    }
+    return places;
+}
+
+inline constexpr std::array<CellPlace, 81> cellPlaces = makeCellPlaces();
 
 }  // namespace engine

@@ -1,0 +1,38 @@
+// The digits standing in each row, column and box of a search level, as masks. While no value
+// changes, freeDigits gives what cellCandidates gives for an empty cell, at the cost of three
+// lookups instead of 27.
+#pragma once
+
+#include "engine/sudoku.h"
+#include "engine/units.h"
+
+namespace engine {
+
+struct PlacedDigits {
+    int32_t row[9];
+    int32_t column[9];
+    int32_t box[9];
+};
+
+inline void addPlacedDigit(PlacedDigits& placed, int cell, int value) {
+    const int32_t bit = 1 << (value - 1);
+    const CellPlace& place = cellPlaces[cell];
+    placed.row[place.row] |= bit;
+    placed.column[place.column] |= bit;
+    placed.box[place.box] |= bit;
+}
+
+inline PlacedDigits placedDigits(const SearchLevel& level) {
+    PlacedDigits placed{};
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (level.values[cell] != 0) addPlacedDigit(placed, cell, level.values[cell]);
+    }
+    return placed;
+}
+
+inline int32_t freeDigits(const PlacedDigits& placed, int cell) {
+    const CellPlace& place = cellPlaces[cell];
+    return kFullMask & ~(placed.row[place.row] | placed.column[place.column] | placed.box[place.box]);
+}
+
+}  // namespace engine
