@@ -17,8 +17,8 @@ int rand() {
 
 int isAllowed(int row, int column, char digit) {
     int d = digit - '1';
-    bool used = sudoku.rowUsed[row * 9 + d] || sudoku.columnUsed[column * 9 + d] ||
-                sudoku.boxUsed[boxOf(row, column) * 9 + d];
+    int box = cellPlaces[row * 9 + column].box;
+    bool used = sudoku.rowUsed[row * 9 + d] || sudoku.columnUsed[column * 9 + d] || sudoku.boxUsed[box * 9 + d];
     return used ? 0 : 1;
 }
 
@@ -26,7 +26,7 @@ static void setDigitFlags(int row, int column, char digit, uint8_t flag) {
     int d = digit - '1';
     sudoku.rowUsed[row * 9 + d] = flag;
     sudoku.columnUsed[column * 9 + d] = flag;
-    sudoku.boxUsed[boxOf(row, column) * 9 + d] = flag;
+    sudoku.boxUsed[cellPlaces[row * 9 + column].box * 9 + d] = flag;
 }
 
 void placeDigit(int row, int column, char digit) {

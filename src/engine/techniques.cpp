@@ -159,6 +159,8 @@ int examineSelection(const int* cells, const int32_t* unions, int n, int selecti
     // Hidden subsets: digits confined to the selected cells, or to the others.
     int32_t x = in & ~out;
     if (bits[x] > w) return -2;
+    // Only a restriction actually made narrows IN or OUT; narrowing them always would empty a
+    // union that confines nothing and report a contradiction that is not there.
     if (bits[x] == w && bits[in] > w) {
         restrictCells(cells, n, selection, x);
         in = x;
