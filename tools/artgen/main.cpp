@@ -32,7 +32,10 @@ int generate(const std::string& fontFolder, const std::string& out) {
         std::fprintf(stderr, "artgen: cannot make the folder %s\n", out.c_str());
         return 1;
     }
-    if (!artgen::loadFaces(fontFolder)) return 1;
+    if (!artgen::loadFaces(fontFolder)) {
+        artgen::releaseFaces();
+        return 1;
+    }
     const bool ok = artgen::writeFonts(out) && artgen::writeBackgrounds(out) &&
                     artgen::writeMenus(out) && artgen::writeWidgets(out);
     artgen::releaseFaces();
