@@ -54,8 +54,9 @@ constexpr int32_t kBackBufferWidth = 240;
 constexpr int32_t kBackBufferHeight = 320;
 using BackBuffer = Surface;
 
-// A new picture of width x height, every pixel black, without colour key or glyph table.
-// Sizes below 1 or above kMaxSurfaceSide give an empty surface and false.
+// A new picture of width x height, every pixel black, without colour key or glyph table; it
+// replaces whatever the object held. Sizes below 1 or above kMaxSurfaceSide leave the object
+// empty and give false.
 constexpr int32_t kMaxSurfaceSide = 4096;
 bool createSurface(Surface& surface, int32_t width, int32_t height);
 
