@@ -85,8 +85,9 @@ TEST(ProportionalFonts, OneGlyphPerCodeOfTheRange) {
             const platform::Rect& g = font.font.glyphs[i];
             EXPECT_GT(g.right - g.left, 0) << "code " << f.first + i;
         }
-        // The marker runs end exactly with the last glyph: no spare run, none missing.
-        EXPECT_LE(font.font.glyphs.back().right, font.width);
+        // No spare marker run after the last glyph: runs and codes match one for one.
+        for (int x = font.font.glyphs.back().right; x < font.width; ++x)
+            EXPECT_LT(font.pixels[x] >> 24, 128u) << "marker at column " << x;
     }
 }
 
