@@ -1,0 +1,99 @@
+// libFuzzer target: bytes as "gamestate.sav" and as "gameconfig.sav". Loading must refuse or
+// load, never crash; whatever loads must save again and load back to the same bytes. Random
+// bytes almost never have a save file's exact size, so an input no longer than a file is
+// written over the start of a valid one, and a longer input stands as the whole file.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/sudoku.h"
+#include "platform/folders.h"
+#include "play/config.h"
+#include "play/game_state.h"
+#include "play/saved_games.h"
+
+namespace {
+
+const std::string& dataFolder()
+{
+    static const std::string folder = [] {
+        char pattern[] = "/tmp/morvane-save-fuzz-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (made == nullptr) std::abort();
+        platform::setFolders(made, made);
+        return std::string(made);
+    }();
+    return folder;
+}
+
+std::vector<uint8_t> readBytes(const char* name)
+{
+    const std::string path = dataFolder() + "/" + name;
+    std::vector<uint8_t> bytes;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<uint8_t>(c));
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+void writeBytes(const char* name, const std::vector<uint8_t>& bytes)
+{
+    const std::string path = dataFolder() + "/" + name;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) std::abort();
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+        std::abort();
+    std::fclose(file);
+}
+
+// The files a fresh game writes: the base that short inputs are written over.
+struct ValidFiles {
+    std::vector<uint8_t> game, config;
+};
+
+const ValidFiles& validFiles()
+{
+    static const ValidFiles files = [] {
+        play::GameState game;
+        std::memset(engine::sudoku.board, ' ', sizeof engine::sudoku.board);
+        if (play::saveGame(game, 0) != 1 || play::saveConfig(game) != 1) std::abort();
+        return ValidFiles{readBytes("gamestate.sav"), readBytes("gameconfig.sav")};
+    }();
+    return files;
+}
+
+void writeFuzzedFile(const char* name, std::vector<uint8_t> base, const uint8_t* data,
+                     size_t size)
+{
+    if (size > base.size()) base.assign(data, data + size);
+    else std::memcpy(base.data(), data, size);
+    writeBytes(name, base);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    writeFuzzedFile("gameconfig.sav", validFiles().config, data, size);
+    writeFuzzedFile("gamestate.sav", validFiles().game, data, size);
+
+    play::GameState game;
+    play::shared = play::SharedState{};
+    play::loadConfig(game);
+    if (play::loadGame(game, 0) == 1) {
+        uint8_t first[play::kGameFileSize];
+        play::encodeGame(game, first);
+        if (play::saveGame(game, 0) != 1) std::abort();
+        play::GameState again;
+        if (play::loadGame(again, 0) != 1) std::abort();
+        uint8_t second[play::kGameFileSize];
+        play::encodeGame(again, second);
+        if (std::memcmp(first, second, sizeof first) != 0) std::abort();
+    }
+    return 0;
+}
