@@ -1,8 +1,11 @@
 // The application's module-level state: the frame phase that leads from the logo through
-// loading to the running game screen and out of the program.
+// loading to the running game screen and out of the program, and the current theme.
 #pragma once
 
 #include <cstdint>
+
+#include "app/themes.h"
+#include "play/game_state.h"
 
 namespace app {
 
@@ -18,6 +21,9 @@ inline constexpr const char* phaseNames[] = {"Logo", "Loading", "Running", "Exit
 
 struct AppState {
     Phase AppPhase = Phase::Logo;
+    // A copy of themeTable[play::shared.themeIndex]; every drawing reads the theme's files and
+    // colours from here. Filled before anything runs, with the theme themeIndex starts at.
+    Theme currentTheme = themeTable[play::SharedState{}.themeIndex];
 };
 
 // One instance for the whole process. Defined in the header so that whatever sets Exiting

@@ -5,6 +5,7 @@
 
 #include "app/resource_loader.h"
 #include "platform/draw.h"
+#include "play/effects.h"
 
 namespace app {
 
@@ -82,7 +83,7 @@ void GameApp::showLogo() {
 void GameApp::finishLoading() {
     loadResources();
     appState.AppPhase = Phase::Running;
-    if (game.soundOn) platform::playSound(modules.audio, kStartSound);
+    play::playEffect(game, modules.audio, kStartSound);
 }
 
 }  // namespace app

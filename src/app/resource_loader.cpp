@@ -1,13 +1,17 @@
-// The one routine that loads an archive entry into a picture, in its four variants.
+// The one routine that loads an archive entry into a picture, in its four variants, and the
+// two kinds of font built on it.
 #include "app/resource_loader.h"
 
 #include "app/archive_key.h"
 #include "platform/archive.h"
 #include "platform/files.h"
+#include "platform/font.h"
 #include "platform/image_decode.h"
 
 namespace app {
 namespace {
+
+constexpr platform::Color kGridFontKey = 0xFF00FF;  // magenta
 
 template <typename Target, typename Decode>
 void loadEntry(const char* archivePath, Target& target, const char* name, Decode decode) {
@@ -47,6 +51,18 @@ void loadAlphaFromFontArchive(platform::AlphaSurface& target, const char* name) 
 
 void loadAlphaFromImageArchive(platform::AlphaSurface& target, const char* name) {
     loadEntry(kImageArchive, target, name, decodeAlphaSurface);
+}
+
+void loadGridFont(platform::Surface& font, const char* name) {
+    loadFromFontArchive(font, name);
+    platform::setFontRange(font, '0', '9');
+    platform::buildGridFont(font, kGridFontKey);
+}
+
+void loadProportionalFont(platform::AlphaSurface& font, const char* name, int first, int last) {
+    loadAlphaFromFontArchive(font, name);
+    platform::setFontRange(font, first, last);
+    platform::buildProportionalFont(font);
 }
 
 }  // namespace app

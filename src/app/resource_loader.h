@@ -16,4 +16,10 @@ void loadFromImageArchive(platform::Surface& target, const char* name);
 void loadAlphaFromFontArchive(platform::AlphaSurface& target, const char* name);
 void loadAlphaFromImageArchive(platform::AlphaSurface& target, const char* name);
 
+// The fonts, from the fonts archive. A grid font covers '0'..'9' with magenta (0xFF00FF)
+// transparent; a proportional font covers the codes first..last. When the entry does not load
+// the glyphs are cut from whatever picture the font already held, so an empty font stays empty.
+void loadGridFont(platform::Surface& font, const char* name);
+void loadProportionalFont(platform::AlphaSurface& font, const char* name, int first, int last);
+
 }  // namespace app

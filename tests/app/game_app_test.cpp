@@ -44,12 +44,8 @@ protected:
         return buffer.pixels[y * buffer.width + x];
     }
 
-    // The start sound in the game folder and in its slot, as loading leaves it.
-    void loadStartSound() {
-        folder.writeFile("sounds/start.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0});
-        ASSERT_TRUE(platform::openAudio(game.modules.audio));
-        ASSERT_TRUE(platform::loadSound(game.modules.audio, app::kStartSound, "sounds/start.wav"));
-    }
+    // The start sound in the game folder, for loading to put into its slot.
+    void writeStartSound() { folder.writeFile("sounds/start.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0}); }
 
     GameFolder folder;
     platform::RecordingSoundOutput sound;  // outlives the game's Audio, which points at it
@@ -147,7 +143,7 @@ TEST_F(GameAppTest, TheStartSoundPlaysAfterLoadingOnlyWithSoundOn) {
         SCOPED_TRACE(soundOn);
         app::appState = {};
         game.game.soundOn = soundOn;
-        loadStartSound();
+        writeStartSound();
         frame();
         platform::endAudioFrame(game.modules.audio);
         EXPECT_EQ(sound.lastFrame.count, 0) << "the logo frame is silent";
