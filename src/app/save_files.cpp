@@ -1,16 +1,25 @@
 // The save files at the two ends of a run: read at start, written at exit.
 #include "app/game_app.h"
+#include "app/themes.h"
+#include "play/config.h"
+#include "play/saved_games.h"
 
 namespace app {
 
 // At start: the configuration file "gameconfig.sav" (statistics, sound and marks flags), then
-// the game in progress from "gamestate.sav", which when it loads also applies its theme and
-// sets the intro text "Resuming Last Sudoku . . .". Without the files nothing changes and the
-// first running frame creates a new game. Play's loadConfig and loadGame(0) go here.
-void GameApp::readSaveFiles() {}
+// the game in progress from "gamestate.sav", which sets the intro text "Resuming Last Sudoku
+// . . ." and brings back its theme (loadGame has already clamped the index). Without the
+// files nothing changes and the first running frame creates a new game.
+void GameApp::readSaveFiles() {
+    play::loadConfig(game);
+    if (play::loadGame(game, 0) == 1) applyTheme(images, play::shared.themeIndex);
+}
 
 // At exit: "gameconfig.sav", then the game in progress into "gamestate.sav" (refused while the
-// puzzle is solved). Play's saveConfig and saveGame(0) go here.
-void GameApp::writeSaveFiles() {}
+// puzzle is solved, so the older file stays).
+void GameApp::writeSaveFiles() {
+    play::saveConfig(game);
+    play::saveGame(game, 0);
+}
 
 }  // namespace app

@@ -155,7 +155,10 @@ TEST_F(GameAppTest, TheStartSoundPlaysAfterLoadingOnlyWithSoundOn) {
         }
         frame();
         platform::endAudioFrame(game.modules.audio);
-        EXPECT_EQ(sound.lastFrame.count, 0) << "it plays once, not on every running frame";
+        EXPECT_EQ(sound.lastFrame.count, soundOn ? 1 : 0) << "the new game's sound, same slot";
+        frame();
+        platform::endAudioFrame(game.modules.audio);
+        EXPECT_EQ(sound.lastFrame.count, 0) << "neither plays on every running frame";
     }
 }
 

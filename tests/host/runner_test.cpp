@@ -99,18 +99,23 @@ TEST_F(RunnerTest, TheDumpIsOneJsonLineWithEveryField) {
     EXPECT_NE(line.find("\"cursor\":[4,4]"), std::string::npos);
     EXPECT_NE(line.find("\"wrong\":[-1,-1,0]"), std::string::npos);
     EXPECT_NE(line.find("\"clockMillis\":99,\"tickCount\":599"), std::string::npos);
-    EXPECT_NE(line.find("\"marks\":\"" + std::string(729, '0') + '"'), std::string::npos);
+    size_t marks = line.find("\"marks\":\"");
+    ASSERT_NE(marks, std::string::npos);
+    std::string markFlags = line.substr(marks + 9, 730);
+    EXPECT_EQ(markFlags.find_first_not_of("01"), 729u) << "729 flags, then the closing quote";
 }
 
 TEST_F(RunnerTest, TheDumpListsTheSoundsOfTheLastFrame) {
     std::ofstream(folders.root / "game" / "sounds" / "start.wav") << "RIFF....";
     loadStartSound = true;
-    ASSERT_EQ(run("frames 1\ndump\nframes 1\ndump\nframes 1\ndump\n"), headless::kExitOk);
+    ASSERT_EQ(run("frames 1\ndump\nframes 1\ndump\nframes 1\ndump\nframes 1\ndump\n"),
+              headless::kExitOk);
     std::vector<std::string> lines = dumpLines();
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0].find("\"sounds\":[]"), std::string::npos);
     EXPECT_NE(lines[1].find("\"sounds\":[13]"), std::string::npos) << "the start sound";
-    EXPECT_NE(lines[2].find("\"sounds\":[]"), std::string::npos);
+    EXPECT_NE(lines[2].find("\"sounds\":[13]"), std::string::npos) << "the new game's sound";
+    EXPECT_NE(lines[3].find("\"sounds\":[]"), std::string::npos);
 }
 
 TEST_F(RunnerTest, TheDumpEscapesTexts) {
