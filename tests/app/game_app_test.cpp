@@ -45,7 +45,9 @@ protected:
     }
 
     // The start sound in the game folder, for loading to put into its slot.
-    void writeStartSound() { folder.writeFile("sounds/start.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0}); }
+    void writeStartSound() {
+        folder.writeFile("sounds/start.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0});
+    }
 
     GameFolder folder;
     platform::RecordingSoundOutput sound;  // outlives the game's Audio, which points at it
