@@ -23,9 +23,15 @@ inline void addPlacedDigit(PlacedDigits& placed, int cell, int value) {
 }
 
 inline PlacedDigits placedDigits(const SearchLevel& level) {
+    // The bit of each value, none for an empty cell, so that the loop needs no branch.
+    static constexpr int32_t valueBits[10] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256};
     PlacedDigits placed{};
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (level.values[cell] != 0) addPlacedDigit(placed, cell, level.values[cell]);
+        const int32_t bit = valueBits[level.values[cell]];
+        const CellPlace& place = cellPlaces[cell];
+        placed.row[place.row] |= bit;
+        placed.column[place.column] |= bit;
+        placed.box[place.box] |= bit;
     }
     return placed;
 }

@@ -21,11 +21,11 @@ struct UnitList {
 inline UnitList listEmptyCells(const SearchLevel& level, const std::array<int, 9>& unit) {
     UnitList list;
     list.count = 0;
+    // Without a branch: which cells are empty is too irregular to predict.
     for (int cell : unit) {
-        if (level.values[cell] != 0) continue;
         list.cells[list.count] = cell;
         list.masks[list.count] = level.candidates[cell];
-        ++list.count;
+        list.count += level.values[cell] == 0;
     }
     return list;
 }
@@ -33,11 +33,23 @@ inline UnitList listEmptyCells(const SearchLevel& level, const std::array<int, 9
 // unions[v] = OR of the masks that v selects, for every v below 2^count. Each union is a
 // smaller one plus one cell, so the table costs one OR per entry.
 inline void buildSelectionUnions(const UnitList& list, int32_t* unions) {
+    // The selections whose highest cell is i are those below 2^i, each with cell i added.
     unions[0] = 0;
-    for (int i = 0; i < list.count; ++i) {
-        // The selections that contain cell i as their highest are those below it plus cell i.
+    if (list.count > 0) unions[1] = list.masks[0];
+    if (list.count > 1) {
+        unions[2] = list.masks[1];
+        unions[3] = list.masks[0] | list.masks[1];
+    }
+    for (int i = 2; i < list.count; ++i) {
         const int half = 1 << i;
-        for (int v = 0; v < half; ++v) unions[half + v] = unions[v] | list.masks[i];
+        const int32_t mask = list.masks[i];
+        // In fours, which the compiler turns into one vector operation each.
+        for (int v = 0; v < half; v += 4) {
+            unions[half + v] = unions[v] | mask;
+            unions[half + v + 1] = unions[v + 1] | mask;
+            unions[half + v + 2] = unions[v + 2] | mask;
+            unions[half + v + 3] = unions[v + 3] | mask;
+        }
     }
 }
 

@@ -78,13 +78,47 @@ int singlesPass(SearchLevel& level, PlacedDigits& placed) {
     return 0;
 }
 
+// The empty cells of a level in index order.
+struct EmptyCells {
+    uint8_t cells[kCellCount];
+    int count;
+};
+
+EmptyCells listEmptyCells(const SearchLevel& level) {
+    EmptyCells list;
+    list.count = 0;
+    // Without a branch: which cells are empty is too irregular to predict.
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        list.cells[list.count] = static_cast<uint8_t>(cell);
+        list.count += level.values[cell] == 0;
+    }
+    return list;
+}
+
+// A singles pass over the listed cells; a cell that takes its digit leaves the list.
+int singlesPassOver(SearchLevel& level, PlacedDigits& placed, EmptyCells& empty) {
+    for (int i = 0; i < empty.count; ++i) {
+        int cell = empty.cells[i];
+        level.candidates[cell] &= freeDigits(placed, cell);
+        int resolved = resolveCell(cell / 9, cell % 9);
+        if (resolved == 1) {
+            addPlacedDigit(placed, cell, level.values[cell]);
+            --empty.count;
+            for (int j = i; j < empty.count; ++j) empty.cells[j] = empty.cells[j + 1];
+        }
+        if (resolved != 0) return 2 * resolved;
+    }
+    return 0;
+}
+
 // Singles passes until one places nothing (0), finds a contradiction (-2) or fills the grid
-// (2). Nothing but the passes changes a value meanwhile, so the placed digits are gathered
-// once and then kept up to date.
+// (2): what calling applySingles until then does. Nothing but the passes changes a value
+// meanwhile, so the placed digits and the empty cells are gathered once and kept up to date.
 int runSingles(SearchLevel& level) {
     PlacedDigits placed = placedDigits(level);
+    EmptyCells empty = listEmptyCells(level);
     while (level.filledCount < kCellCount) {
-        int result = singlesPass(level, placed);
+        int result = singlesPassOver(level, placed, empty);
         if (result <= 0) return result;
     }
     return 2;

@@ -29,7 +29,8 @@ int32_t miniLineUnion(const SearchLevel& level, MiniLine line) {
     int32_t all = 0;
     for (int k = 0; k < 3; ++k) {
         int cell = line.firstCell + k * line.step;
-        if (level.values[cell] == 0) all |= level.candidates[cell];
+        // Without a branch: which cells are empty is too irregular to predict.
+        all |= level.candidates[cell] & -static_cast<int32_t>(level.values[cell] == 0);
     }
     return all;
 }
