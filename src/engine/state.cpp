@@ -18,7 +18,7 @@ int rand() {
 int isAllowed(int row, int column, char digit) {
     int d = digit - '1';
     int box = cellPlaces[row * 9 + column].box;
-    bool used = sudoku.rowUsed[row * 9 + d] || sudoku.columnUsed[column * 9 + d] || sudoku.boxUsed[box * 9 + d];
+    int used = sudoku.rowUsed[row * 9 + d] | sudoku.columnUsed[column * 9 + d] | sudoku.boxUsed[box * 9 + d];
     return used ? 0 : 1;
 }
 
