@@ -116,7 +116,7 @@ bool writeBackgrounds(const std::string& folder) {
         Canvas canvas(kScreenWidth, kScreenHeight);
         drawBackground(canvas, theme);
         // Drawn opaque: the matte never shows, since every pixel is painted.
-        if (!writeKeyedPng(canvas, folder + "/" + kThemes[theme].backgroundFile, {0, 0, 0}))
+        if (!writeKeyedPng(canvas, folder + "/" + themeTable[theme].backgroundFile, {0, 0, 0}))
             return false;
     }
     return true;

@@ -191,7 +191,7 @@ bool writeFonts(const std::string& folder) {
     for (int theme = 0; theme < kThemeCount; ++theme) {
         Canvas canvas(10 * kDigitCellSize, kDigitCellSize);
         drawDigitFont(canvas, theme);
-        if (!writeGlyphBmp(canvas, folder + "/" + kThemes[theme].digitFontFile)) return false;
+        if (!writeGlyphBmp(canvas, folder + "/" + themeTable[theme].digitFontFile)) return false;
     }
     Canvas marks(10 * kMarkCellWidth, kMarkCellHeight);
     drawMarkFont(marks);

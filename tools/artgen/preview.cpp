@@ -43,7 +43,7 @@ bool loadArt(const std::string& folder, Art& art) {
         "left_arrow.png", "right_arrow.png", "logo.png"};
     for (const char* name : names)
         if (!loadPicture(folder + "/" + name, art.pictures[name])) return false;
-    for (const ThemeColors& theme : kThemes) {
+    for (const Theme& theme : themeTable) {
         if (!loadPicture(folder + "/" + theme.backgroundFile, art.pictures[theme.backgroundFile]) ||
             !loadPicture(folder + "/" + theme.digitFontFile, art.pictures[theme.digitFontFile]))
             return false;
@@ -62,7 +62,7 @@ void drawGridGlyph(Picture& screen, const Picture& font, int digit, int x, int y
     blitKeyed(screen, font, {cell * digit, 0, cell * digit + cell, font.height}, x, y, &tint);
 }
 
-void drawSampleBoard(Picture& screen, const Art& art, const ThemeColors& theme) {
+void drawSampleBoard(Picture& screen, const Art& art, const Theme& theme) {
     blitOpaque(screen, art[theme.backgroundFile], {0, 0, kScreenW, kScreenH}, 0, 0);
     const int cursorX = 4, cursorY = 3;
     fillRect(screen, {11 + 25 * cursorX, 11 + 25 * cursorY, 35 + 25 * cursorX, 35 + 25 * cursorY},
@@ -104,7 +104,7 @@ void drawBottomBar(Picture& screen, const Art& art, bool menuOpen) {
 
 Picture themeScreen(const Art& art, int theme) {
     Picture screen = makePicture(kScreenW, kScreenH, 0);
-    drawSampleBoard(screen, art, kThemes[theme]);
+    drawSampleBoard(screen, art, themeTable[theme]);
     drawBottomBar(screen, art, false);
     return screen;
 }
@@ -112,7 +112,7 @@ Picture themeScreen(const Art& art, int theme) {
 // The main menu with "Themes" open on the last theme, as the game lays it out.
 Picture menuScreen(const Art& art) {
     Picture screen = makePicture(kScreenW, kScreenH, 0);
-    drawSampleBoard(screen, art, kThemes[8]);
+    drawSampleBoard(screen, art, themeTable[8]);
     drawBottomBar(screen, art, true);
     blitKeyed(screen, art["menu_main.png"], {0, 0, 72, 142}, 9, 154);
     const int k = 6;
@@ -121,7 +121,7 @@ Picture menuScreen(const Art& art) {
     blitKeyed(screen, art["menu_back.png"], {0, 0, 78, 136}, 81, 151);
     const int s = 9;
     blitKeyed(screen, art["menu_mask.png"], {0, 0, 79, 16}, 80, 135 + 15 * s);
-    for (int i = 0; i < 9; ++i) drawText(screen, art.caption, 92, 153 + 15 * i, kThemes[i].name);
+    for (int i = 0; i < 9; ++i) drawText(screen, art.caption, 92, 153 + 15 * i, themeTable[i].name);
     blitAlpha(screen, art["check.png"], {0, 0, 6, 5}, 84, 155 + 15 * 8);
     return screen;
 }
