@@ -43,7 +43,7 @@ inline void buildSelectionUnions(const UnitList& list, int32_t* unions) {
     for (int i = 2; i < list.count; ++i) {
         const int half = 1 << i;
         const int32_t mask = list.masks[i];
-        // In fours, which the compiler turns into one vector operation each.
+        // 2^i is a multiple of four from i = 2 on; unrolled in fours the loop runs faster.
         for (int v = 0; v < half; v += 4) {
             unions[half + v] = unions[v] | mask;
             unions[half + v + 1] = unions[v + 1] | mask;

@@ -65,26 +65,13 @@ int guessAt(int row, int column) {
     return gaveUp ? -1 : sum;
 }
 
-// One naked-single pass: each empty cell in index order loses the digits of its row, column
-// and box, until one cell is left with one digit (2) or none (-2).
-int singlesPass(SearchLevel& level, PlacedDigits& placed) {
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        if (level.values[cell] != 0) continue;
-        level.candidates[cell] &= freeDigits(placed, cell);
-        int resolved = resolveCell(cell / 9, cell % 9);
-        if (resolved == 1) addPlacedDigit(placed, cell, level.values[cell]);
-        if (resolved != 0) return 2 * resolved;
-    }
-    return 0;
-}
-
 // The empty cells of a level in index order.
 struct EmptyCells {
     uint8_t cells[kCellCount];
     int count;
 };
 
-EmptyCells listEmptyCells(const SearchLevel& level) {
+EmptyCells emptyCellsOf(const SearchLevel& level) {
     EmptyCells list;
     list.count = 0;
     // Without a branch: which cells are empty is too irregular to predict.
@@ -95,8 +82,9 @@ EmptyCells listEmptyCells(const SearchLevel& level) {
     return list;
 }
 
-// A singles pass over the listed cells; a cell that takes its digit leaves the list.
-int singlesPassOver(SearchLevel& level, PlacedDigits& placed, EmptyCells& empty) {
+// One naked-single pass: each listed cell in index order loses the digits of its row, column
+// and box, until one is left with one digit (2, and it leaves the list) or none (-2).
+int singlesPass(SearchLevel& level, PlacedDigits& placed, EmptyCells& empty) {
     for (int i = 0; i < empty.count; ++i) {
         int cell = empty.cells[i];
         level.candidates[cell] &= freeDigits(placed, cell);
@@ -116,19 +104,37 @@ int singlesPassOver(SearchLevel& level, PlacedDigits& placed, EmptyCells& empty)
 // meanwhile, so the placed digits and the empty cells are gathered once and kept up to date.
 int runSingles(SearchLevel& level) {
     PlacedDigits placed = placedDigits(level);
-    EmptyCells empty = listEmptyCells(level);
+    EmptyCells empty = emptyCellsOf(level);
     while (level.filledCount < kCellCount) {
-        int result = singlesPassOver(level, placed, empty);
+        int result = singlesPass(level, placed, empty);
         if (result <= 0) return result;
     }
     return 2;
 }
 
+// The technique loop: 2 when a digit was placed, -1 on a contradiction, 0 when stuck.
+// Singles are not retried between rounds that only eliminated candidates.
+int runTechniques() {
+    for (;;) {
+        int a = applyLockedCandidates();
+        if (a > 0) ++sudoku.lockedPasses;
+        if (a < 0) return -1;
+        if (a & 2) return 2;
+        int b = applySubsets();
+        if (b > 0) ++sudoku.subsetPasses;
+        if (b < 0) return -1;
+        if (b & 2) return 2;
+        if (!((a | b) & 1)) return 0;
+    }
+}
+
 }  // namespace
 
 int applySingles() {
-    PlacedDigits placed = placedDigits(currentLevel());
-    return singlesPass(currentLevel(), placed);
+    SearchLevel& level = currentLevel();
+    PlacedDigits placed = placedDigits(level);
+    EmptyCells empty = emptyCellsOf(level);
+    return singlesPass(level, placed, empty);
 }
 
 int chooseBranchCell() {
@@ -153,22 +159,6 @@ int chooseBranchCell() {
     if (best < 10) return result;
     int cell = fewestCandidatesCell();
     return cell < 0 ? -1 : encodeCell(cell);
-}
-
-// The technique loop: 2 when a digit was placed, -1 on a contradiction, 0 when stuck.
-// Singles are not retried between rounds that only eliminated candidates.
-static int runTechniques() {
-    for (;;) {
-        int a = applyLockedCandidates();
-        if (a > 0) ++sudoku.lockedPasses;
-        if (a < 0) return -1;
-        if (a & 2) return 2;
-        int b = applySubsets();
-        if (b > 0) ++sudoku.subsetPasses;
-        if (b < 0) return -1;
-        if (b & 2) return 2;
-        if (!((a | b) & 1)) return 0;
-    }
 }
 
 int solve() {
