@@ -109,7 +109,8 @@ int gradeOfScore(int score);
 bool scoreFitsLevel(int score, int level);
 
 // The steps of the typed-in check, for callers that run them one by one. The digit is its
-// character '1' to '9'; loadBoard takes the true number of spaces on `board`.
+// character '1' to '9'. loadBoard takes the true number of spaces on `board`, which must hold
+// only spaces and '1' to '9'.
 void placeDigit(int row, int column, char digit);
 void buildDigitOrders();
 void buildMaskTables();

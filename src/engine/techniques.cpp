@@ -50,16 +50,26 @@ int removeFromMiniLine(SearchLevel& level, MiniLine line, int32_t lineUnion, int
 // The two other positions of three, ascending.
 constexpr int otherTwo[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
-inline int32_t withoutOthers(const int32_t (&unions)[3][3], int line, int box, bool acrossBoxes) {
-    const int* others = otherTwo[acrossBoxes ? box : line];
-    if (acrossBoxes) return unions[line][box] & ~(unions[line][others[0]] | unions[line][others[1]]);
+// unions[line][box]: the union of a line's mini-line in a box, for the three lines and boxes
+// of a band or stack.
+using MiniLineUnions = int32_t[3][3];
+
+// The digits of a line that it can take only inside the given box (claiming).
+int32_t onlyInThisBox(const MiniLineUnions& unions, int line, int box) {
+    const int* others = otherTwo[box];
+    return unions[line][box] & ~(unions[line][others[0]] | unions[line][others[1]]);
+}
+
+// The digits of a box that it can take only on the given line (pointing).
+int32_t onlyOnThisLine(const MiniLineUnions& unions, int line, int box) {
+    const int* others = otherTwo[line];
     return unions[line][box] & ~(unions[others[0]][box] | unions[others[1]][box]);
 }
 
 // Rows of a band: claiming, then pointing, for every row i and stack k. R[i][k] is the union
 // of row i's mini-row in stack k.
 int lockedInBand(SearchLevel& level, int band, bool& removed) {
-    int32_t R[3][3];
+    MiniLineUnions R;
     auto miniRow = [band](int i, int k) { return MiniLine{(3 * band + i) * 9 + 3 * k, 1}; };
     for (int i = 0; i < 3; ++i) {
         for (int k = 0; k < 3; ++k) R[i][k] = miniLineUnion(level, miniRow(i, k));
@@ -67,14 +77,14 @@ int lockedInBand(SearchLevel& level, int band, bool& removed) {
     for (int i = 0; i < 3; ++i) {
         for (int k = 0; k < 3; ++k) {
             // Digits of row i only inside box k leave the box's other rows.
-            int32_t claimed = withoutOthers(R, i, k, true);
+            int32_t claimed = onlyInThisBox(R, i, k);
             for (int other : otherTwo[i]) {
                 if (!claimed) break;
                 int result = removeFromMiniLine(level, miniRow(other, k), R[other][k], claimed, removed);
                 if (result != 0) return result;
             }
             // Digits of box k only in row i leave that row in the other boxes.
-            int32_t pointing = withoutOthers(R, i, k, false);
+            int32_t pointing = onlyOnThisLine(R, i, k);
             for (int other : otherTwo[k]) {
                 if (!pointing) break;
                 int result = removeFromMiniLine(level, miniRow(i, other), R[i][other], pointing, removed);
@@ -88,7 +98,7 @@ int lockedInBand(SearchLevel& level, int band, bool& removed) {
 // Columns of a stack: pointing, then claiming, for every band b and column j. C[j][b] is the
 // union of column j's mini-column in band b.
 int lockedInStack(SearchLevel& level, int stack, bool& removed) {
-    int32_t C[3][3];
+    MiniLineUnions C;
     auto miniColumn = [stack](int j, int b) { return MiniLine{(3 * b) * 9 + 3 * stack + j, 9}; };
     for (int j = 0; j < 3; ++j) {
         for (int b = 0; b < 3; ++b) C[j][b] = miniLineUnion(level, miniColumn(j, b));
@@ -96,14 +106,14 @@ int lockedInStack(SearchLevel& level, int stack, bool& removed) {
     for (int b = 0; b < 3; ++b) {
         for (int j = 0; j < 3; ++j) {
             // Digits of box b only in column j leave that column in the other boxes.
-            int32_t pointing = withoutOthers(C, j, b, false);
+            int32_t pointing = onlyOnThisLine(C, j, b);
             for (int other : otherTwo[b]) {
                 if (!pointing) break;
                 int result = removeFromMiniLine(level, miniColumn(j, other), C[j][other], pointing, removed);
                 if (result != 0) return result;
             }
             // Digits of column j only inside box b leave the box's other columns.
-            int32_t claimed = withoutOthers(C, j, b, true);
+            int32_t claimed = onlyInThisBox(C, j, b);
             for (int other : otherTwo[j]) {
                 if (!claimed) break;
                 int result = removeFromMiniLine(level, miniColumn(other, b), C[other][b], claimed, removed);
