@@ -75,6 +75,9 @@ bool isPlausible(const StoredGame& s) {
     if (s.solved != 0) return false;
     if (s.level < 0 || s.level >= kLevelCount) return false;
     if (s.cursorX < 0 || s.cursorX > 8 || s.cursorY < 0 || s.cursorY > 8) return false;
+    // A negative time would be recorded as a best time, and the configuration holding it
+    // would be refused at the next start.
+    if (s.elapsedSeconds < 0) return false;
     for (const uint8_t* cells : {s.colHas, s.rowHas, s.boxHas, s.editable, s.ownGiven}) {
         if (!allFlags(cells, kCellCount)) return false;
     }

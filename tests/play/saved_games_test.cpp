@@ -199,6 +199,8 @@ TEST_F(SavedGameTest, ADamagedFileIsRefusedAndKept) {
         {"level -1", [](std::vector<uint8_t>& b) { b[3] = b[4] = b[5] = b[6] = 0xFF; }},
         {"cursorX 9", [](std::vector<uint8_t>& b) { b[1141] = 9; }},
         {"cursorY -1", [](std::vector<uint8_t>& b) { std::memset(&b[1145], 0xFF, 4); }},
+        // A negative play time would enter the best times and get the statistics refused.
+        {"elapsedSeconds -1", [](std::vector<uint8_t>& b) { std::memset(&b[1880], 0xFF, 4); }},
         {"board '0'", [](std::vector<uint8_t>& b) { b[1888 + 40] = '0'; }},
         {"board NUL", [](std::vector<uint8_t>& b) { b[1888] = 0; }},
         {"solution 10", [](std::vector<uint8_t>& b) { b[1969 + 8] = 10; }},
