@@ -136,6 +136,36 @@ TEST_F(PlayTest, RefusedEntriesChangeNothingAndAreSilent) {
     }
 }
 
+TEST_F(PlayTest, RefusedErasuresChangeNothingAndAreSilent) {
+    struct Case {
+        const char* what;
+        void (*prepare)(GameState&);
+    };
+    const Case cases[] = {
+        {"an empty cell", [](GameState&) {}},
+        {"a given", [](GameState& g) { engine::sudoku.board[0] = '2'; g.editable[0] = 0; }},
+        {"the solution shown",
+         [](GameState& g) { engine::sudoku.board[0] = '2'; g.solutionShown = 1; }},
+    };
+    for (const Case& c : cases) {
+        startEmptyGrid();
+        enterDigit(game, audio, 4, 4, 6);  // the record an erasure would withdraw
+        takeSounds();
+        c.prepare(game);
+        game.view.digitChoice = 3;
+        uint8_t before[kGameFileSize];
+        encodeGame(game, before);
+        EXPECT_EQ(0, eraseDigit(game, audio, 0, 0)) << c.what;
+        uint8_t after[kGameFileSize];
+        encodeGame(game, after);
+        EXPECT_EQ(0, std::memcmp(before, after, kGameFileSize)) << c.what;
+        EXPECT_EQ(1, game.history.count) << c.what;
+        EXPECT_EQ('7', game.history.digits[0]) << c.what;
+        EXPECT_EQ(3, game.view.digitChoice) << c.what;
+        EXPECT_TRUE(takeSounds().empty()) << c.what;
+    }
+}
+
 TEST_F(PlayTest, ManualMarksLetADigitRepeatInAUnitExceptInAnOwnPuzzle) {
     startEmptyGrid();
     game.manualMarks = 1;
@@ -288,7 +318,7 @@ TEST_F(PlayTest, RedoLeavesAFilledCellAlone) {
     EXPECT_EQ(1, enterDigit(game, audio, 4, 8, 2));
 }
 
-TEST_F(PlayTest, UndoAndRedoInAnOwnPuzzleKeepTheTypedMarkers) {
+TEST_F(PlayTest, UndoRedoAndEraseInAnOwnPuzzleKeepTheTypedMarkers) {
     startEmptyGrid();
     game.ownPuzzle = 1;
     enterDigit(game, audio, 3, 3, 0);
@@ -297,6 +327,8 @@ TEST_F(PlayTest, UndoAndRedoInAnOwnPuzzleKeepTheTypedMarkers) {
     EXPECT_EQ(0, game.ownGiven[cellOf(3, 3)]);
     redoMove(game, audio);
     EXPECT_EQ(1, game.ownGiven[cellOf(3, 3)]);
+    eraseDigit(game, audio, 3, 3);
+    EXPECT_EQ(0, game.ownGiven[cellOf(3, 3)]);
 }
 
 TEST_F(PlayTest, HintsPointAtTheFirstWrongDigitInIndexOrderAndCostTwentySeconds) {
