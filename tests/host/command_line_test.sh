@@ -29,6 +29,10 @@ expect 2 '--data-dir needs a value' '' --headless --data-dir
 expect 2 '--script is given twice' '' --headless --script - --script -
 expect 2 'cannot read the script' '' --headless --data-dir "$data" --script "$work/none.txt"
 expect 2 'standard input, line 2: unknown command' 'frames 1\nfly away\n' --headless --data-dir "$data"
+expect 2 'cannot read the script' '' --headless --data-dir "$data" --script "$work"
+"$morvane" --headless --data-dir "$data" <"$work" >/dev/null 2>"$work/err"
+[ $? -eq 2 ] && grep -q 'cannot read the script' "$work/err" || {
+    echo "FAILED: a folder as standard input"; failures=$((failures + 1)); }
 [ -e "$data" ] && { echo "FAILED: a refused script created the data folder"; failures=$((failures + 1)); }
 
 expect 0 '' 'frames 3\ndump\n' --headless --data-dir "$data" --tick 7

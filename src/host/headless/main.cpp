@@ -1,5 +1,6 @@
 // morvane: the program. For now the headless host is its only host.
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -90,7 +91,13 @@ bool readScript(const std::string& path, std::vector<headless::Command>& script)
             return false;
         }
     }
-    if (headless::parseScript(fromStdin ? std::cin : file, script, error)) return true;
+    bool parsed = headless::parseScript(fromStdin ? std::cin : file, script, error);
+    // Standard input reads through C stdio, whose read errors look like a plain end to cin.
+    if (parsed && fromStdin && std::ferror(stdin)) {
+        std::cerr << "morvane: cannot read the script from standard input\n";
+        return false;
+    }
+    if (parsed) return true;
     std::cerr << "morvane: " << (fromStdin ? std::string("standard input") : path) << ", line "
               << error.line << ": " << error.message << '\n';
     return false;

@@ -127,7 +127,8 @@ bool parseLine(std::string_view text, Command& command, bool& hasCommand, std::s
 
 bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error) {
     std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
+    int line = 1;
+    for (; std::getline(in, text); ++line) {
         Command command;
         bool hasCommand = false;
         std::string message;
@@ -138,6 +139,11 @@ bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& 
         if (!hasCommand) continue;
         command.line = line;
         commands.push_back(command);
+    }
+    // A read error (a folder given as the script, say) must not pass for the end of the script.
+    if (in.bad()) {
+        error = {line, "cannot read the script"};
+        return false;
     }
     return true;
 }

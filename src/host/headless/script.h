@@ -56,7 +56,8 @@ struct ScriptError {
 // line returns false and says why in `error`.
 bool parseLine(std::string_view text, Command& command, bool& hasCommand, std::string& error);
 
-// Reads the whole script. On the first bad line it stops, fills `error` and returns false.
+// Reads the whole script. On the first bad line, or when the stream cannot be read, it stops,
+// fills `error` and returns false.
 bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error);
 
 }  // namespace headless
