@@ -33,6 +33,8 @@ expect 2 'cannot read the script' '' --headless --data-dir "$data" --script "$wo
 "$morvane" --headless --data-dir "$data" <"$work" >/dev/null 2>"$work/err"
 [ $? -eq 2 ] && grep -q 'cannot read the script' "$work/err" || {
     echo "FAILED: a folder as standard input"; failures=$((failures + 1)); }
+: >"$work/plain"
+expect 2 'cannot create the data folder' '' --headless --data-dir "$work/plain/saves"
 [ -e "$data" ] && { echo "FAILED: a refused script created the data folder"; failures=$((failures + 1)); }
 
 expect 0 '' 'frames 3\ndump\n' --headless --data-dir "$data" --tick 7

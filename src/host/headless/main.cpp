@@ -103,18 +103,20 @@ bool readScript(const std::string& path, std::vector<headless::Command>& script)
     return false;
 }
 
-bool setUpFolders(const Options& options, const char* argv0) {
+// The exit status when the folders cannot be set up, kExitOk when they are: a --data-dir that
+// cannot be a folder is a wrong argument; a default one that fails is the system's doing.
+int setUpFolders(const Options& options, const char* argv0) {
     std::string dataDir = options.dataDir.empty() ? platform::defaultDataDir() : options.dataDir;
     if (dataDir.empty()) {
         std::cerr << "morvane: no data folder: neither XDG_DATA_HOME nor HOME is set; "
                      "give --data-dir DIR\n";
-        return false;
+        return headless::kExitFailed;
     }
     if (!platform::setFolders(platform::findGameDir(argv0), dataDir)) {
         std::cerr << "morvane: cannot create the data folder '" << dataDir << "'\n";
-        return false;
+        return options.dataDir.empty() ? headless::kExitFailed : headless::kExitBadInput;
     }
-    return true;
+    return headless::kExitOk;
 }
 
 }  // namespace
@@ -138,7 +140,8 @@ int main(int argc, char** argv) {
     }
     std::vector<headless::Command> script;
     if (!readScript(options.scriptPath, script)) return headless::kExitBadInput;
-    if (!setUpFolders(options, argc > 0 ? argv[0] : "morvane")) return headless::kExitFailed;
+    int folders = setUpFolders(options, argc > 0 ? argv[0] : "morvane");
+    if (folders != headless::kExitOk) return folders;
 
     headless::RunSettings settings;
     settings.startTick = options.startTick;
