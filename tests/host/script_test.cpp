@@ -95,6 +95,26 @@ TEST(Script, RefusesBadLinesWithAReason) {
     }
 }
 
+TEST(Script, AnUnknownCommandIsQuotedPrintablyAndShort) {
+    const std::string binary = std::string("\x7f" "ELF\x02\x01", 6) + std::string(1, '\0') +
+                               std::string(200, 'x');
+    const struct {
+        std::string line;
+        const char* message;
+    } cases[] = {
+        {"fly away", "unknown command 'fly'"},
+        {"\xEF\xBB\xBF" "frames 1", "unknown command '\\xef\\xbb\\xbfframes'"},
+        {binary, "unknown command '\\x7fELF\\x02\\x01\\x00xxxxxxxxxxxxxxxxxxxxxxxxx...'"},
+    };
+    for (const auto& c : cases) {
+        Command command;
+        bool hasCommand = false;
+        std::string error;
+        EXPECT_FALSE(headless::parseLine(c.line, command, hasCommand, error));
+        EXPECT_EQ(error, c.message);
+    }
+}
+
 TEST(Script, StopsAtTheFirstBadLineAndNamesIt) {
     std::istringstream in("# start\nframes 3\n\nkey up\nfrmes 2\nkey nowhere\n");
     std::vector<Command> commands;

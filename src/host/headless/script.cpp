@@ -2,6 +2,7 @@
 #include "host/headless/script.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace headless {
 namespace {
@@ -24,6 +25,23 @@ std::vector<std::string_view> splitWords(std::string_view text) {
         words.push_back(word);
     }
     return words;
+}
+
+// A word as a message can show it: bytes outside printable ASCII as \xNN, cut after 32 bytes,
+// so a binary file given as the script does not pour into the terminal.
+std::string printable(std::string_view word) {
+    constexpr size_t kShown = 32;
+    std::string shown;
+    for (unsigned char c : word.substr(0, kShown)) {
+        if (c >= 32 && c < 127) {
+            shown += static_cast<char>(c);
+        } else {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            shown += escape;
+        }
+    }
+    return word.size() > kShown ? shown + "..." : shown;
 }
 
 bool parseNumber(std::string_view word, int32_t low, int32_t high, int32_t& value) {
@@ -111,7 +129,7 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command,
         command.kind = name == "dump" ? CommandKind::Dump : CommandKind::Quit;
         return expectArguments(words, 0, name == "dump" ? "dump" : "quit", error);
     }
-    error = "unknown command '" + std::string(name) + "'";
+    error = "unknown command '" + printable(name) + "'";
     return false;
 }
 
