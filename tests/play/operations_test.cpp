@@ -25,6 +25,9 @@ TEST_F(PlayTest, NewGameDealsAPuzzleAndStartsEveryFieldAfresh) {
     game.view.introFade = 256;
     game.view.digitBarActive = 1;
     game.view.digitBarZoom = 5;
+    game.solved = game.solutionShown = game.pencilMode = 1;
+    game.markHighlight[100] = game.ownGiven[40] = 1;
+    game.view.entryAnim[40] = 256;
     engine::sudoku.generateCalls = 1000;  // left over from a long earlier game
 
     setUpNewGame(game, audio, 1234);
@@ -37,6 +40,8 @@ TEST_F(PlayTest, NewGameDealsAPuzzleAndStartsEveryFieldAfresh) {
     EXPECT_EQ(4, game.cursorX);
     EXPECT_EQ(0, game.elapsedSeconds);
     EXPECT_EQ(0, game.scoresOff);
+    EXPECT_EQ(0, game.solved + game.solutionShown + game.pencilMode);
+    EXPECT_EQ(0, game.markHighlight[100] + game.ownGiven[40] + game.view.entryAnim[40]);
     EXPECT_EQ(0, game.history.count);
     EXPECT_EQ(0, game.view.menuOpen);
     EXPECT_EQ(-1, game.view.wrongX);
