@@ -1,6 +1,6 @@
-// Engine speed. Seeds cycle through a fixed range so that every repetition measures the same
-// work. Run with --benchmark_repetitions=9 --benchmark_report_aggregates_only=true and read
-// the medians.
+// Engine speed. Iteration counts are fixed so that every repetition, and every version of
+// the engine, measures the same seeds and puzzles. Run with --benchmark_repetitions=9
+// --benchmark_report_aggregates_only=true and read the medians.
 #include "engine/sudoku.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +12,8 @@ namespace {
 
 using engine::sudoku;
 
-constexpr uint32_t kSeedCycle = 200;
+constexpr uint32_t kAttemptSeeds = 200;  // attempts with seeds 0 to 199
+constexpr int kGamesPerLevel = 50;       // new games with starting seeds 0 to 49
 constexpr int kPuzzleSetSize = 100;
 
 struct Puzzle {
@@ -54,10 +55,10 @@ void GenerationAttempt(benchmark::State& state) {
     for (auto _ : state) {
         engine::resetAttemptCount();
         benchmark::DoNotOptimize(engine::generatePuzzle(seed, -1));
-        seed = (seed + 1) % kSeedCycle;
+        seed = (seed + 1) % kAttemptSeeds;
     }
 }
-BENCHMARK(GenerationAttempt)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerationAttempt)->Iterations(kAttemptSeeds)->Unit(benchmark::kMillisecond);
 
 void GradingSolve(benchmark::State& state) {
     const auto& puzzles = puzzleSet();
@@ -67,7 +68,7 @@ void GradingSolve(benchmark::State& state) {
         next = (next + 1) % kPuzzleSetSize;
     }
 }
-BENCHMARK(GradingSolve)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GradingSolve)->Iterations(10 * kPuzzleSetSize)->Unit(benchmark::kMicrosecond);
 
 // The typed-in check on each of the hundred puzzles.
 void SolvePuzzleSet(benchmark::State& state) {
@@ -94,11 +95,11 @@ void NewGame(benchmark::State& state) {
             seed += 20;
             ++attempts;
         }
-        startSeed = (startSeed + 1) % kSeedCycle;
+        ++startSeed;
     }
     state.counters["attempts"] = benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(NewGame)->DenseRange(0, 4)->ArgName("level")->Unit(benchmark::kMillisecond);
+BENCHMARK(NewGame)->DenseRange(0, 4)->ArgName("level")->Iterations(kGamesPerLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
