@@ -68,6 +68,13 @@ TEST(Tool, GenerateHardPrintsFivePuzzleLines) {
     EXPECT_EQ(countLines(graded.out), 5);
 }
 
+TEST(Tool, GenerateWithoutSeedTakesOneFromTheClock) {
+    ToolRun run = runTool("generate --json");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(countLines(run.out), 1);
+    EXPECT_NE(run.out.find("\"level\": \"any\", \"attempts\": 1,"), std::string::npos) << run.out;
+}
+
 TEST(Tool, GenerateJsonReportsSeedsAttemptsAndScore) {
     ToolRun run = runTool("generate --level impossible --seed 7 --json");
     EXPECT_EQ(run.status, 0);
