@@ -81,7 +81,9 @@ int rand();
 
 // One generation attempt: 1 accepted, 0 try again (the game adds 20 to the seed and calls
 // again). Either way `board` then holds a puzzle with exactly one solution, `solution` that
-// solution and the counters its score.
+// solution and the counters its score. An attempt is accepted when its score lies in the
+// level's band, when the level is outside 0..4, or when it is the kMaxAttemptsPerGame-th
+// since resetAttemptCount().
 int generatePuzzle(uint32_t seed, int level);
 
 // Starts the attempt count of a new game; call before its first generatePuzzle.
