@@ -42,6 +42,15 @@ grep -q '"phase":"Running".*"tickCount":106' "$work/out" || {
     echo "FAILED: the dump after three frames:"; cat "$work/out"; failures=$((failures + 1)); }
 [ -d "$data" ] || { echo "FAILED: the data folder was not created"; failures=$((failures + 1)); }
 
+# A reader that goes away early: the run still ends orderly and saves, and says it failed.
+{ echo 'frames 3'; i=0; while [ $i -lt 300 ]; do echo dump; i=$((i + 1)); done; } >"$work/dumps.txt"
+{ "$morvane" --headless --data-dir "$work/early" --script "$work/dumps.txt" 2>"$work/err"
+  echo $? >"$work/status"; } | head -c 1 >/dev/null
+[ "$(cat "$work/status")" = 1 ] && grep -q 'cannot write the dump' "$work/err" &&
+    [ -s "$work/early/gamestate.sav" ] || {
+    echo "FAILED: a closed standard output gave status $(cat "$work/status"):"; cat "$work/err"
+    failures=$((failures + 1)); }
+
 printf 'frames 1\nshot %s\nquit\n' "$work/logo.png" >"$work/script.txt"
 expect 0 '' '' --headless --data-dir "$data" --script "$work/script.txt"
 [ -s "$work/logo.png" ] || { echo "FAILED: no shot was written"; failures=$((failures + 1)); }

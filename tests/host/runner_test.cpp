@@ -148,4 +148,12 @@ TEST_F(RunnerTest, AShotThatCannotBeWrittenFailsButTheGameStillEndsOrderly) {
     EXPECT_EQ(journal.from("onAppExit"), (Calls{"onAppExit", "destructor"}));
 }
 
+TEST_F(RunnerTest, ADumpThatCannotBeWrittenFailsButTheGameStillEndsOrderly) {
+    out.setstate(std::ios::badbit);  // as standard output does once its reader has gone
+    EXPECT_EQ(run("frames 3\ndump\nframes 5\n"), headless::kExitFailed);
+    EXPECT_NE(err.str().find("line 2"), std::string::npos) << err.str();
+    EXPECT_EQ(journal.frameMillis.size(), 3u);
+    EXPECT_EQ(journal.from("onAppExit"), (Calls{"onAppExit", "destructor"}));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // morvane: the program. For now the headless host is its only host.
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -122,6 +123,9 @@ int setUpFolders(const Options& options, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader of the dumps that goes away early must not kill the run before it saves: the
+    // failed write is reported and the game still ends orderly.
+    std::signal(SIGPIPE, SIG_IGN);
     Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {

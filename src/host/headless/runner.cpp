@@ -19,7 +19,13 @@ bool carryOut(const Command& command, HeadlessHost& host, app::GameApp& game, st
     case CommandKind::Wheel: host.turnWheel(command.a); break;
     case CommandKind::FocusLost: host.loseFocus(); break;
     case CommandKind::FocusGained: host.regainFocus(); break;
-    case CommandKind::Dump: writeDump(out, game, host.sound()); break;
+    case CommandKind::Dump:
+        writeDump(out, game, host.sound());
+        if (!out.flush()) {
+            err << "morvane: line " << command.line << ": cannot write the dump\n";
+            return false;
+        }
+        break;
     case CommandKind::Quit: host.finish(); break;
     case CommandKind::Shot:
         if (!platform::savePng(game.modules.backBuffer, command.path.c_str())) {
