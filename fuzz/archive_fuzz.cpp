@@ -1,9 +1,6 @@
 // libFuzzer target: any bytes as a resource archive. The reader must refuse or read, never
 // crash, and every entry it hands out must have exactly its recorded size.
-// Built apart from the game, with clang:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I src fuzz/archive_fuzz.cpp \
-//       src/platform/archive.cpp src/platform/files.cpp src/platform/folders.cpp -lz \
-//       -o archive_fuzz && ./archive_fuzz -max_len=4096
+// Built by the fuzz build: see fuzz/CMakeLists.txt.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -1,11 +1,7 @@
 // libFuzzer target: any bytes as a PNG or BMP picture. The decoders must refuse or decode,
 // never crash; a decoded picture must have width * height pixels within the size limit, and
 // drawing it every way, and as a font, must stay inside the target.
-// Built apart from the game, with clang:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I src fuzz/image_fuzz.cpp \
-//       src/platform/image_decode.cpp src/platform/png_decode.cpp src/platform/bmp_decode.cpp \
-//       src/platform/surface.cpp src/platform/draw.cpp src/platform/font.cpp -lpng -lz \
-//       -o image_fuzz && ./image_fuzz -max_len=8192
+// Built by the fuzz build: see fuzz/CMakeLists.txt.
 #include <cstdint>
 #include <cstdlib>
 

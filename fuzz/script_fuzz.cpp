@@ -1,0 +1,26 @@
+// libFuzzer target: any bytes as a headless-host script. The parser must accept or refuse
+// with a line number and a reason, never crash, and only hand out commands it can run.
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/headless/script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::vector<headless::Command> commands;
+    headless::ScriptError error;
+    if (!headless::parseScript(in, commands, error)) {
+        if (error.line < 0 || error.message.empty()) std::abort();
+        return 0;
+    }
+    for (const headless::Command& command : commands) {
+        if (command.line < 1) std::abort();
+        if (command.kind == headless::CommandKind::Frames && command.a < 0) std::abort();
+        if (command.kind == headless::CommandKind::Shot && command.path.empty()) std::abort();
+    }
+    return 0;
+}
