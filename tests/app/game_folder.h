@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,19 +14,13 @@
 #include "platform/folders.h"
 #include "platform/image_encode.h"
 #include "platform/surface.h"
+#include "support/temp_folders.h"
 
-class GameFolder {
+class GameFolder : public testing_support::TempFolders {
 public:
     GameFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvane-app-XXXXXX");
-        root = mkdtemp(pattern.data());
         std::filesystem::create_directories(root / "game" / "resource");
         std::filesystem::create_directories(root / "game" / "sounds");
-        platform::setFolders((root / "game").string(), (root / "data").string());
-    }
-    ~GameFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 
     void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -53,6 +46,4 @@ public:
         platform::encodePng(picture, bytes);
         return bytes;
     }
-
-    std::filesystem::path root;
 };

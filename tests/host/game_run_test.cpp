@@ -49,7 +49,7 @@ protected:
     }
     std::filesystem::path saved(const char* name) const { return folders.root / "data" / name; }
 
-    TempFolders folders;
+    FreshRun folders;
 };
 
 TEST_F(GameRunTest, AFreshDataFolderGivesAnEasyGameOnTheFirstRunningFrame) {

@@ -24,7 +24,7 @@ protected:
         return calls;
     }
 
-    TempFolders folders;
+    FreshRun folders;
     Journal journal;
     RecordingGameApp* game;  // owned by the host
     headless::HeadlessHost host;
@@ -152,7 +152,7 @@ TEST(HostStart, ARefusingStartHookEndsTheProgramWithoutTheExitHook) {
                          "onDisplayOpening", "onAppInit"};
     for (size_t refused = 0; refused < order.size(); ++refused) {
         SCOPED_TRACE(order[refused]);
-        TempFolders folders;
+        FreshRun folders;
         Journal journal;
         auto* game = new RecordingGameApp(journal);
         game->refuse = order[refused];
@@ -172,7 +172,7 @@ TEST(HostStart, ARefusingStartHookEndsTheProgramWithoutTheExitHook) {
 }
 
 TEST(HostStart, ADisplayOfAnotherSizeCannotOpen) {
-    TempFolders folders;
+    FreshRun folders;
     Journal journal;
     auto* game = new RecordingGameApp(journal);
     game->displayWidth = 320;

@@ -3,7 +3,6 @@
 // hook with a non-zero result, and paint the screen in its game-screen frames.
 #pragma once
 
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -14,6 +13,7 @@
 #include "platform/draw.h"
 #include "platform/folders.h"
 #include "platform/input.h"
+#include "support/temp_folders.h"
 
 struct Journal {
     std::vector<std::string> calls;
@@ -125,19 +125,11 @@ private:
 };
 
 // Fresh game and data folders, and the module-level state as a new process finds it.
-class TempFolders {
+class FreshRun : public testing_support::TempFolders {
 public:
-    TempFolders() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvane-host-XXXXXX");
-        root = mkdtemp(pattern.data());
+    FreshRun() {
         std::filesystem::create_directories(root / "game" / "sounds");
-        platform::setFolders((root / "game").string(), (root / "data").string());
         app::appState = {};
         play::shared = {};
     }
-    ~TempFolders() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    std::filesystem::path root;
 };

@@ -40,7 +40,7 @@ protected:
         return lines;
     }
 
-    TempFolders folders;
+    FreshRun folders;
     Journal journal;
     std::ostringstream out, err;
     uint32_t paintColor = 0;

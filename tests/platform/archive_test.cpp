@@ -13,6 +13,7 @@
 
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "support/temp_folders.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -92,15 +93,7 @@ class ArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/morvane-archive-XXXXXX";
-        root = mkdtemp(pattern);
         fs::create_directories(root / "game" / "resource");
-        setFolders((root / "game").string(), (root / "data").string());
-    }
-    void TearDown() override
-    {
-        setFolders(".", ".");
-        fs::remove_all(root);
     }
 
     void writeArchive(const Bytes& bytes)
@@ -127,7 +120,8 @@ protected:
         return text;
     }
 
-    fs::path root;
+    testing_support::TempFolders folders;
+    const fs::path& root = folders.root;
     File file;
     Archive archive;
 };

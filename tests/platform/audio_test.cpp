@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/folders.h"
+#include "support/temp_folders.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -18,21 +19,12 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/morvane-audio-XXXXXX";
-        root = mkdtemp(pattern);
         fs::create_directories(root / "game" / "sounds");
         for (const char* name : {"1.wav", "2.wav", "3.wav"})
             std::ofstream(root / "game" / "sounds" / name) << "RIFF....WAVE" << name;
         std::ofstream(root / "game" / "sounds" / "empty.wav");
-        setFolders((root / "game").string(), (root / "data").string());
         audio.output = &device;
     }
-    void TearDown() override
-    {
-        setFolders(".", ".");
-        fs::remove_all(root);
-    }
-
     // Opens the output and loads slots 0 to 2.
     void openWithThreeSlots()
     {
@@ -48,7 +40,8 @@ protected:
                 device.lastFrame.slots.begin() + device.lastFrame.count};
     }
 
-    fs::path root;
+    testing_support::TempFolders folders;
+    const fs::path& root = folders.root;
     RecordingSoundOutput device;
     Audio audio;
 };

@@ -13,6 +13,7 @@
 #include <utime.h>
 
 #include "platform/folders.h"
+#include "support/temp_folders.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -23,15 +24,8 @@ class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/morvane-files-XXXXXX";
-        root = mkdtemp(pattern);
+        ASSERT_TRUE(folders.ready);
         fs::create_directories(root / "game" / "sounds");
-        ASSERT_TRUE(setFolders((root / "game").string(), (root / "data").string()));
-    }
-    void TearDown() override
-    {
-        setFolders(".", ".");
-        fs::remove_all(root);
     }
 
     static std::string contents(const fs::path& path)
@@ -51,7 +45,8 @@ protected:
         return closeFile(file);
     }
 
-    fs::path root;
+    testing_support::TempFolders folders;
+    const fs::path& root = folders.root;
 };
 
 TEST_F(FilesTest, PlainNamesAreSavesAndFolderNamesAreResources)

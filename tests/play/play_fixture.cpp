@@ -1,9 +1,6 @@
 // The per-test game, sound device and data folder.
 #include "play_fixture.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,16 +13,11 @@ void PlayTest::SetUp() {
     play::shared = play::SharedState{};
     std::memset(engine::sudoku.board, ' ', sizeof engine::sudoku.board);
     std::memset(engine::sudoku.solution, 0, sizeof engine::sudoku.solution);
-    char pattern[] = "/tmp/play-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dataDir = pattern;
-    platform::setFolders(dataDir, dataDir);
+    ASSERT_TRUE(folders.ready);
     audio.output = &sounds;
     ASSERT_TRUE(platform::openAudio(audio));
     for (auto& sample : audio.samples) sample = {1, 2, 3, 4};
 }
-
-void PlayTest::TearDown() { std::filesystem::remove_all(dataDir); }
 
 void PlayTest::startEmptyGrid() {
     game.ownPuzzle = 1;

@@ -10,11 +10,11 @@
 #include "engine/sudoku.h"
 #include "platform/audio.h"
 #include "play/game_state.h"
+#include "support/temp_folders.h"
 
 class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // An empty grid, every cell editable, automatic marks on and current; no generation.
     void startEmptyGrid();
@@ -34,7 +34,8 @@ protected:
     play::GameState game;
     platform::RecordingSoundOutput sounds;
     platform::Audio audio;
-    std::string dataDir;
+    testing_support::TempFolders folders;
+    std::string dataDir = folders.data.string();
 };
 
 inline char& boardAt(int x, int y) { return engine::sudoku.board[x * 9 + y]; }
