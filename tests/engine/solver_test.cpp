@@ -100,6 +100,44 @@ TEST(Solve, WritesTheSolutionOfAUniquePuzzle) {
     EXPECT_EQ(sudoku.solvedFlag, 1);
 }
 
+// Counters that hang on two orders of the solve. Rounds of the techniques that only
+// eliminated repeat at once, with no singles pass between them (one in between would count
+// 10 locked and 12 subset passes on the first puzzle). The unions of a band's mini-rows are
+// taken once, when the band begins (taken afresh for each row and box, the second puzzle
+// would count 4 locked passes).
+TEST(Solve, CountersFollowTheTechniqueLoopAndTheBandCopies) {
+    struct Case { const char* puzzle; int depth, locked, subsets; };
+    for (Case c : {Case{"86...24.....5..2....971..8.43.9..5.............2..1..6....4.9..65........8...3.4.", 0, 11, 13},
+                   Case{"...81..4.......2...17...3....298.4...6.............1.8793..5.1.2...36.5.5........", 0, 3, 0}}) {
+        ASSERT_EQ(solveFresh(c.puzzle), 1) << c.puzzle;
+        EXPECT_EQ(sudoku.solutionDepth, c.depth) << c.puzzle;
+        EXPECT_EQ(sudoku.lockedPasses, c.locked) << c.puzzle;
+        EXPECT_EQ(sudoku.subsetPasses, c.subsets) << c.puzzle;
+    }
+}
+
+// The deadly rectangle needs one guess. Started on level 48 the solver makes it on level 49,
+// the last one; started on level 49 it makes none and gives up.
+TEST(Solve, GuessesGoNoDeeperThanTheLastLevel) {
+    for (int start : {48, 49}) {
+        enginetest::setBoard(deadlyRectangle());
+        engine::buildMaskTables();
+        engine::loadBoard(4);
+        sudoku.searchStack[start] = sudoku.searchStack[0];
+        sudoku.searchDepth = start;
+        sudoku.solutionDepth = 0;
+        int result = engine::solve();
+        EXPECT_EQ(sudoku.searchDepth, start);
+        if (start == 48) {
+            EXPECT_EQ(result, 2);
+            EXPECT_EQ(sudoku.solutionDepth, 49);
+        } else {
+            EXPECT_EQ(result, engine::kSolveGaveUp);
+        }
+    }
+    sudoku.searchDepth = 0;
+}
+
 TEST(ApplySingles, PlacesOneDigitPerCallAndReportsAnEmptyMask) {
     std::string twoHoles = fullGrid;
     twoHoles[3] = '.';
