@@ -39,7 +39,6 @@ public:
     int32_t displayWidth = platform::kBackBufferWidth;
     bool quitOnFirstScreen = false;
     uint32_t paintColor = 0;  // non-zero: every game-screen frame fills the screen with it
-    bool loadStartSound = false;  // loading also fills the start sound's slot from the folder
 
     int32_t configureFramework(platform::FrameworkSettings& settings) override {
         return answer("configureFramework", app::GameApp::configureFramework(settings));
@@ -85,8 +84,6 @@ protected:
     void loadResources() override {
         note("loadResources");
         app::GameApp::loadResources();
-        if (loadStartSound && platform::openAudio(modules.audio))
-            platform::loadSound(modules.audio, app::kStartSound, "sounds/start.wav");
     }
     void runGameScreen() override {
         note("gameScreen");

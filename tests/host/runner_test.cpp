@@ -25,7 +25,6 @@ protected:
             auto* game = new RecordingGameApp(journal);
             game->paintColor = paintColor;
             game->quitOnFirstScreen = quitOnFirstScreen;
-            game->loadStartSound = loadStartSound;
             game->refuse = refuse;
             return game;
         };
@@ -45,7 +44,6 @@ protected:
     std::ostringstream out, err;
     uint32_t paintColor = 0;
     bool quitOnFirstScreen = false;
-    bool loadStartSound = false;
     std::string refuse;
 };
 
@@ -107,7 +105,6 @@ TEST_F(RunnerTest, TheDumpIsOneJsonLineWithEveryField) {
 
 TEST_F(RunnerTest, TheDumpListsTheSoundsOfTheLastFrame) {
     std::ofstream(folders.root / "game" / "sounds" / "start.wav") << "RIFF....";
-    loadStartSound = true;
     ASSERT_EQ(run("frames 1\ndump\nframes 1\ndump\nframes 1\ndump\nframes 1\ndump\n"),
               headless::kExitOk);
     std::vector<std::string> lines = dumpLines();
