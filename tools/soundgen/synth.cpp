@@ -82,23 +82,18 @@ Samples eraseSound() {
     return samples;
 }
 
-Samples undoSound() {
+// Two quick mallet notes, the second a little louder: undo steps down, redo steps back up.
+Samples twoNoteSound(int firstNote, int secondNote) {
     Samples samples(sampleCount(0.32), 0.0);
-    addMallet(samples, noteFrequency(10), 0, 0.8);    // G5
-    addMallet(samples, noteFrequency(5), 0.085, 1);   // D5
+    addMallet(samples, noteFrequency(firstNote), 0, 0.8);
+    addMallet(samples, noteFrequency(secondNote), 0.085, 1);
     applyEdges(samples);
     normalize(samples, 0.45);
     return samples;
 }
 
-Samples redoSound() {
-    Samples samples(sampleCount(0.32), 0.0);
-    addMallet(samples, noteFrequency(5), 0, 0.8);     // D5
-    addMallet(samples, noteFrequency(10), 0.085, 1);  // G5
-    applyEdges(samples);
-    normalize(samples, 0.45);
-    return samples;
-}
+Samples undoSound() { return twoNoteSound(10, 5); }  // G5, then D5
+Samples redoSound() { return twoNoteSound(5, 10); }  // D5, then G5
 
 Samples pencilSound() {
     Samples samples(sampleCount(0.09), 0.0);
