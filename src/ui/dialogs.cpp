@@ -8,18 +8,21 @@
 namespace ui {
 
 void drawDialog(ScreenContext& context) {
-    if (play::shared.DialogId == play::kStatisticsDialog) drawStatisticsDialog(context);
-    else if (play::shared.DialogId == play::kNewBestTimeDialog) drawBestTimeDialog(context);
+    const int dialog = play::shared.DialogId;
+    if (dialog == play::kStatisticsDialog) drawStatisticsDialog(context);
+    else if (dialog == play::kNewBestTimeDialog) drawBestTimeDialog(context);
 }
 
 void handleDialogKey(ScreenContext& context, int code) {
-    if (play::shared.DialogId == play::kStatisticsDialog) handleStatisticsKey(context, code);
-    else if (play::shared.DialogId == play::kNewBestTimeDialog) handleNameEntryKey(context, code);
+    const int dialog = play::shared.DialogId;
+    if (dialog == play::kStatisticsDialog) handleStatisticsKey(context, code);
+    else if (dialog == play::kNewBestTimeDialog) handleNameEntryKey(context, code);
 }
 
 void handleDialogTap(ScreenContext& context, int x, int y) {
-    if (play::shared.DialogId == play::kStatisticsDialog) handleStatisticsTap(context, x, y);
-    else if (play::shared.DialogId == play::kNewBestTimeDialog) handleNameEntryTap(context, x, y);
+    const int dialog = play::shared.DialogId;
+    if (dialog == play::kStatisticsDialog) handleStatisticsTap(context, x, y);
+    else if (dialog == play::kNewBestTimeDialog) handleNameEntryTap(context, x, y);
 }
 
 void handleDialogWheel(ScreenContext&, int) {}

@@ -13,15 +13,12 @@ namespace {
 
 constexpr platform::Color kOutlineColor = 0x996633;
 
-// The level shown, taken as the current game's when statsLevel names none.
-int shownLevel(const play::GameState& game) {
-    const int32_t level = play::shared.statsLevel;
-    return level >= 0 && level < play::kLevelCount ? level : game.level;
-}
-
-// One level back (-1) or forward (+1), wrapping round the five.
-void stepLevel(const play::GameState& game, int step) {
-    play::shared.statsLevel = (shownLevel(game) + step + play::kLevelCount) % play::kLevelCount;
+// One level back (-1) or forward (+1), wrapping round the five; a statsLevel naming no level
+// steps from the current game's.
+void stepLevel(play::SharedState& shared, const play::GameState& game, int step) {
+    const int32_t level = shared.statsLevel;
+    const int32_t from = level >= 0 && level < play::kLevelCount ? level : game.level;
+    shared.statsLevel = (from + step + play::kLevelCount) % play::kLevelCount;
 }
 
 bool isInside(int x, int y, int left, int right, int top, int bottom) {
@@ -65,9 +62,10 @@ void drawStatisticsDialog(ScreenContext& context) {
 
 void handleStatisticsKey(ScreenContext& context, int code) {
     play::GameState& game = context.game;
+    play::SharedState& shared = play::shared;
     switch (code) {
-    case platform::kKeyLeft: stepLevel(game, -1); break;
-    case platform::kKeyRight: stepLevel(game, +1); break;
+    case platform::kKeyLeft: stepLevel(shared, game, -1); break;
+    case platform::kKeyRight: stepLevel(shared, game, +1); break;
     case platform::kKeySelect:
     case platform::kKeyBack:
         play::closeDialog(game);  // statsLevel stays: the dialog reopens on the level shown last
@@ -79,14 +77,15 @@ void handleStatisticsKey(ScreenContext& context, int code) {
 void handleStatisticsTap(ScreenContext& context, int x, int y) {
     using namespace layout;
     play::GameState& game = context.game;
+    play::SharedState& shared = play::shared;
     const int top = kStatsControlsTop, bottom = kStatsControlsTop + kButtonHeight - 1;
     if (isInside(x, y, kStatsOkLeft, kStatsOkLeft + kButtonWidth - 1, top, bottom)) {
-        play::shared.statsLevel = -1;
+        shared.statsLevel = -1;
         play::closeDialog(game);
     } else if (isInside(x, y, kStatsLeftArrowTapLeft, kStatsLeftArrowTapRight, top, bottom)) {
-        stepLevel(game, -1);
+        stepLevel(shared, game, -1);
     } else if (isInside(x, y, kStatsRightArrowTapLeft, kStatsRightArrowTapRight, top, bottom)) {
-        stepLevel(game, +1);
+        stepLevel(shared, game, +1);
     }
 }
 

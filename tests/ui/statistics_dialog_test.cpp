@@ -93,7 +93,8 @@ TEST_F(StatisticsDialogTest, DrawsItsOutlineAndCentresTheLevelNameBetweenTheArro
         int drawn = 0, astray = 0;
         for (int y = 204; y < 204 + images.captionFont.font.lineHeight; ++y) {
             for (int x = 112; x < 180; ++x) {
-                if (pixel(x, y) == back.pixels[size_t(y - 50) * size_t(back.width) + size_t(x - 22)]) continue;
+                const size_t under = size_t(y - 50) * size_t(back.width) + size_t(x - 22);
+                if (pixel(x, y) == back.pixels[under]) continue;
                 (x >= left && x < left + width ? drawn : astray) += 1;
             }
         }
