@@ -98,6 +98,14 @@ inline constexpr KeyPosition keyboardKeys[kKeyCount] = {
 };
 constexpr int32_t kBestTimeButtonTop = 222;
 constexpr int32_t kBestTimeOkLeft = 70, kBestTimeCloseLeft = 120;
+// The buttons' tap ranges, inclusive: one pixel right of their pictures, "Close" a pixel wider.
+constexpr int32_t kBestTimeOkTapLeft = 71, kBestTimeOkTapRight = 102;
+constexpr int32_t kBestTimeCloseTapLeft = 121, kBestTimeCloseTapRight = 153;
+constexpr int32_t kBestTimeButtonTapTop = 222, kBestTimeButtonTapBottom = 235;
+// The dialog's texts.
+constexpr int32_t kBestTimeLineTop = 72, kBestTimeSecondLineTop = 96;
+constexpr int32_t kNameLabelLeft = 30, kNameLabelTop = 120;
+constexpr int32_t kNameTextLeft = 65, kNameTextTop = 120;
 
 // The statistics dialog's row of controls.
 constexpr int32_t kStatsControlsTop = 202;
@@ -105,5 +113,8 @@ constexpr int32_t kStatsOkLeft = 40;
 constexpr int32_t kStatsLeftArrowLeft = 105, kStatsRightArrowLeft = 180;
 constexpr int32_t kArrowWidth = 7, kArrowHeight = 14;
 constexpr int32_t kStatsLevelCentre = 145;
+// The arrows' tap ranges, inclusive, a little wider than their pictures.
+constexpr int32_t kStatsLeftArrowTapLeft = 103, kStatsLeftArrowTapRight = 112;
+constexpr int32_t kStatsRightArrowTapLeft = 177, kStatsRightArrowTapRight = 187;
 
 }  // namespace ui::layout
