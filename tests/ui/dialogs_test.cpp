@@ -220,7 +220,8 @@ TEST(DialogTexts, TheGradeIsTheScoreInTensAtMostImpossible) {
     }
     char text[play::kDialogTextSize];
     ui::buildGradeText(text);
-    EXPECT_STREQ(text, "New puzzle generated successful!\r\nThis puzzle's level is 'Impossible'.\r\n");
+    EXPECT_STREQ(text,
+                 "New puzzle generated successful!\r\nThis puzzle's level is 'Impossible'.\r\n");
 }
 
 TEST(DialogTexts, AboutNamesTheProgramItsVersionAndWhereItsHelpIs) {
