@@ -17,8 +17,7 @@ const char* const kHelpText =
 const char* const kAboutText =
     "Morvane " MORVANE_VERSION "\r\n"
     "Sudoku for one player.\r\n\r\n"
-    "Its documentation: README.md\r\n"
-    "and morvane --help\r\n";
+    "Documentation: morvane --help\r\n";
 
 const char* gradeName() {
     return play::levelNames[engine::gradeOfScore(engine::difficultyScore())];
