@@ -72,7 +72,9 @@ TEST_F(SlotListTest, TenSlotsSavedThroughTheListShowTheirTimesAndLoadBackTheirBo
         game().gameReady = 0;  // a new puzzle for every slot
         frames();
         std::memcpy(boards[slot], engine::sudoku.board, 81);
-        if (slot > 1) ASSERT_NE(std::memcmp(boards[slot], boards[slot - 1], 81), 0);
+        if (slot > 1) {
+            ASSERT_NE(std::memcmp(boards[slot], boards[slot - 1], 81), 0);
+        }
         play::shared.themeIndex = int16_t(slot % 9);
         open(play::kSaveList);
         tapLine(slot - 1);
