@@ -11,13 +11,9 @@
 
 namespace app {
 
-// Sound slot of the start sound, "sounds/start.wav".
-inline constexpr platform::SoundId kStartSound = 13;
-
 class GameApp : public platform::Application {
 public:
-    // Images empty, game state at its construction values; makes the platform modules
-    // reachable through platform::platformModules.
+    // Images empty, game state at its construction values, the phase Logo.
     GameApp();
     ~GameApp() override;
 
@@ -33,6 +29,7 @@ public:
 
     GameImages images;
     play::GameState game;
+    AppState state;
 
 protected:
     // The phases' work, each in its own file. Virtual so that a test can watch which frames
