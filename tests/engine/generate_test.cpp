@@ -76,6 +76,52 @@ TEST(GeneratePuzzle, GeneratedPuzzlesHaveExactlyOneSolutionMatchingTheGivens) {
     }
 }
 
+TEST(GenerateGame, StartsAFreshAttemptCountAndReturnsTheAcceptedSeed) {
+    engine::SudokuEngine sudoku;
+    sudoku.generateCalls = engine::kMaxAttemptsPerGame;  // left over from an earlier game
+    uint32_t accepted = sudoku.generateGame(kEasySeed, 4);
+    ASSERT_GT(sudoku.generateCalls, 1) << "the first attempt was not let through";
+    EXPECT_EQ(accepted, kEasySeed + engine::kSeedStepPerAttempt * (sudoku.generateCalls - 1));
+    const std::string puzzle = enginetest::boardText(sudoku);
+    EXPECT_GE(sudoku.difficultyScore(), 41);
+
+    // The accepted seed gives that puzzle at once.
+    engine::SudokuEngine again;
+    ASSERT_EQ(again.generatePuzzle(accepted, 4), 1);
+    EXPECT_EQ(enginetest::boardText(again), puzzle);
+}
+
+// Engines share no state: each keeps its own generator, grid, tables and counters while
+// another works in between.
+TEST(EngineValue, TwoEnginesSideBySideDoNotDisturbEachOther) {
+    engine::SudokuEngine alone;
+    alone.generateGame(1000, 2);
+    const std::string alonePuzzle = enginetest::boardText(alone);
+    const std::string aloneSolution = enginetest::solutionText(alone);
+
+    engine::SudokuEngine first;
+    engine::SudokuEngine second;
+    first.resetAttemptCount();
+    second.resetAttemptCount();
+    uint32_t seed = 1000;
+    // The same retry loop, with the second engine generating between the first's attempts.
+    for (uint32_t other = 7; first.generatePuzzle(seed, 2) == 0; other += 3) {
+        second.generatePuzzle(other, 4);
+        seed += engine::kSeedStepPerAttempt;
+    }
+    EXPECT_EQ(enginetest::boardText(first), alonePuzzle);
+    EXPECT_EQ(enginetest::solutionText(first), aloneSolution);
+    EXPECT_EQ(first.generateCalls, alone.generateCalls);
+    EXPECT_EQ(first.difficultyScore(), alone.difficultyScore());
+    EXPECT_NE(enginetest::boardText(second), alonePuzzle);
+
+    first.srand(1);
+    second.srand(2);
+    EXPECT_EQ(first.rand(), 41);
+    second.rand();
+    EXPECT_EQ(first.rand(), 18467);
+}
+
 class TypedInCheck : public ::testing::Test {
 protected:
     engine::SudokuEngine sudoku;

@@ -1,10 +1,12 @@
-// The engine state's small operations: generator, mask tables, fill flags, cell operations.
+// The engine state's small operations: generator, mask tables, fill flags, cell operations,
+// and the check of the rules.
 #include "engine/units.h"
 #include "test_boards.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -112,6 +114,45 @@ TEST(CellOperations, LoadBoardSetsValuesMasksAndCount) {
     EXPECT_EQ(sudoku.searchStack[0].values[0], 0);
     EXPECT_EQ(sudoku.searchStack[0].candidates[0], maskOf({7}));
     EXPECT_EQ(sudoku.searchStack[0].candidates[10], maskOf({4}));
+}
+
+TEST(RepeatedDigit, FindsTheFirstRepeatInIndexOrderWithItsUnit) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, char>> digits;
+        bool repeated;
+        engine::RepeatedDigit where;
+    };
+    const Case cases[] = {
+        {"empty", {}, false, {}},
+        {"a valid grid part", {{0, '1'}, {1, '2'}, {9, '3'}, {40, '1'}}, false, {}},
+        {"row 4", {{4 * 9 + 1, '7'}, {4 * 9 + 8, '7'}}, true, {4 * 9 + 8, 4 * 9 + 1, 0, 4}},
+        {"column 2", {{2, '5'}, {6 * 9 + 2, '5'}}, true, {6 * 9 + 2, 2, 1, 2}},
+        {"box 8", {{6 * 9 + 6, '9'}, {8 * 9 + 8, '9'}}, true, {8 * 9 + 8, 6 * 9 + 6, 2, 8}},
+        // Cell 10 repeats in its box before cell 18 repeats in its column.
+        {"the first in index order", {{0, '4'}, {10, '4'}, {18, '4'}}, true, {10, 0, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        char board[engine::kCellCount];
+        std::memset(board, ' ', sizeof board);
+        for (auto [cell, digit] : c.digits) board[cell] = digit;
+        engine::RepeatedDigit where{-1, -1, -1, -1};
+        EXPECT_EQ(engine::hasRepeatedDigit(board, &where), c.repeated) << c.name;
+        EXPECT_EQ(engine::hasRepeatedDigit(board), c.repeated) << c.name;
+        if (!c.repeated) continue;
+        EXPECT_EQ(where.cell, c.where.cell) << c.name;
+        EXPECT_EQ(where.firstCell, c.where.firstCell) << c.name;
+        EXPECT_EQ(where.unitKind, c.where.unitKind) << c.name;
+        EXPECT_EQ(where.unit, c.where.unit) << c.name;
+    }
+}
+
+TEST(RepeatedDigit, OnlyTheDigitsOneToNineCount) {
+    char board[engine::kCellCount];
+    std::memset(board, 0, sizeof board);  // a board still being built: NUL for empty
+    board[0] = board[1] = '0';
+    board[2] = board[3] = ' ';
+    EXPECT_FALSE(engine::hasRepeatedDigit(board));
 }
 
 }  // namespace
