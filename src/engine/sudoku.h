@@ -175,9 +175,9 @@ struct RepeatedDigit {
     int unitKind;  // 0 row, 1 column, 2 box
     int unit;      // 0 to 8
 };
-// Whether a digit of a board ('1' to '9'; anything else is empty) stands twice in a row, column or
-// box; the first repeat in index order goes to `repeat` when one is asked for. Such a board is
-// no puzzle: the solver takes the rules for granted.
+// Whether a digit of a board ('1' to '9'; anything else is empty) stands twice in a row,
+// column or box; the first repeat in index order goes to `repeat` when one is asked for. Such
+// a board is no puzzle: the solver takes the rules for granted.
 bool hasRepeatedDigit(const char (&board)[kCellCount], RepeatedDigit* repeat = nullptr);
 
 }  // namespace engine
