@@ -19,14 +19,14 @@ const char* const kAboutText =
     "Sudoku for one player.\r\n\r\n"
     "Documentation: morvane --help\r\n";
 
-const char* gradeName() {
-    return play::levelNames[engine::gradeOfScore(engine::difficultyScore())];
+const char* gradeName(const engine::SudokuEngine& engine) {
+    return play::levelNames[engine::gradeOfScore(engine.difficultyScore())];
 }
 
-void buildGradeText(char (&text)[play::kDialogTextSize]) {
+void buildGradeText(const engine::SudokuEngine& engine, char (&text)[play::kDialogTextSize]) {
     std::snprintf(text, sizeof text,
                   "New puzzle generated successful!\r\nThis puzzle's level is '%s'.\r\n",
-                  gradeName());
+                  gradeName(engine));
 }
 
 }  // namespace ui

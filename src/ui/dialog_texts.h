@@ -19,8 +19,8 @@ extern const char* const kHelpText;
 extern const char* const kAboutText;  // the program's name and version, where its help is
 
 // The level the last solve grades the typed-in puzzle at: its score / 10, at most "Impossible".
-const char* gradeName();
+const char* gradeName(const engine::SudokuEngine& engine);
 // "New puzzle generated successful!" with the grade name.
-void buildGradeText(char (&text)[play::kDialogTextSize]);
+void buildGradeText(const engine::SudokuEngine& engine, char (&text)[play::kDialogTextSize]);
 
 }  // namespace ui

@@ -96,7 +96,7 @@ void answer(ScreenContext& context, int dialog, BoxButton answer) {
         if (yes)
             overwriteSlot(context);
         else
-            play::shared.DialogId = play::kSaveList;
+            context.game.shared.DialogId = play::kSaveList;
         break;
     default:  // the OK boxes
         play::closeDialog(game);
@@ -107,7 +107,7 @@ void answer(ScreenContext& context, int dialog, BoxButton answer) {
 }  // namespace
 
 void drawDialog(ScreenContext& context) {
-    const int dialog = play::shared.DialogId;
+    const int dialog = context.game.shared.DialogId;
     char text[play::kDialogTextSize];
     switch (dialog) {
     case play::kNoDialog:
@@ -117,7 +117,7 @@ void drawDialog(ScreenContext& context) {
         drawMessageBox(context, text, "Congratulation", BoxButtons::Ok);
         return;
     case play::kGradeMessage:
-        buildGradeText(text);
+        buildGradeText(context.game.engine, text);
         drawMessageBox(context, text, nullptr, BoxButtons::Ok);
         return;
     case play::kSaveList:
@@ -138,7 +138,7 @@ void drawDialog(ScreenContext& context) {
 }
 
 void handleDialogKey(ScreenContext& context, int code) {
-    const int dialog = play::shared.DialogId;
+    const int dialog = context.game.shared.DialogId;
     if (dialog == play::kSaveList || dialog == play::kLoadList)
         handleSlotListKey(context, code);
     else if (dialog == play::kStatisticsDialog)
@@ -150,7 +150,7 @@ void handleDialogKey(ScreenContext& context, int code) {
 }
 
 void handleDialogTap(ScreenContext& context, int x, int y) {
-    const int dialog = play::shared.DialogId;
+    const int dialog = context.game.shared.DialogId;
     if (dialog == play::kSaveList || dialog == play::kLoadList)
         handleSlotListTap(context, x, y);
     else if (dialog == play::kStatisticsDialog)
@@ -163,7 +163,7 @@ void handleDialogTap(ScreenContext& context, int x, int y) {
 
 // Only the slot lists take the wheel; elsewhere the turn is dropped with the frame's input.
 void handleDialogWheel(ScreenContext& context, int steps) {
-    const int dialog = play::shared.DialogId;
+    const int dialog = context.game.shared.DialogId;
     if (dialog == play::kSaveList || dialog == play::kLoadList) handleSlotListWheel(context, steps);
 }
 

@@ -35,7 +35,7 @@ void drawMessageBox(ScreenContext& context, const char* text, const char* title,
                     BoxButtons buttons) {
     platform::BackBuffer& screen = context.screen();
     GameImages& images = context.images;
-    const play::SharedState& shared = play::shared;
+    const play::SharedState& shared = context.game.shared;
 
     platform::drawRect(screen, kBoxOutline, kOutlineColor);
     platform::blit(screen, kBoxBackLeft, kBoxBackTop, images.dialogBackImage,

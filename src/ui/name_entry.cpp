@@ -50,7 +50,7 @@ void drawBestTimeDialog(ScreenContext& context) {
     using namespace layout;
     platform::BackBuffer& screen = context.screen();
     GameImages& images = context.images;
-    const play::SharedState& shared = play::shared;
+    const play::SharedState& shared = context.game.shared;
 
     platform::drawRect(screen, kBestTimeOutline, kOutlineColor);
     platform::blit(screen, kBoxBackLeft, kBoxBackTop, images.dialogBackImage,
@@ -80,8 +80,8 @@ void drawBestTimeDialog(ScreenContext& context) {
     drawButton(context, kBestTimeCloseLeft, "Close");
 }
 
-void typeNameKey(play::GameState&, int key) {
-    play::SharedState& shared = play::shared;
+void typeNameKey(play::GameState& game, int key) {
+    play::SharedState& shared = game.shared;
     if (key < 0 || key >= layout::kKeyCount) return;
     if (key == layout::kDeleteKey) {
         deleteLastCharacter(shared);
@@ -92,7 +92,7 @@ void typeNameKey(play::GameState&, int key) {
 }
 
 void handleNameEntryKey(ScreenContext& context, int code) {
-    play::SharedState& shared = play::shared;
+    play::SharedState& shared = context.game.shared;
     const int count = layout::kKeyCount;
     // Up and Down step seven keys through the key order, not along the picture's rows.
     int step = 0;

@@ -24,7 +24,7 @@ void moveHighlight(play::ViewState& view, int lines) {
 
 void chooseSlot(ScreenContext& context) {
     play::GameState& game = context.game;
-    play::SharedState& shared = play::shared;
+    play::SharedState& shared = context.game.shared;
     const int slot = game.view.slotIndex + 1;
     if (slot < 1 || slot > play::kSlotCount) return;  // slot 0 would be the game at exit
     if (shared.DialogId == play::kSaveList) {
@@ -43,7 +43,7 @@ void chooseSlot(ScreenContext& context) {
 void drawSlotList(ScreenContext& context) {
     char text[play::kDialogTextSize];
     play::buildSlotList(text);
-    const bool saving = play::shared.DialogId == play::kSaveList;
+    const bool saving = context.game.shared.DialogId == play::kSaveList;
     drawMessageBox(context, text, saving ? "Save!game" : "Load!game", BoxButtons::Ok);
 }
 
@@ -88,7 +88,7 @@ void handleSlotListWheel(ScreenContext& context, int steps) {
 void overwriteSlot(ScreenContext& context) {
     const int slot = context.game.view.slotIndex + 1;
     if (slot >= 1 && slot <= play::kSlotCount) play::saveGame(context.game, slot);
-    play::shared.DialogId = play::kSaveList;
+    context.game.shared.DialogId = play::kSaveList;
 }
 
 }  // namespace ui

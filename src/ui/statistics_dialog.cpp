@@ -31,7 +31,7 @@ void drawStatisticsDialog(ScreenContext& context) {
     using namespace layout;
     platform::BackBuffer& screen = context.screen();
     GameImages& images = context.images;
-    play::SharedState& shared = play::shared;
+    play::SharedState& shared = context.game.shared;
     // A level outside the five would index past the records; the current game's is shown.
     if (shared.statsLevel < -1 || shared.statsLevel >= play::kLevelCount) shared.statsLevel = -1;
 
@@ -62,7 +62,7 @@ void drawStatisticsDialog(ScreenContext& context) {
 
 void handleStatisticsKey(ScreenContext& context, int code) {
     play::GameState& game = context.game;
-    play::SharedState& shared = play::shared;
+    play::SharedState& shared = context.game.shared;
     switch (code) {
     case platform::kKeyLeft: stepLevel(shared, game, -1); break;
     case platform::kKeyRight: stepLevel(shared, game, +1); break;
@@ -77,7 +77,7 @@ void handleStatisticsKey(ScreenContext& context, int code) {
 void handleStatisticsTap(ScreenContext& context, int x, int y) {
     using namespace layout;
     play::GameState& game = context.game;
-    play::SharedState& shared = play::shared;
+    play::SharedState& shared = context.game.shared;
     const int top = kStatsControlsTop, bottom = kStatsControlsTop + kButtonHeight - 1;
     if (isInside(x, y, kStatsOkLeft, kStatsOkLeft + kButtonWidth - 1, top, bottom)) {
         shared.statsLevel = -1;

@@ -97,11 +97,11 @@ TEST_F(DialogTest, EveryBoxAnswersAsItsRowSays) {
             game().scoresOff = 0;
             game().view.menuOpen = 1;
             game().view.slotIndex = 2;
-            play::shared.DialogId = row.dialog;
+            game().shared.DialogId = row.dialog;
             give(input);
 
             const play::GameState& g = game();
-            const int dialog = play::shared.DialogId;
+            const int dialog = game().shared.DialogId;
             switch (row.effect) {
             case Effect::NewGame:
                 EXPECT_EQ(dialog, 0);
@@ -120,8 +120,8 @@ TEST_F(DialogTest, EveryBoxAnswersAsItsRowSays) {
                 EXPECT_EQ(g.solutionShown, 1);
                 break;
             case Effect::Quits:
-                EXPECT_EQ(app::appState.AppPhase, app::Phase::Exiting);
-                app::appState.AppPhase = app::Phase::Running;  // the next test row goes on
+                EXPECT_EQ(gameApp().state.AppPhase, app::Phase::Exiting);
+                gameApp().state.AppPhase = app::Phase::Running;  // the next test row goes on
                 break;
             case Effect::SavedToList:
             case Effect::ToListUnsaved:
@@ -134,7 +134,7 @@ TEST_F(DialogTest, EveryBoxAnswersAsItsRowSays) {
                 EXPECT_EQ(g.gameReady, 1);
                 break;
             }
-            EXPECT_NE(app::appState.AppPhase, app::Phase::Exiting);
+            EXPECT_NE(gameApp().state.AppPhase, app::Phase::Exiting);
         }
     }
 }
@@ -145,7 +145,7 @@ TEST_F(DialogTest, EveryBoxIsOutlinedInSteelBlue) {
                            play::kInvalidPuzzle, play::kSaveList, play::kLoadList,
                            play::kAutoMarksNotice, play::kHelpBox, play::kAboutBox,
                            play::kConfirmQuit, play::kOverwriteWarning}) {
-        play::shared.DialogId = dialog;
+        game().shared.DialogId = dialog;
         frames();
         EXPECT_TRUE(isOutlined(ui::layout::kBoxOutline, 0x996633)) << "DialogId " << dialog;
     }
@@ -166,10 +166,10 @@ TEST_F(DialogTest, ABoxWithoutTitleIsTitledMorvane) {
                 if (pixel(x, y) != expected.pixels[size_t(y) * 240 + size_t(x)]) return false;
         return true;
     };
-    play::shared.DialogId = play::kInvalidPuzzle;
+    game().shared.DialogId = play::kInvalidPuzzle;
     frames();
     EXPECT_TRUE(titleMatches());
-    play::shared.DialogId = play::kAboutBox;
+    game().shared.DialogId = play::kAboutBox;
     frames();
     EXPECT_FALSE(titleMatches());
 }
@@ -180,15 +180,15 @@ TEST_F(DialogTest, EveryTextFitsThePanel) {
     play::GameState& g = game();
     g.level = 4;  // "Impossible", the longest level name
     g.elapsedSeconds = 359999;
-    play::LevelStats& stats = play::shared.levelStats[4];
+    play::LevelStats& stats = game().shared.levelStats[4];
     for (int i = 0; i < 5; ++i) {
         stats.bestSeconds[i] = 359999;
         std::strcpy(stats.bestNames[i], "WWWWWWWWWWWWW");
     }
     char wellDone[play::kDialogTextSize], grade[play::kDialogTextSize];
     play::buildWellDoneText(g, wellDone);
-    engine::sudoku.solutionDepth = 20;  // score 100: "Impossible"
-    ui::buildGradeText(grade);
+    game().engine.solutionDepth = 20;  // score 100: "Impossible"
+    ui::buildGradeText(game().engine, grade);
     char slots[play::kDialogTextSize];
     play::buildSlotList(slots);
 
@@ -212,14 +212,15 @@ TEST(DialogTexts, TheGradeIsTheScoreInTensAtMostImpossible) {
         int depth, subsets;
         const char* name;
     };
+    engine::SudokuEngine engine;
     for (Case c : {Case{0, 9, "Easy"}, Case{2, 0, "Normal"}, Case{11, 2, "Impossible"}}) {
-        engine::sudoku.solutionDepth = c.depth;
-        engine::sudoku.subsetPasses = c.subsets;
-        engine::sudoku.lockedPasses = 0;
-        EXPECT_STREQ(ui::gradeName(), c.name);
+        engine.solutionDepth = c.depth;
+        engine.subsetPasses = c.subsets;
+        engine.lockedPasses = 0;
+        EXPECT_STREQ(ui::gradeName(engine), c.name);
     }
     char text[play::kDialogTextSize];
-    ui::buildGradeText(text);
+    ui::buildGradeText(engine, text);
     EXPECT_STREQ(text,
                  "New puzzle generated successful!\r\nThis puzzle's level is 'Impossible'.\r\n");
 }
@@ -233,9 +234,9 @@ TEST(DialogTexts, AboutNamesTheProgramItsVersionAndWhereItsHelpIs) {
 TEST_F(DialogTest, YesToTheQuitQuestionEndsTheRunAndTheExitSavesTheGame) {
     startGame();
     char board[81];
-    std::memcpy(board, engine::sudoku.board, sizeof board);
+    std::memcpy(board, game().engine.board, sizeof board);
     game().view.menuOpen = 1;
-    play::shared.DialogId = play::kConfirmQuit;
+    game().shared.DialogId = play::kConfirmQuit;
     key(kKeySelect);
     frames();
     EXPECT_FALSE(host->isLoopRunning());

@@ -15,20 +15,17 @@ namespace {
 class NameEntryTest : public ScreenTest {
 protected:
     void SetUp() override {
-        // The process keeps these between tests; a game left Exiting would never run again.
-        app::appState = app::AppState{};
-        play::shared = play::SharedState{};
         ScreenTest::SetUp();
         startGame();
     }
     // The dialog for a new best time at place `rank` of the current level, on key `key`.
     void openOn(int16_t key, int32_t rank = 0) {
-        play::shared.keyboardKey = key;
-        play::shared.newBestRank = rank;
-        play::shared.DialogId = play::kNewBestTimeDialog;
+        game().shared.keyboardKey = key;
+        game().shared.newBestRank = rank;
+        game().shared.DialogId = play::kNewBestTimeDialog;
         frames();
     }
-    std::string name() { return play::shared.nameText; }
+    std::string name() { return game().shared.nameText; }
     // The centre of key i's square.
     void tapKey(int i) {
         const ui::layout::KeyPosition& key = ui::layout::keyboardKeys[i];
@@ -70,7 +67,7 @@ TEST_F(NameEntryTest, DirectionKeysStepThroughTheKeyOrderWithWrap) {
         SCOPED_TRACE(testing::Message() << step.from << " by " << step.code);
         openOn(step.from);
         key(step.code);
-        EXPECT_EQ(play::shared.keyboardKey, step.to);
+        EXPECT_EQ(game().shared.keyboardKey, step.to);
         EXPECT_EQ(name(), "");
     }
 }
@@ -86,8 +83,8 @@ TEST_F(NameEntryTest, SelectTypesTheSelectedKeyAndBackDeletes) {
     key(platform::kKeyBack);
     key(platform::kKeyBack);
     EXPECT_EQ(name(), "");
-    EXPECT_EQ(play::shared.nameLength, 0);
-    EXPECT_EQ(play::shared.DialogId, play::kNewBestTimeDialog);
+    EXPECT_EQ(game().shared.nameLength, 0);
+    EXPECT_EQ(game().shared.DialogId, play::kNewBestTimeDialog);
 }
 
 TEST_F(NameEntryTest, ANameKeepsItsFirst13LettersAndTheDeleteKeyRemovesThe13th) {
@@ -95,12 +92,12 @@ TEST_F(NameEntryTest, ANameKeepsItsFirst13LettersAndTheDeleteKeyRemovesThe13th) 
     const int letters[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25};  // A..O
     for (int key : letters) tapKey(key);
     EXPECT_EQ(name(), "ABCDEFGHIJKLM");
-    EXPECT_EQ(play::shared.nameLength, 13);
+    EXPECT_EQ(game().shared.nameLength, 13);
     tapKey(ui::layout::kDeleteKey);
     EXPECT_EQ(name(), "ABCDEFGHIJKL");
-    EXPECT_EQ(play::shared.nameLength, 12);
-    EXPECT_EQ(play::shared.nameText[12], '\0');
-    EXPECT_EQ(play::shared.keyboardKey, 0);  // taps never move the selection
+    EXPECT_EQ(game().shared.nameLength, 12);
+    EXPECT_EQ(game().shared.nameText[12], '\0');
+    EXPECT_EQ(game().shared.keyboardKey, 0);  // taps never move the selection
 }
 
 TEST_F(NameEntryTest, ATapTypesTheKeyWhoseSquareHoldsItCornersIncluded) {
@@ -126,10 +123,10 @@ TEST_F(NameEntryTest, ATapTypesTheKeyWhoseSquareHoldsItCornersIncluded) {
         openOn(5);
         tap(t.x, t.y);
         EXPECT_EQ(name(), t.typed);
-        EXPECT_EQ(play::shared.keyboardKey, 5);
-        EXPECT_EQ(play::shared.DialogId, play::kNewBestTimeDialog);
-        std::memset(play::shared.nameText, 0, sizeof play::shared.nameText);
-        play::shared.nameLength = 0;
+        EXPECT_EQ(game().shared.keyboardKey, 5);
+        EXPECT_EQ(game().shared.DialogId, play::kNewBestTimeDialog);
+        std::memset(game().shared.nameText, 0, sizeof game().shared.nameText);
+        game().shared.nameLength = 0;
     }
 }
 
@@ -148,12 +145,12 @@ TEST_F(NameEntryTest, OkCloseAndBothApplicationKeysStoreTheNameAndShowWellDone) 
         {"left of OK", 0, 70, 228, false},           {"between the buttons", 0, 110, 228, false},
         {"below Close", 0, 130, 236, false},
     };
-    play::LevelStats& stats = play::shared.levelStats[game().level];
+    play::LevelStats& stats = game().shared.levelStats[game().level];
     for (const Accept& way : ways) {
         SCOPED_TRACE(way.how);
         std::strcpy(stats.bestNames[2], "OLD");
-        std::strcpy(play::shared.nameText, "AB");
-        play::shared.nameLength = 2;
+        std::strcpy(game().shared.nameText, "AB");
+        game().shared.nameLength = 2;
         openOn(8, 2);
         if (way.code != 0)
             key(way.code);
@@ -161,26 +158,26 @@ TEST_F(NameEntryTest, OkCloseAndBothApplicationKeysStoreTheNameAndShowWellDone) 
             tap(way.x, way.y);
         if (way.accepts) {
             EXPECT_STREQ(stats.bestNames[2], "AB");
-            EXPECT_EQ(play::shared.DialogId, play::kWellDoneBox);
-            EXPECT_EQ(play::shared.newBestRank, -1);
-            EXPECT_EQ(play::shared.nameLength, 0);
+            EXPECT_EQ(game().shared.DialogId, play::kWellDoneBox);
+            EXPECT_EQ(game().shared.newBestRank, -1);
+            EXPECT_EQ(game().shared.nameLength, 0);
             EXPECT_EQ(name(), "");
         } else {
             EXPECT_STREQ(stats.bestNames[2], "OLD");
-            EXPECT_EQ(play::shared.DialogId, play::kNewBestTimeDialog);
+            EXPECT_EQ(game().shared.DialogId, play::kNewBestTimeDialog);
             EXPECT_EQ(name(), "AB");
         }
-        EXPECT_EQ(play::shared.keyboardKey, 8);
+        EXPECT_EQ(game().shared.keyboardKey, 8);
     }
 }
 
 TEST_F(NameEntryTest, AcceptingAtOnceStoresAnEmptyName) {
-    play::LevelStats& stats = play::shared.levelStats[game().level];
+    play::LevelStats& stats = game().shared.levelStats[game().level];
     std::strcpy(stats.bestNames[0], "OLD");
     openOn(0);
     tap(80, 228);
     EXPECT_STREQ(stats.bestNames[0], "");
-    EXPECT_EQ(play::shared.DialogId, play::kWellDoneBox);
+    EXPECT_EQ(game().shared.DialogId, play::kWellDoneBox);
 }
 
 TEST_F(NameEntryTest, DrawsTheFrameTheNameFieldAndTheSelectedKeyInGreen) {
@@ -201,8 +198,8 @@ TEST_F(NameEntryTest, DrawsTheFrameTheNameFieldAndTheSelectedKeyInGreen) {
 TEST_F(NameEntryTest, TheTypedNameStandsInTheNameField) {
     openOn(0);
     const platform::BackBuffer empty = screen();
-    std::strcpy(play::shared.nameText, "MORVANE42");
-    play::shared.nameLength = 9;
+    std::strcpy(game().shared.nameText, "MORVANE42");
+    game().shared.nameLength = 9;
     frames();
     EXPECT_TRUE(showsText(empty, 65, 120, "MORVANE42", {61, 117, 169, 132}));
 }
@@ -212,47 +209,47 @@ TEST_F(NameEntryTest, TheTypedNameStandsInTheNameField) {
 TEST_F(NameEntryTest, ASolvedPuzzlesBestTimeNameReachesTheStatistics) {
     const int level = game().level;
     game().elapsedSeconds = 300;
-    const char* board = engine::sudoku.board;
-    const int32_t* solution = engine::sudoku.solution;
+    const char* board = game().engine.board;
+    const int32_t* solution = game().engine.solution;
     for (int cell = 0; cell < play::kCellCount; ++cell) {
         if (board[cell] != ' ') continue;
         game().cursorX = cell / 9;
         game().cursorY = cell % 9;
         type(char('0' + solution[cell]));
     }
-    ASSERT_EQ(play::shared.DialogId, play::kNewBestTimeDialog);
+    ASSERT_EQ(game().shared.DialogId, play::kNewBestTimeDialog);
     const int32_t seconds = game().elapsedSeconds;
 
     // "ZED": Z is key 36, E key 14, D key 13.
-    play::shared.keyboardKey = 0;
+    game().shared.keyboardKey = 0;
     for (int code : {platform::kKeyLeft, platform::kKeySelect, platform::kKeyRight,
                      platform::kKeyDown, platform::kKeyDown, platform::kKeySelect,
                      platform::kKeyLeft, platform::kKeySelect})
         key(code);
     EXPECT_EQ(name(), "ZED");
     tap(130, 228);  // "Close"
-    ASSERT_EQ(play::shared.DialogId, play::kWellDoneBox);
-    EXPECT_EQ(play::shared.keyboardKey, 13);
+    ASSERT_EQ(game().shared.DialogId, play::kWellDoneBox);
+    EXPECT_EQ(game().shared.keyboardKey, 13);
 
     // The "Well Done" box's own answer (a new game) belongs to the message boxes; the
     // statistics dialog is opened as the menu's "Statistics" does.
     play::requestNewGame(game(), gameApp().modules.backBuffer, gameApp().images.introFont);
     startGame();
-    play::shared.DialogId = play::kStatisticsDialog;
+    game().shared.DialogId = play::kStatisticsDialog;
     frames();
 
-    const play::LevelStats& stats = play::shared.levelStats[level];
+    const play::LevelStats& stats = game().shared.levelStats[level];
     EXPECT_EQ(stats.solvedCount, 1);
     EXPECT_EQ(stats.bestSeconds[0], seconds);
     EXPECT_STREQ(stats.bestNames[0], "ZED");
-    EXPECT_EQ(play::shared.statsLevel, level);
+    EXPECT_EQ(game().shared.statsLevel, level);
 
     // On screen: the first place's line, "No.1 \t <time> \tZED \r\n", is the fifth line.
     const platform::BackBuffer shown = screen();
-    std::strcpy(play::shared.levelStats[level].bestNames[0], "");
+    std::strcpy(game().shared.levelStats[level].bestNames[0], "");
     frames();
     const platform::BackBuffer nameless = screen();
-    std::strcpy(play::shared.levelStats[level].bestNames[0], "ZED");
+    std::strcpy(game().shared.levelStats[level].bestNames[0], "ZED");
     frames();
     ASSERT_EQ(screen().pixels, shown.pixels);
     char time[play::kTimeTextSize];

@@ -24,7 +24,7 @@ protected:
     void open(int16_t dialog, int line = 0) {
         game().view.menuOpen = 1;
         game().view.slotIndex = line;
-        play::shared.DialogId = dialog;
+        game().shared.DialogId = dialog;
         frames();
     }
     // A tap on the middle of line 0..9.
@@ -68,14 +68,14 @@ TEST_F(SlotListTest, TenSlotsSavedThroughTheListShowTheirTimesAndLoadBackTheirBo
     startGame();
     char boards[11][81];
     for (int slot = 1; slot <= 10; ++slot) {
-        play::shared.DialogId = play::kNoDialog;
+        game().shared.DialogId = play::kNoDialog;
         game().gameReady = 0;  // a new puzzle for every slot
         frames();
-        std::memcpy(boards[slot], engine::sudoku.board, 81);
+        std::memcpy(boards[slot], game().engine.board, 81);
         if (slot > 1) {
             ASSERT_NE(std::memcmp(boards[slot], boards[slot - 1], 81), 0);
         }
-        play::shared.themeIndex = int16_t(slot % 9);
+        game().shared.themeIndex = int16_t(slot % 9);
         open(play::kSaveList);
         tapLine(slot - 1);
         if (slot != 1) {
@@ -84,7 +84,7 @@ TEST_F(SlotListTest, TenSlotsSavedThroughTheListShowTheirTimesAndLoadBackTheirBo
         }
         ASSERT_TRUE(std::filesystem::exists(slotFile(slot))) << slot;
         EXPECT_EQ(std::filesystem::file_size(slotFile(slot)), size_t(play::kGameFileSize));
-        EXPECT_EQ(play::shared.DialogId, play::kSaveList) << "the list stays open";
+        EXPECT_EQ(game().shared.DialogId, play::kSaveList) << "the list stays open";
     }
 
     for (int slot = 1; slot <= 10; ++slot) setFileTime(slot, slot, slot + 18, slot + 9, 5, slot);
@@ -96,16 +96,16 @@ TEST_F(SlotListTest, TenSlotsSavedThroughTheListShowTheirTimesAndLoadBackTheirBo
     for (int slot = 10; slot >= 1; --slot) {
         SCOPED_TRACE(slot);
         game().gameReady = 0;  // some other game is on the board before each load
-        play::shared.DialogId = play::kNoDialog;
+        game().shared.DialogId = play::kNoDialog;
         frames();
         open(play::kLoadList);
         for (int i = 1; i < slot; ++i) key(kKeyDown);
         key(kKeySelect);
-        EXPECT_EQ(play::shared.DialogId, play::kNoDialog);
+        EXPECT_EQ(game().shared.DialogId, play::kNoDialog);
         EXPECT_EQ(game().view.menuOpen, 0);
-        EXPECT_EQ(std::memcmp(engine::sudoku.board, boards[slot], 81), 0);
-        EXPECT_EQ(play::shared.themeIndex, slot % 9);
-        EXPECT_STREQ(app::appState.currentTheme.name, ui::themeTable[slot % 9].name);
+        EXPECT_EQ(std::memcmp(game().engine.board, boards[slot], 81), 0);
+        EXPECT_EQ(game().shared.themeIndex, slot % 9);
+        EXPECT_STREQ(gameApp().state.currentTheme.name, ui::themeTable[slot % 9].name);
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(SlotListTest, AFirstTapOnLineFourMovesTheBarToY116AndASecondSavesSlotFive
     EXPECT_TRUE(std::filesystem::exists(slotFile(5)));
     EXPECT_EQ(listLine(4), "4 < empty >");
 
-    play::shared.DialogId = play::kOverwriteWarning;
+    game().shared.DialogId = play::kOverwriteWarning;
     frames();
     EXPECT_EQ(barPixelsOnLine(4), 0) << "only the lists have the bar";
 }
@@ -149,7 +149,7 @@ TEST_F(SlotListTest, KeysAndTheWheelMoveTheHighlightWithWrap) {
         else
             wheel(c.wheel);
         EXPECT_EQ(game().view.slotIndex, c.to) << c.from << " " << c.key << " " << c.wheel;
-        EXPECT_EQ(play::shared.DialogId, c.dialog);
+        EXPECT_EQ(game().shared.DialogId, c.dialog);
     }
 }
 
@@ -170,16 +170,16 @@ TEST_F(SlotListTest, SavingOverAStoredSlotAsksFirstAndEitherAnswerReturnsToTheLi
 
     game().elapsedSeconds = 22;
     key(kKeyApp1);
-    EXPECT_EQ(play::shared.DialogId, play::kOverwriteWarning);
+    EXPECT_EQ(game().shared.DialogId, play::kOverwriteWarning);
     key(kKeyBack);  // No
-    EXPECT_EQ(play::shared.DialogId, play::kSaveList);
+    EXPECT_EQ(game().shared.DialogId, play::kSaveList);
     EXPECT_EQ(listLine(2), before);
     EXPECT_EQ(storedSeconds(), 11);
 
     tapLine(1);
-    EXPECT_EQ(play::shared.DialogId, play::kOverwriteWarning);
+    EXPECT_EQ(game().shared.DialogId, play::kOverwriteWarning);
     tap(80, 208);  // Yes
-    EXPECT_EQ(play::shared.DialogId, play::kSaveList);
+    EXPECT_EQ(game().shared.DialogId, play::kSaveList);
     EXPECT_NE(listLine(2), before);
     EXPECT_EQ(storedSeconds(), 22);
     EXPECT_EQ(game().view.menuOpen, 1);
@@ -188,13 +188,13 @@ TEST_F(SlotListTest, SavingOverAStoredSlotAsksFirstAndEitherAnswerReturnsToTheLi
 TEST_F(SlotListTest, LoadingAnEmptySlotLeavesTheListOpenAndTheGameAsItWas) {
     startGame();
     char board[81];
-    std::memcpy(board, engine::sudoku.board, sizeof board);
+    std::memcpy(board, game().engine.board, sizeof board);
     open(play::kLoadList, 3);
     key(kKeySelect);
     tapLine(3);
-    EXPECT_EQ(play::shared.DialogId, play::kLoadList);
+    EXPECT_EQ(game().shared.DialogId, play::kLoadList);
     EXPECT_EQ(game().view.menuOpen, 1);
-    EXPECT_EQ(std::memcmp(engine::sudoku.board, board, sizeof board), 0);
+    EXPECT_EQ(std::memcmp(game().engine.board, board, sizeof board), 0);
     EXPECT_FALSE(std::filesystem::exists(slotFile(4)));
 }
 

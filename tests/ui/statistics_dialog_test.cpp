@@ -11,16 +11,13 @@ namespace {
 class StatisticsDialogTest : public ScreenTest {
 protected:
     void SetUp() override {
-        // The process keeps these between tests; a game left Exiting would never run again.
-        app::appState = app::AppState{};
-        play::shared = play::SharedState{};
         ScreenTest::SetUp();
         startGame();
     }
     // The dialog shown on `statsLevel` (-1: the current game's level).
     void openOn(int32_t statsLevel) {
-        play::shared.statsLevel = statsLevel;
-        play::shared.DialogId = play::kStatisticsDialog;
+        game().shared.statsLevel = statsLevel;
+        game().shared.DialogId = play::kStatisticsDialog;
         frames();
     }
 };
@@ -64,19 +61,19 @@ TEST_F(StatisticsDialogTest, KeysAndTapsStepTheLevelWithWrapAndClose) {
             key(control.key);
         else
             tap(control.x, control.y);
-        EXPECT_EQ(play::shared.statsLevel, control.level);
-        EXPECT_EQ(play::shared.DialogId, control.closes ? 0 : play::kStatisticsDialog);
+        EXPECT_EQ(game().shared.statsLevel, control.level);
+        EXPECT_EQ(game().shared.DialogId, control.closes ? 0 : play::kStatisticsDialog);
     }
 }
 
 TEST_F(StatisticsDialogTest, OpensOnTheCurrentLevelAndReopensOnTheLevelShownLast) {
     openOn(-1);
-    EXPECT_EQ(play::shared.statsLevel, game().level);
+    EXPECT_EQ(game().shared.statsLevel, game().level);
     key(platform::kKeyRight);
     key(platform::kKeyBack);
-    play::shared.DialogId = play::kStatisticsDialog;
+    game().shared.DialogId = play::kStatisticsDialog;
     frames();
-    EXPECT_EQ(play::shared.statsLevel, game().level + 1);
+    EXPECT_EQ(game().shared.statsLevel, game().level + 1);
 }
 
 TEST_F(StatisticsDialogTest, DrawsItsOutlineAndCentresTheLevelNameBetweenTheArrows) {
