@@ -74,8 +74,8 @@ TEST_P(ArchiveEntry, DecodesToAtLeastTheDrawnSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, ArchiveEntry, testing::ValuesIn(kEntries),
-                         [](const testing::TestParamInfo<Entry>& info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<Entry>& test) {
+                             std::string name = test.param.name;
                              for (char& c : name)
                                  if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

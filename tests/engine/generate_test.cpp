@@ -10,7 +10,6 @@
 namespace {
 
 TEST(Scores, GenerationBandsAndTypedInGradesDifferAtTheTens) {
-    engine::SudokuEngine sudoku;
     struct Case { int score; int acceptedLevel; int grade; };
     for (Case c : {Case{0, 0, 0}, Case{9, 0, 0}, Case{10, 0, 1}, Case{11, 1, 1}, Case{20, 1, 2},
                    Case{21, 2, 2}, Case{30, 2, 3}, Case{31, 3, 3}, Case{40, 3, 4}, Case{41, 4, 4},

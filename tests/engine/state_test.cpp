@@ -36,7 +36,6 @@ TEST(MaskTables, CountBitsAndFindTheLowestDigit) {
 }
 
 TEST(Units, BoxesAndUnitCellsFollowIndexOrder) {
-    engine::SudokuEngine sudoku;
     EXPECT_EQ(engine::boxOf(4, 7), 5);
     EXPECT_EQ(engine::boxOf(8, 0), 6);
     EXPECT_EQ(engine::unitCells[9 + 2][3], 3 * 9 + 2);                   // column 2, 4th cell

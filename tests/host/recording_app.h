@@ -31,7 +31,7 @@ struct Journal {
 
 class RecordingGameApp : public app::GameApp {
 public:
-    explicit RecordingGameApp(Journal& journal) : journal(journal) {}
+    explicit RecordingGameApp(Journal& record) : journal(record) {}
     ~RecordingGameApp() override { note("destructor"); }
 
     std::string refuse;      // the hook that answers refuseResult

@@ -15,7 +15,7 @@ using Calls = std::vector<std::string>;
 
 class ProbeApp : public platform::Application {
 public:
-    explicit ProbeApp(Calls& calls) : calls(calls) {}
+    explicit ProbeApp(Calls& record) : calls(record) {}
     ~ProbeApp() override { calls.push_back("destructor"); }
 
     int32_t configureFramework(platform::FrameworkSettings& settings) override {
@@ -60,7 +60,7 @@ private:
 
 class ProbeHost : public platform::HostDisplay {
 public:
-    explicit ProbeHost(Calls& calls) : calls(calls) {}
+    explicit ProbeHost(Calls& record) : calls(record) {}
     bool openWindow(const platform::FrameworkSettings& framework,
                     const platform::DisplaySettings& display, std::string& error) override {
         calls.push_back(std::string("openWindow ") + display.windowTitle + " " +

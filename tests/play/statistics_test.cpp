@@ -61,8 +61,8 @@ TEST_F(CompletionTest, ASolveOutsideTheFiveBestShowsWellDoneWithTheDigitsSound) 
     startGeneratedGame();
     setBest(game.shared.levelStats[0], {10, 20, 30, 40, 50});
     game.elapsedSeconds = 300;
-    std::vector<int> sounds = completePuzzle();
-    EXPECT_EQ(1u, sounds.size());
+    std::vector<int> played = completePuzzle();
+    EXPECT_EQ(1u, played.size());
     EXPECT_EQ(1, game.shared.DialogId);
     EXPECT_EQ(-1, game.shared.newBestRank);
     EXPECT_EQ(1, game.shared.levelStats[0].solvedCount);

@@ -14,7 +14,7 @@ namespace {
 // Builds `"name":value` pairs separated by commas.
 class JsonLine {
 public:
-    explicit JsonLine(std::ostream& out) : out(out) { out << '{'; }
+    explicit JsonLine(std::ostream& stream) : out(stream) { out << '{'; }
     void end() { out << "}\n"; }
 
     void number(const char* name, long long value) {
