@@ -1,9 +1,12 @@
 // Recording solves and best times, the typed name, and the texts that show them.
 #include "play/statistics.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "play/dialogs.h"
 #include "play/operations.h"
@@ -30,12 +33,20 @@ void appendBestTimes(char (&text)[kDialogTextSize], const LevelStats& stats) {
     }
 }
 
+// Totals stop at the largest number instead of wrapping: a wrapped, negative total would make
+// the next start set the statistics of every level aside as damaged.
+int32_t addSaturating(int32_t total, int32_t amount) {
+    constexpr int64_t kLowest = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kHighest = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(int64_t{total} + amount, kLowest, kHighest));
+}
+
 }  // namespace
 
 int recordResult(GameState& game, int level, int32_t seconds) {
     LevelStats& stats = game.shared.levelStats[level];
-    ++stats.solvedCount;
-    stats.totalSeconds += seconds;
+    stats.solvedCount = addSaturating(stats.solvedCount, 1);
+    stats.totalSeconds = addSaturating(stats.totalSeconds, seconds);
     for (int i = 0; i < 5; ++i) {
         if (stats.bestSeconds[i] != 0 && seconds >= stats.bestSeconds[i]) continue;
         for (int j = 4; j > i; --j) {

@@ -1,8 +1,10 @@
 // Completing a game, the best times and their names, the dialog texts, and Solve's check of a
 // typed-in puzzle.
 #include <cstring>
+#include <limits>
 #include <string>
 
+#include "play/config.h"
 #include "play/operations.h"
 #include "play/statistics.h"
 #include "play_fixture.h"
@@ -199,6 +201,37 @@ TEST_F(PlayTest, BestTimesRankStrictlyAndTheFifthFallsOut) {
             EXPECT_EQ(want, stats.bestNames[i]) << "place " << i;
         }
         EXPECT_EQ(0, game.shared.levelStats[1].solvedCount);
+    }
+}
+
+// Near 2^31 the totals stop at the largest number: a wrapped one would be negative, and the
+// next start would set every level's statistics aside as damaged.
+TEST_F(PlayTest, TotalsStopAtTheLargestNumberAndStillLoad) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t count, total, time;
+        int32_t wantCount, wantTotal;
+    };
+    const Case cases[] = {
+        {5, kMax - 100, 99, 6, kMax - 1},      // one below the edge
+        {5, kMax - 100, 100, 6, kMax},         // exactly reaches it
+        {5, kMax - 100, 101, 6, kMax},         // one past it
+        {5, kMax, kMax, 6, kMax},              // as far past as a time can be
+        {kMax, 7, 3, kMax, 10},                // the count stops too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        game.shared = SharedState{};
+        LevelStats& stats = game.shared.levelStats[3];
+        stats.solvedCount = c.count;
+        stats.totalSeconds = c.total;
+        recordResult(game, 3, c.time);
+        EXPECT_EQ(c.wantCount, stats.solvedCount);
+        EXPECT_EQ(c.wantTotal, stats.totalSeconds);
+        ASSERT_EQ(1, saveConfig(game));
+        game.shared = SharedState{};
+        EXPECT_EQ(1, loadConfig(game));
+        EXPECT_EQ(c.wantTotal, game.shared.levelStats[3].totalSeconds);
     }
 }
 
