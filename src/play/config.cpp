@@ -2,6 +2,7 @@
 #include "play/config.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -47,6 +48,8 @@ bool isPossible(const LevelStats& stats) {
     return true;
 }
 
+bool isFlag(uint8_t value) { return value == 0 || value == 1; }
+
 }  // namespace
 
 int loadConfig(GameState& game) {
@@ -56,20 +59,28 @@ int loadConfig(GameState& game) {
     LevelStats stats[kLevelCount];
     ByteReader in{bytes};
     bool possible = result == ReadResult::Read;
+    uint8_t manualMarks = 0, soundOn = 0;
     if (possible) {
         in.skip(kReservedSize);
         for (LevelStats& level : stats) {
             decodeStats(in, level);
             possible = possible && isPossible(level);
         }
+        manualMarks = in.u8();
+        soundOn = in.u8();
+        possible = possible && isFlag(manualMarks) && isFlag(soundOn);
     }
     if (!possible) {
+        std::fprintf(stderr,
+                     "morvane: %s is damaged: kept as %s.damaged, the statistics and options "
+                     "start afresh\n",
+                     kConfigName, kConfigName);
         keepDamaged(kConfigName);
         return 0;
     }
     std::copy(std::begin(stats), std::end(stats), game.shared.levelStats);
-    game.manualMarks = in.u8();
-    game.soundOn = in.u8();
+    game.manualMarks = manualMarks;
+    game.soundOn = soundOn;
     return 1;
 }
 

@@ -16,8 +16,9 @@ constexpr int kConfigFileSize = 974;
 constexpr int kLevelStatsSize = 188;
 
 // Reads game.shared.levelStats, game.manualMarks and game.soundOn. 1 loaded, 0 not: a missing
-// file leaves the defaults; so does a damaged one (not 974 bytes, or impossible statistics),
-// which is kept as "gameconfig.sav.damaged".
+// file leaves the defaults; so does a damaged one (not 974 bytes, impossible statistics, or an
+// option byte other than 0 and 1), which is kept as "gameconfig.sav.damaged" with a note on
+// standard error.
 int loadConfig(GameState& game);
 
 // 1 written, 0 not; a failed write leaves the old file as it was.

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
 
 #include "play/config.h"
 #include "play_fixture.h"
@@ -108,6 +109,10 @@ TEST_F(PlayTest, ImpossibleStatisticsAreRefusedAndKept) {
              b[32 + 8 + 4] = 9;  // Easy: place 1 filled, place 0 empty
          }},
         {"an endless name", [](std::vector<uint8_t>& b) { std::memset(&b[436 + 32], 'x', 32); }},
+        {"manualMarks 2", [](std::vector<uint8_t>& b) { b[972] = 2; }},
+        {"manualMarks 255", [](std::vector<uint8_t>& b) { b[972] = 0xFF; }},
+        {"soundOn 2", [](std::vector<uint8_t>& b) { b[973] = 2; }},
+        {"soundOn 128", [](std::vector<uint8_t>& b) { b[973] = 0x80; }},
     };
     fillStats(game);
     game.soundOn = 0;
@@ -118,8 +123,12 @@ TEST_F(PlayTest, ImpossibleStatisticsAreRefusedAndKept) {
         c.damage(damaged);
         writeData("gameconfig.sav", damaged);
         game = GameState{};
+        testing::internal::CaptureStderr();
         EXPECT_EQ(0, loadConfig(game)) << c.what;
+        const std::string note = testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string::npos, note.find("gameconfig.sav.damaged")) << c.what << note;
         EXPECT_EQ(1, game.soundOn) << c.what;
+        EXPECT_EQ(0, game.manualMarks) << c.what;
         for (const LevelStats& stats : game.shared.levelStats) {
             EXPECT_TRUE(sameStats(LevelStats{}, stats)) << c.what;
         }
