@@ -2,6 +2,8 @@
 // replaces the target only once every byte is safely on the disk.
 #include "platform/files.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <string_view>
@@ -35,32 +37,82 @@ bool isAcceptedName(std::string_view name)
     }
 }
 
-bool isRegularFile(const std::string& path)
+bool isRegularFile(const char* path)
 {
     struct stat status;
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return stat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+WriteFailure& writeFailure()
+{
+    static WriteFailure record;
+    return record;
+}
+
+void copyPath(char (&to)[kPathCapacity], const char* from)
+{
+    std::snprintf(to, sizeof to, "%s", from);
+}
+
+// Keeps errno, as the failing call left it, with the paths it concerns.
+void noteFailure(const char* savePath, const char* stepPath)
+{
+    WriteFailure& record = writeFailure();
+    record.error = errno != 0 ? errno : EIO;
+    copyPath(record.savePath, savePath);
+    copyPath(record.stepPath, stepPath);
 }
 
 // The rename is only durable once the folder itself is on the disk.
-void syncFolderOf(const std::string& path)
+void syncFolderOf(const char* path)
 {
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    char folder[kPathCapacity];
+    const char* slash = std::strrchr(path, '/');
+    if (slash == nullptr)
+        copyPath(folder, ".");
+    else
+        std::snprintf(folder, sizeof folder, "%.*s", static_cast<int>(slash - path), path);
+    int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd);
         close(fd);
     }
 }
 
+// A new, empty work file that no link leads to and no one else holds. A stale file or link
+// of the name goes first; a folder of the name stays, and the save fails with EISDIR.
+std::FILE* openWorkFile(const char* work)
+{
+    if (unlink(work) != 0 && errno != ENOENT)
+        return nullptr;
+    int fd = open(work, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* stream = fdopen(fd, "wb");
+    if (stream == nullptr) {
+        int error = errno;
+        close(fd);
+        unlink(work);
+        errno = error;
+    }
+    return stream;
+}
+
 // Flushes and closes the work file; true when every byte reached the disk.
 bool finishWorkFile(File& file)
 {
+    // Each step runs whatever came before, so the stream is always closed; the first failure
+    // is the one kept.
     bool good = !file.writeFailed;
-    good = std::fflush(file.stream) == 0 && good;
-    good = std::ferror(file.stream) == 0 && good;
-    good = fsync(fileno(file.stream)) == 0 && good;
-    good = std::fclose(file.stream) == 0 && good;
+    auto step = [&](bool done) {
+        if (!done && good)
+            noteFailure(file.targetPath.c_str(), file.workPath.c_str());
+        good = good && done;
+    };
+    step(std::fflush(file.stream) == 0);
+    step(std::ferror(file.stream) == 0);
+    step(fsync(fileno(file.stream)) == 0);
+    step(std::fclose(file.stream) == 0);
     file.stream = nullptr;
     return good;
 }
@@ -108,40 +160,72 @@ File::~File()
     abandon(*this);
 }
 
-std::string resolveName(const char* name)
+bool resolveName(const char* name, char (&path)[kPathCapacity])
 {
+    path[0] = '\0';
     if (name == nullptr || !isAcceptedName(name))
-        return "";
-    std::string_view relative(name);
-    const std::string& folder =
-        relative.find('/') == std::string_view::npos ? dataFolder() : gameFolder();
-    return folder + "/" + name;
+        return false;
+    const std::string& folder = std::strchr(name, '/') == nullptr ? dataFolder() : gameFolder();
+    int length = std::snprintf(path, sizeof path, "%s/%s", folder.c_str(), name);
+    if (length < 0 || static_cast<size_t>(length) >= sizeof path) {
+        path[0] = '\0';
+        return false;
+    }
+    return true;
+}
+
+const WriteFailure& lastWriteFailure()
+{
+    return writeFailure();
+}
+
+void reportSaveFailure()
+{
+    const WriteFailure& record = writeFailure();
+    const char* reason = record.error != 0 ? std::strerror(record.error) : "unknown reason";
+    if (record.stepPath[0] != '\0' && std::strcmp(record.stepPath, record.savePath) != 0)
+        std::fprintf(stderr, "morvane: cannot save %s: %s: %s\n", record.savePath,
+                     record.stepPath, reason);
+    else
+        std::fprintf(stderr, "morvane: cannot save %s: %s\n", record.savePath, reason);
 }
 
 bool createFile(File& file, const char* name)
 {
     abandon(file);
-    std::string path = resolveName(name);
-    if (path.empty())
+    writeFailure() = WriteFailure{};
+    char path[kPathCapacity];
+    char work[kPathCapacity];
+    if (!resolveName(name, path)) {
+        errno = EINVAL;
+        noteFailure(name != nullptr ? name : "", "");
         return false;
-    std::string work = path + ".tmp";
-    std::FILE* stream = std::fopen(work.c_str(), "wbe");
-    if (stream == nullptr)
+    }
+    int length = std::snprintf(work, sizeof work, "%s.tmp", path);
+    if (length < 0 || static_cast<size_t>(length) >= sizeof work) {
+        errno = ENAMETOOLONG;
+        noteFailure(path, "");
         return false;
+    }
+    std::FILE* stream = openWorkFile(work);
+    if (stream == nullptr) {
+        noteFailure(path, work);
+        return false;
+    }
     file.stream = stream;
     file.writing = true;
-    file.targetPath = std::move(path);
-    file.workPath = std::move(work);
+    file.targetPath = path;
+    file.workPath = work;
     return true;
 }
 
 bool openFile(File& file, const char* name)
 {
     abandon(file);
-    std::string path = resolveName(name);
-    if (path.empty() || !isRegularFile(path))
+    char path[kPathCapacity];
+    if (!resolveName(name, path) || !isRegularFile(path))
         return false;
-    file.stream = std::fopen(path.c_str(), "rbe");
+    file.stream = std::fopen(path, "rbe");
     return file.stream != nullptr;
 }
 
@@ -157,8 +241,10 @@ int writeFile(File& file, const void* buffer, int bytes)
     if (file.stream == nullptr || !file.writing || buffer == nullptr || bytes <= 0)
         return 0;
     size_t written = std::fwrite(buffer, 1, static_cast<size_t>(bytes), file.stream);
-    if (written != static_cast<size_t>(bytes))
+    if (written != static_cast<size_t>(bytes) && !file.writeFailed) {
         file.writeFailed = true;
+        noteFailure(file.targetPath.c_str(), file.workPath.c_str());
+    }
     return static_cast<int>(written);
 }
 
@@ -185,10 +271,13 @@ bool closeFile(File& file)
         abandon(file);
         return true;
     }
-    bool committed = finishWorkFile(file) &&
-                     std::rename(file.workPath.c_str(), file.targetPath.c_str()) == 0;
+    bool committed = finishWorkFile(file);
+    if (committed && std::rename(file.workPath.c_str(), file.targetPath.c_str()) != 0) {
+        noteFailure(file.targetPath.c_str(), file.targetPath.c_str());
+        committed = false;
+    }
     if (committed) {
-        syncFolderOf(file.targetPath);
+        syncFolderOf(file.targetPath.c_str());
         file.workPath.clear();  // renamed: nothing left to remove
     }
     abandon(file);
@@ -197,15 +286,15 @@ bool closeFile(File& file)
 
 bool fileExists(const char* name)
 {
-    std::string path = resolveName(name);
-    return !path.empty() && isRegularFile(path);
+    char path[kPathCapacity];
+    return resolveName(name, path) && isRegularFile(path);
 }
 
 bool getFileInfo(const char* name, FileInfo& info)
 {
-    std::string path = resolveName(name);
+    char path[kPathCapacity];
     struct stat status;
-    if (path.empty() || stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!resolveName(name, path) || stat(path, &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     std::tm local;
     if (localtime_r(&status.st_mtime, &local) == nullptr)
@@ -220,11 +309,11 @@ bool getFileInfo(const char* name, FileInfo& info)
 
 bool renameFile(const char* from, const char* to)
 {
-    std::string source = resolveName(from);
-    std::string target = resolveName(to);
-    if (source.empty() || target.empty() || !isRegularFile(source))
+    char source[kPathCapacity];
+    char target[kPathCapacity];
+    if (!resolveName(from, source) || !resolveName(to, target) || !isRegularFile(source))
         return false;
-    if (std::rename(source.c_str(), target.c_str()) != 0)
+    if (std::rename(source, target) != 0)
         return false;
     syncFolderOf(target);
     return true;

@@ -2,6 +2,8 @@
 // through these functions; folders.h decides where the names lead.
 #pragma once
 
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -32,10 +34,12 @@ struct File {
 };
 
 // Creates the file for writing (an existing one is replaced at closeFile, not before). The
-// bytes go to a temporary file in the same folder; closeFile flushes it to the disk and renames
-// it over the target only when every write succeeded, so a failed or interrupted save leaves
-// the old file whole. False when the name is refused or the file cannot be made; `file` is
-// then closed.
+// bytes go to a temporary file "NAME.tmp" in the same folder; closeFile flushes it to the disk
+// and renames it over the target only when every write succeeded, so a failed or interrupted
+// save leaves the old file whole. A stale "NAME.tmp" (a file or a link, left by an interrupted
+// save or put there) is removed and a new one made that is neither a link nor an existing
+// file; a folder of that name is never removed, and the save fails. False when the name is
+// refused or the file cannot be made; `file` is then closed.
 bool createFile(File& file, const char* name);
 
 // Opens an existing file for reading. False when it is missing or the name is refused.
@@ -56,6 +60,22 @@ bool seekFile(File& file, long offset);
 // succeeded and the new content replaced the old one. Closing a closed file gives false.
 bool closeFile(File& file);
 
+// The longest path a name may lead to, with its terminating zero.
+inline constexpr size_t kPathCapacity = PATH_MAX;
+
+// Why the last save failed: set when createFile, writeFile or closeFile of a file being
+// written fails, cleared when createFile begins. The game has one thread; so does this record.
+struct WriteFailure {
+    int error = 0;                      // the system's errno; 0 when nothing has failed
+    char savePath[kPathCapacity] = {};  // the file being saved (the name when it was refused)
+    char stepPath[kPathCapacity] = {};  // the file the failing step worked on
+};
+const WriteFailure& lastWriteFailure();
+
+// Says on standard error what lastWriteFailure holds, as one line:
+// "morvane: cannot save PATH: REASON", with the temporary file named when it was the culprit.
+void reportSaveFailure();
+
 bool fileExists(const char* name);
 
 // Last-write time in local time: month 1-12, day 1-31, hour 0-23, minute and second 0-59.
@@ -72,7 +92,8 @@ bool getFileInfo(const char* name, FileInfo& info);
 // to keep a damaged save beside the game as "NAME.damaged").
 bool renameFile(const char* from, const char* to);
 
-// The path a name leads to, or an empty string when the name is refused.
-std::string resolveName(const char* name);
+// The path a name leads to, written into `path` without allocating. False when the name is
+// refused or the path would not fit; `path` is then empty.
+bool resolveName(const char* name, char (&path)[kPathCapacity]);
 
 }  // namespace platform

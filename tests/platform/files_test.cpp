@@ -1,8 +1,10 @@
 // File operations: where names lead, which names are refused, the atomic save, file times.
 #include "platform/files.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -139,6 +141,7 @@ TEST_F(FilesTest, FailedWritesLeaveTheOldFile)
     std::signal(SIGXFSZ, previous);
     EXPECT_TRUE(created);
     EXPECT_FALSE(committed);
+    EXPECT_EQ(lastWriteFailure().error, EFBIG);
     EXPECT_EQ(contents(root / "data" / "gameconfig.sav"), "old");
     EXPECT_FALSE(fs::exists(root / "data" / "gameconfig.sav.tmp"));
 }
@@ -151,6 +154,91 @@ TEST_F(FilesTest, SaveFailsWhenTheDataFolderCannotHoldFiles)
     EXPECT_FALSE(createFile(file, "gamestate.sav"));
     EXPECT_EQ(writeFile(file, "x", 1), 0);
     EXPECT_FALSE(closeFile(file));
+}
+
+TEST_F(FilesTest, APathTooLongForTheBufferIsRefused)
+{
+    std::string name(kPathCapacity, 'a');
+    name.back() = '\0';
+    char path[kPathCapacity] = "x";
+    EXPECT_FALSE(resolveName(name.c_str(), path));
+    EXPECT_STREQ(path, "");
+    File file;
+    EXPECT_FALSE(createFile(file, name.c_str()));
+    EXPECT_FALSE(fileExists(name.c_str()));
+}
+
+// A link where the temporary file goes, to the player's own file or to a full disk: the save
+// must neither write through it nor rename the link over the save.
+TEST_F(FilesTest, ALinkedTemporaryFileIsReplacedNotFollowed)
+{
+    std::ofstream(root / "victim") << "mine";
+    for (const fs::path& aim : {root / "victim", fs::path("/dev/full"), root / "nowhere"}) {
+        SCOPED_TRACE(aim.string());
+        fs::create_symlink(aim, root / "data" / "gamestate.sav.tmp");
+        ASSERT_TRUE(save("gamestate.sav", "game"));
+        EXPECT_FALSE(fs::is_symlink(root / "data" / "gamestate.sav"));
+        EXPECT_EQ(contents(root / "data" / "gamestate.sav"), "game");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(root / "data" / "gamestate.sav.tmp")));
+    }
+    EXPECT_EQ(contents(root / "victim"), "mine");
+    EXPECT_FALSE(fs::exists(root / "nowhere"));
+}
+
+TEST_F(FilesTest, AStaleTemporaryFileIsStartedAfresh)
+{
+    std::ofstream(root / "data" / "gamestate.sav.tmp") << "left by an interrupted save";
+    ASSERT_TRUE(save("gamestate.sav", "new"));
+    EXPECT_EQ(contents(root / "data" / "gamestate.sav"), "new");
+}
+
+// A folder in the way of the temporary file is not ours to remove: the save fails and says so.
+TEST_F(FilesTest, AFolderNamedLikeTheTemporaryFileFailsTheSaveWithItsReason)
+{
+    ASSERT_TRUE(save("gameconfig.sav", "old"));
+    fs::create_directories(root / "data" / "gameconfig.sav.tmp" / "inside");
+    EXPECT_FALSE(save("gameconfig.sav", "new"));
+    EXPECT_EQ(contents(root / "data" / "gameconfig.sav"), "old");
+    EXPECT_TRUE(fs::is_directory(root / "data" / "gameconfig.sav.tmp" / "inside"));
+    const WriteFailure& failure = lastWriteFailure();
+    EXPECT_EQ(failure.error, EISDIR);
+    EXPECT_EQ(std::string(failure.savePath), (root / "data" / "gameconfig.sav").string());
+    EXPECT_EQ(std::string(failure.stepPath), (root / "data" / "gameconfig.sav.tmp").string());
+
+    testing::internal::CaptureStderr();
+    reportSaveFailure();
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message, "morvane: cannot save " + (root / "data" / "gameconfig.sav").string() +
+                           ": " + (root / "data" / "gameconfig.sav.tmp").string() + ": " +
+                           std::strerror(EISDIR) + "\n");
+}
+
+// Each way a save can fail leaves its reason; a save that works clears it.
+TEST_F(FilesTest, AFailedSaveKeepsTheSystemsReason)
+{
+    fs::create_directories(root / "data" / "gamestate4.sav");  // the target is a folder
+    EXPECT_FALSE(save("gamestate4.sav", "x"));
+    EXPECT_EQ(lastWriteFailure().error, EISDIR);
+    EXPECT_EQ(std::string(lastWriteFailure().stepPath),
+              (root / "data" / "gamestate4.sav").string());
+    EXPECT_FALSE(fs::exists(root / "data" / "gamestate4.sav.tmp"));
+
+    EXPECT_FALSE(save("../outside", "x"));
+    EXPECT_EQ(lastWriteFailure().error, EINVAL);
+    EXPECT_STREQ(lastWriteFailure().savePath, "../outside");
+
+    fs::remove_all(root / "data");
+    EXPECT_FALSE(save("gamestate.sav", "x"));
+    EXPECT_EQ(lastWriteFailure().error, ENOENT);
+    testing::internal::CaptureStderr();
+    reportSaveFailure();
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("gamestate.sav.tmp: " + std::string(std::strerror(ENOENT))),
+              std::string::npos) << message;
+
+    fs::create_directories(root / "data");
+    EXPECT_TRUE(save("gamestate.sav", "x"));
+    EXPECT_EQ(lastWriteFailure().error, 0);
 }
 
 TEST_F(FilesTest, NamesThatLeaveTheFoldersAreRefused)
@@ -170,7 +258,9 @@ TEST_F(FilesTest, NamesThatLeaveTheFoldersAreRefused)
         FileInfo info;
         EXPECT_FALSE(getFileInfo(name, info));
         EXPECT_FALSE(renameFile(name, "moved.sav"));
-        EXPECT_EQ(resolveName(name), "");
+        char path[kPathCapacity] = "x";
+        EXPECT_FALSE(resolveName(name, path));
+        EXPECT_STREQ(path, "");
     }
     File file;
     EXPECT_FALSE(createFile(file, nullptr));

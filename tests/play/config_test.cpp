@@ -1,11 +1,10 @@
 // The configuration file: its layout, round trip, damaged files and the failed save.
-#include <unistd.h>
-
 #include <cstring>
 #include <string>
 
 #include "play/config.h"
 #include "play_fixture.h"
+#include "support/disk_full.h"
 
 using namespace play;
 
@@ -84,10 +83,14 @@ TEST_F(PlayTest, WithoutAConfigurationTheDefaultsStand) {
 TEST_F(PlayTest, AFailedConfigurationWriteKeepsTheOldFile) {
     ASSERT_EQ(1, saveConfig(game));
     std::vector<uint8_t> before = readData("gameconfig.sav");
-    ASSERT_EQ(0, symlink("/dev/full", dataPath("gameconfig.sav.tmp").c_str()));
     fillStats(game);
-    EXPECT_EQ(0, saveConfig(game));
+    {
+        testing_support::DiskFull full;
+        ASSERT_TRUE(full.active);
+        EXPECT_EQ(0, saveConfig(game));
+    }
     EXPECT_EQ(before, readData("gameconfig.sav"));
+    EXPECT_FALSE(dataExists("gameconfig.sav.tmp"));
 }
 
 TEST_F(PlayTest, ImpossibleStatisticsAreRefusedAndKept) {

@@ -12,6 +12,7 @@
 #include "play/operations.h"
 #include "play/saved_games.h"
 #include "play_fixture.h"
+#include "support/disk_full.h"
 
 using namespace play;
 
@@ -111,11 +112,14 @@ TEST_F(SavedGameTest, AFailedWriteReturnsZeroAndKeepsTheOldFile) {
     startPlayedGame();
     ASSERT_EQ(1, saveGame(game, 2));
     std::vector<uint8_t> before = readData("gamestate2.sav");
-    // The temporary file leads to a full disk.
-    ASSERT_EQ(0, symlink("/dev/full", dataPath("gamestate2.sav.tmp").c_str()));
     game.elapsedSeconds = 9;
-    EXPECT_EQ(0, saveGame(game, 2));
+    {
+        testing_support::DiskFull full;
+        ASSERT_TRUE(full.active);
+        EXPECT_EQ(0, saveGame(game, 2));
+    }
     EXPECT_EQ(before, readData("gamestate2.sav"));
+    EXPECT_FALSE(dataExists("gamestate2.sav.tmp"));
 }
 
 TEST_F(SavedGameTest, MissingFilesChangeNothing) {
