@@ -1,6 +1,7 @@
 // The save files at the two ends of a run: read at start, written at exit.
 #include "app/game_app.h"
 #include "app/themes.h"
+#include "platform/files.h"
 #include "play/config.h"
 #include "play/saved_games.h"
 
@@ -18,10 +19,19 @@ void GameApp::readSaveFiles() {
 }
 
 // At exit: "gameconfig.sav", then the game in progress into "gamestate.sav" (refused while the
-// puzzle is solved, so the older file stays).
+// puzzle is solved, so the older file stays). A save that fails leaves the old file, says why
+// on standard error, and makes the host end with its failure status.
 void GameApp::writeSaveFiles() {
-    play::saveConfig(game);
-    play::saveGame(game, 0);
+    bool saved = true;
+    if (play::saveConfig(game) != 1) {
+        platform::reportSaveFailure();
+        saved = false;
+    }
+    if (game.solved != 1 && play::saveGame(game, 0) != 1) {
+        platform::reportSaveFailure();
+        saved = false;
+    }
+    if (!saved) noteExitSaveFailed();
 }
 
 }  // namespace app

@@ -91,6 +91,12 @@ public:
     void quitApp() { quitRequested = true; }
     bool isQuitRequested() const { return quitRequested; }
 
+    // Set by the game in onAppExit when it could not keep the player's files (it has said why
+    // on standard error). The frame loop keeps it past the object's end
+    // (FrameLoop::exitSaveFailed); a host then ends with its failure status.
+    void noteExitSaveFailed() { exitSaveFailed = true; }
+    bool hasExitSaveFailed() const { return exitSaveFailed; }
+
     PlatformModules modules;
 
     Application(const Application&) = delete;
@@ -98,6 +104,7 @@ public:
 
 private:
     bool quitRequested = false;
+    bool exitSaveFailed = false;
 };
 
 // Supplied by the game: a new application object, or null when memory is short. A host calls

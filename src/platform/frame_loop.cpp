@@ -133,6 +133,7 @@ void FrameLoop::finish() {
     }
     host->closeWindow();
     app->onAppExit();
+    saveFailedAtExit = app->hasExitSaveFailed();
     closeAudio(app->modules.audio);
     app.reset();
 }

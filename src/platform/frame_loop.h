@@ -74,6 +74,9 @@ public:
     // happens when the run has already ended.
     void finish();
 
+    // After finish: the application's save at exit failed (Application::hasExitSaveFailed).
+    bool exitSaveFailed() const { return saveFailedAtExit; }
+
     bool isRunning() const { return running; }
     bool isSuspended() const { return suspended; }
     Application* application() const { return app.get(); }  // null once finished
@@ -94,6 +97,7 @@ private:
     bool started = false;
     bool running = false;
     bool suspended = false;
+    bool saveFailedAtExit = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The save and load lists and choosing a slot.
 #include "ui/slot_lists.h"
 
+#include "platform/files.h"
 #include "platform/input.h"
 #include "play/dialogs.h"
 #include "play/operations.h"
@@ -22,6 +23,11 @@ void moveHighlight(play::ViewState& view, int lines) {
                      play::kSlotCount;
 }
 
+// A save that fails changes nothing on screen; the reason goes to standard error.
+void saveIntoSlot(const play::GameState& game, int slot) {
+    if (play::saveGame(game, slot) != 1 && game.solved != 1) platform::reportSaveFailure();
+}
+
 void chooseSlot(ScreenContext& context) {
     play::GameState& game = context.game;
     play::SharedState& shared = context.game.shared;
@@ -31,7 +37,7 @@ void chooseSlot(ScreenContext& context) {
         if (play::slotExists(slot) == 1)
             shared.DialogId = play::kOverwriteWarning;
         else
-            play::saveGame(game, slot);
+            saveIntoSlot(game, slot);
     } else if (play::loadGame(game, slot) == 1) {
         context.requests.applyTheme = shared.themeIndex;
         play::closeDialog(game);
@@ -87,7 +93,7 @@ void handleSlotListWheel(ScreenContext& context, int steps) {
 
 void overwriteSlot(ScreenContext& context) {
     const int slot = context.game.view.slotIndex + 1;
-    if (slot >= 1 && slot <= play::kSlotCount) play::saveGame(context.game, slot);
+    if (slot >= 1 && slot <= play::kSlotCount) saveIntoSlot(context.game, slot);
     context.game.shared.DialogId = play::kSaveList;
 }
 

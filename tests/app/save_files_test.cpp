@@ -2,7 +2,10 @@
 // the saved game's theme applied at once and kept by loading, and both files written at exit.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "app/game_app.h"
 #include "game_folder.h"
@@ -113,6 +116,53 @@ TEST_F(SaveFilesTest, ExitWritesBothFilesButNoSolvedGame) {
     run.game.onAppExit();
     EXPECT_EQ(std::filesystem::file_size(folder.root / "data" / "gameconfig.sav"), 974u);
     EXPECT_EQ(std::filesystem::file_size(folder.root / "data" / "gamestate.sav"), 2297u);
+}
+
+// A data folder that is gone: both saves fail, each says why, and the run is marked failed so
+// that the host ends with its failure status.
+TEST_F(SaveFilesTest, FailedExitSavesSayWhyAndMarkTheRun) {
+    ProgramRun run;
+    run.start();
+    run.frames(3);
+    std::filesystem::remove_all(folder.root / "data");
+    testing::internal::CaptureStderr();
+    run.game.onAppExit();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(run.game.hasExitSaveFailed());
+    const std::string data = (folder.root / "data").string();
+    const std::string reason = std::strerror(ENOENT);
+    EXPECT_NE(said.find("morvane: cannot save " + data + "/gameconfig.sav: " + data +
+                        "/gameconfig.sav.tmp: " + reason + "\n"),
+              std::string::npos) << said;
+    EXPECT_NE(said.find("morvane: cannot save " + data + "/gamestate.sav: "), std::string::npos)
+        << said;
+}
+
+// Only the game fails (a folder where its temporary file goes); a solved game is not saved, and
+// that is no failure.
+TEST_F(SaveFilesTest, OneFailedSaveIsEnoughAndASolvedGameIsNone) {
+    {
+        ProgramRun run;
+        run.start();
+        run.frames(3);
+        std::filesystem::create_directory(folder.root / "data" / "gamestate.sav.tmp");
+        testing::internal::CaptureStderr();
+        run.game.onAppExit();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(run.game.hasExitSaveFailed());
+        EXPECT_TRUE(saved("gameconfig.sav"));
+        EXPECT_EQ(said.find("gameconfig.sav"), std::string::npos) << said;
+        EXPECT_NE(said.find("gamestate.sav.tmp: " + std::string(std::strerror(EISDIR))),
+                  std::string::npos) << said;
+    }
+    ProgramRun solved;
+    solved.start();
+    solved.frames(3);
+    solved.game.game.solved = 1;
+    testing::internal::CaptureStderr();
+    solved.game.onAppExit();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(solved.game.hasExitSaveFailed());
 }
 
 }  // namespace

@@ -51,6 +51,13 @@ grep -q '"phase":"Running".*"tickCount":106' "$work/out" || {
     echo "FAILED: a closed standard output gave status $(cat "$work/status"):"; cat "$work/err"
     failures=$((failures + 1)); }
 
+# A save that fails at exit: the old file stays, the reason is said, the status is 1.
+mkdir -p "$work/blocked/gamestate.sav.tmp"
+expect 1 "cannot save $work/blocked/gamestate.sav: .*gamestate.sav.tmp: Is a directory" \
+    'frames 3\n' --headless --data-dir "$work/blocked"
+[ -s "$work/blocked/gameconfig.sav" ] || {
+    echo "FAILED: the configuration was not saved beside the failed game"; failures=$((failures + 1)); }
+
 printf 'frames 1\nshot %s\nquit\n' "$work/logo.png" >"$work/script.txt"
 expect 0 '' '' --headless --data-dir "$data" --script "$work/script.txt"
 [ -s "$work/logo.png" ] || { echo "FAILED: no shot was written"; failures=$((failures + 1)); }

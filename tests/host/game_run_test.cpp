@@ -27,7 +27,7 @@ std::string field(const std::string& line, const std::string& name) {
 class GameRunTest : public ::testing::Test {
 protected:
     // One run of the program on the folders.
-    std::vector<std::string> run(const std::string& text) {
+    std::vector<std::string> run(const std::string& text, int status = headless::kExitOk) {
         std::istringstream in(text);
         std::vector<headless::Command> script;
         headless::ScriptError error;
@@ -36,8 +36,7 @@ protected:
         headless::RunSettings settings;
         settings.startTick = 500;
         std::ostringstream out, err;
-        EXPECT_EQ(headless::runScript(script, factory, settings, out, err), headless::kExitOk)
-            << err.str();
+        EXPECT_EQ(headless::runScript(script, factory, settings, out, err), status) << err.str();
         std::vector<std::string> lines;
         std::istringstream dumps(out.str());
         for (std::string line; std::getline(dumps, line);) lines.push_back(line);
@@ -88,6 +87,17 @@ TEST_F(GameRunTest, QuitWritesTheConfigurationAndTheGameState) {
     ASSERT_TRUE(std::filesystem::exists(saved("gamestate.sav")));
     EXPECT_EQ(std::filesystem::file_size(saved("gameconfig.sav")), 974u);
     EXPECT_EQ(std::filesystem::file_size(saved("gamestate.sav")), 2297u);
+}
+
+TEST_F(GameRunTest, AFailedSaveAtQuitEndsTheRunWithTheFailureStatus) {
+    std::filesystem::create_directory(saved("gameconfig.sav.tmp"));
+    testing::internal::CaptureStderr();
+    std::vector<std::string> lines = run("frames 3\ndump\nquit\n", headless::kExitFailed);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines.size(), 1u) << "the script ran to its end";
+    EXPECT_TRUE(std::filesystem::exists(saved("gamestate.sav"))) << "the other file is saved";
+    EXPECT_NE(said.find("cannot save " + saved("gameconfig.sav").string()), std::string::npos)
+        << said;
 }
 
 TEST_F(GameRunTest, TheNextRunResumesThatGameWithItsTheme) {

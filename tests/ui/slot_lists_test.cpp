@@ -2,6 +2,7 @@
 // the time stamps it shows, the highlight bar, the overwrite warning and an empty slot.
 #include <utime.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -183,6 +184,43 @@ TEST_F(SlotListTest, SavingOverAStoredSlotAsksFirstAndEitherAnswerReturnsToTheLi
     EXPECT_NE(listLine(2), before);
     EXPECT_EQ(storedSeconds(), 22);
     EXPECT_EQ(game().view.menuOpen, 1);
+}
+
+// A folder in the way of the temporary file makes the save fail: the list stays as it was,
+// the stored slot keeps its game, and the reason goes to standard error.
+TEST_F(SlotListTest, AFailedSaveLeavesTheListAsItWasAndSaysWhy) {
+    startGame();
+    game().elapsedSeconds = 11;
+    open(play::kSaveList, 1);
+    key(kKeySelect);
+    ASSERT_TRUE(std::filesystem::exists(slotFile(2)));
+    const std::string stored = listLine(2);
+    for (int slot : {2, 3}) {
+        std::filesystem::path blocker = slotFile(slot);
+        blocker += ".tmp";
+        std::filesystem::create_directory(blocker);
+    }
+    game().elapsedSeconds = 22;
+
+    testing::internal::CaptureStderr();
+    open(play::kSaveList, 2);
+    key(kKeySelect);  // slot 3, empty
+    EXPECT_EQ(game().shared.DialogId, play::kSaveList);
+    EXPECT_EQ(game().view.slotIndex, 2);
+    EXPECT_EQ(listLine(3), "3 < empty >");
+    tapLine(1);
+    tapLine(1);  // slot 2, stored: the warning, then Yes
+    EXPECT_EQ(game().shared.DialogId, play::kOverwriteWarning);
+    tap(80, 208);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game().shared.DialogId, play::kSaveList);
+    EXPECT_EQ(listLine(2), stored);
+    play::GameState loaded;
+    ASSERT_EQ(play::loadGame(loaded, 2), 1);
+    EXPECT_EQ(loaded.elapsedSeconds, 11);
+    EXPECT_NE(said.find("cannot save " + slotFile(3).string() + ": "), std::string::npos) << said;
+    EXPECT_NE(said.find("cannot save " + slotFile(2).string() + ": "), std::string::npos) << said;
+    EXPECT_NE(said.find(std::strerror(EISDIR)), std::string::npos) << said;
 }
 
 TEST_F(SlotListTest, LoadingAnEmptySlotLeavesTheListOpenAndTheGameAsItWas) {

@@ -44,6 +44,7 @@ public:
     void finish();
 
     bool isLoopRunning() const { return loop.isRunning(); }
+    bool exitSaveFailed() const { return loop.exitSaveFailed(); }  // after finish
     bool isSuspended() const { return loop.isSuspended(); }
     platform::Application* application() const { return loop.application(); }  // null once finished
     const platform::RecordingSoundOutput& sound() const { return soundOutput; }

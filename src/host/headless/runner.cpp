@@ -63,6 +63,8 @@ int runScript(const std::vector<Command>& script, const GameAppFactory& factory,
     }
     out.flush();
     host.finish();
+    // The game has said on standard error which file it could not save.
+    if (host.exitSaveFailed()) status = kExitFailed;
     return status;
 }
 

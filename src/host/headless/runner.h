@@ -23,7 +23,8 @@ using GameAppFactory = std::function<app::GameApp*()>;
 
 // Exit statuses of a run.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;     // the game did not start, or a shot or dump failed
+inline constexpr int kExitFailed = 1;     // the game did not start, a shot or dump failed, or
+                                          // the save at exit failed
 inline constexpr int kExitBadInput = 2;   // a wrong command line or script line
 
 // Creates the application, starts it, carries out the commands in order and ends orderly at
