@@ -53,7 +53,7 @@ void drawSelectionFrame(ScreenContext& context) {
 bool isDigitAvailable(const play::GameState& game, int i) {
     if (game.manualMarks == 1) return true;
     const char* board = engine::sudoku.board;
-    // A cursor off the board (a damaged save) has no cell, so nothing is available.
+    // The cursor always stands on the board; the check keeps a stray value from reading past it.
     if (game.cursorX < 0 || game.cursorX > 8 || game.cursorY < 0 || game.cursorY > 8) return false;
     const int cell = game.cursorX * 9 + game.cursorY;
     return board[cell] == ' ' && game.marks[cell * 9 + i] == 1;

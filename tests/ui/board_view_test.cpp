@@ -151,7 +151,8 @@ TEST_F(BoardTest, DigitsAndMarksTakeTheThemeColourOfTheirCell) {
     frames();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Color other = c.color == theme().playerColor ? theme().givenColor : theme().playerColor;
+        const Color other =
+            c.color == theme().playerColor ? theme().givenColor : theme().playerColor;
         EXPECT_GT(countShades(cellArea(c.x, c.y), c.color), 20);
         EXPECT_EQ(countShades(cellArea(c.x, c.y), other), 0);
     }
