@@ -22,6 +22,7 @@ constexpr int32_t kMarkPitch = 8;         // marks stand in a 3 x 3 grid of 8-pi
 constexpr int32_t kWrongMarkerOffset = -1;  // the 24 x 24 wrong-cell marker, one up and left
 constexpr int32_t kEntryZoomCentre = 29;  // the enlarged digit's centre inside its cell
 constexpr int32_t kScratchSize = 50;      // the surface the enlarged digit is drawn on
+constexpr int32_t kWrongMarkerSize = 24;
 
 constexpr int32_t cellLeft(int32_t x) { return kCellOrigin + kCellPitch * x; }
 constexpr int32_t cellTop(int32_t y) { return kCellOrigin + kCellPitch * y; }
@@ -31,6 +32,10 @@ constexpr int32_t kDigitBarLeft = 10;
 constexpr int32_t kDigitBarTop = 272;
 constexpr int32_t kDigitButtonPitch = 22;
 constexpr int32_t kDigitButtonSize = 20;
+constexpr int32_t kDigitButtons = 9;
+// The digit bar's selection frame: one pixel round the chosen button, in red.
+constexpr int32_t kSelectionFrameSize = 22;
+constexpr platform::Color kSelectionFrameColor = 0x0000FF;
 constexpr int32_t kPencilLeft = 210, kPencilTop = 272, kPencilWidth = 26, kPencilHeight = 20;
 constexpr int32_t kUndoLeft = 74, kUndoTop = 301;
 constexpr int32_t kRedoLeft = 91, kRedoTop = 296;
