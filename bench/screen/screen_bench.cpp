@@ -29,8 +29,6 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX");
         if (mkdtemp(pattern.data()) != nullptr) dataFolder = pattern;
         platform::setFolders(MORVANE_GAME_DIR, dataFolder.string());
-        app::appState = {};
-        play::shared = {};
         gameApp = new app::GameApp;
         host = std::make_unique<headless::HeadlessHost>(gameApp, 1000);
         std::string error;
@@ -42,8 +40,6 @@ public:
         host.reset();
         std::error_code ignored;
         std::filesystem::remove_all(dataFolder, ignored);
-        app::appState = {};
-        play::shared = {};
     }
 
     play::GameState& game() { return gameApp->game; }
@@ -86,7 +82,7 @@ void BM_BackgroundCopy(benchmark::State& state) {
 void BM_FullOfAutomaticMarks(benchmark::State& state) {
     measureFrames(state, [](play::GameState& game, bool first) {
         if (!first) return;
-        std::memset(engine::sudoku.board, ' ', sizeof engine::sudoku.board);
+        std::memset(game.engine.board, ' ', sizeof game.engine.board);
         std::memset(game.colHas, 0, sizeof game.colHas);
         std::memset(game.rowHas, 0, sizeof game.rowHas);
         std::memset(game.boxHas, 0, sizeof game.boxHas);
@@ -101,7 +97,7 @@ void BM_EntryZoom(benchmark::State& state) {
     int cell = 0;
     measureFrames(state, [&cell](play::GameState& game, bool first) {
         if (first) {
-            while (cell < play::kCellCount - 1 && engine::sudoku.board[cell] == ' ') ++cell;
+            while (cell < play::kCellCount - 1 && game.engine.board[cell] == ' ') ++cell;
             game.editable[cell] = 1;
         }
         game.view.entryAnim[cell] = 256;
@@ -130,14 +126,14 @@ void BM_SaveList(benchmark::State& state) {
         game.view.menuOpen = 1;
         game.view.menuItem = 2;
         game.view.openSubmenu = 2;
-        play::shared.DialogId = play::kSaveList;
+        game.shared.DialogId = play::kSaveList;
     });
 }
 
 void BM_BestTimeDialog(benchmark::State& state) {
-    measureFrames(state, [](play::GameState&, bool) {
-        play::shared.DialogId = play::kNewBestTimeDialog;
-        play::shared.newBestRank = 0;
+    measureFrames(state, [](play::GameState& game, bool) {
+        game.shared.DialogId = play::kNewBestTimeDialog;
+        game.shared.newBestRank = 0;
     });
 }
 

@@ -86,8 +86,8 @@ void drawMarks(ScreenContext& context, int x, int y) {
 // Column by column; the shown solution replaces the board, so no marks show then.
 void drawCells(ScreenContext& context) {
     play::GameState& game = context.game;
-    const char* board = engine::sudoku.board;
-    const int32_t* solution = engine::sudoku.solution;
+    const char* board = context.game.engine.board;
+    const int32_t* solution = context.game.engine.solution;
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             const int cell = x * 9 + y;

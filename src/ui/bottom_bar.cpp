@@ -52,7 +52,7 @@ void drawSelectionFrame(ScreenContext& context) {
 
 bool isDigitAvailable(const play::GameState& game, int i) {
     if (game.manualMarks == 1) return true;
-    const char* board = engine::sudoku.board;
+    const char* board = game.engine.board;
     // The cursor always stands on the board; the check keeps a stray value from reading past it.
     if (game.cursorX < 0 || game.cursorX > 8 || game.cursorY < 0 || game.cursorY > 8) return false;
     const int cell = game.cursorX * 9 + game.cursorY;

@@ -13,7 +13,7 @@ namespace {
 constexpr uint32_t kTinted = platform::kDrawColorKey | platform::kDrawTint;
 
 // The flicker draws from the game's own generator, the one the engine seeds.
-int flickerRandom(ScreenContext&) { return engine::rand(); }
+int flickerRandom(ScreenContext& context) { return context.game.engine.rand(); }
 
 platform::Color flickerGrey(ScreenContext& context) {
     const platform::Color g = static_cast<platform::Color>(flickerRandom(context) % 255);

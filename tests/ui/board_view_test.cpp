@@ -27,19 +27,6 @@ Rect cellArea(int x, int y) { return {cellLeft(x), cellTop(y), cellLeft(x) + 24,
 
 class BoardTest : public ScreenTest {
 protected:
-    // The phase and the shared values are the process's; a run before this one left them at
-    // its end.
-    void SetUp() override {
-        app::appState = {};
-        play::shared = {};
-        ScreenTest::SetUp();
-    }
-    void TearDown() override {
-        host->finish();
-        app::appState = {};
-        play::shared = {};
-    }
-
     // Whether the pixel is the colour as the tint gives it to a glyph pixel of brightness 128
     // or more: the digit fonts shade their glyphs, so not every pixel takes the colour itself.
     static bool isShadeOf(Color pixel, Color color) {
@@ -60,7 +47,7 @@ protected:
     // An empty grid the player may fill freely: no givens, no marks, manual marks.
     void emptyBoard() {
         play::GameState& g = game();
-        std::memset(engine::sudoku.board, ' ', sizeof engine::sudoku.board);
+        std::memset(game().engine.board, ' ', sizeof game().engine.board);
         std::memset(g.colHas, 0, sizeof g.colHas);
         std::memset(g.rowHas, 0, sizeof g.rowHas);
         std::memset(g.boxHas, 0, sizeof g.boxHas);
@@ -72,7 +59,7 @@ protected:
     // The first cell in index order that is empty (or filled) on the board.
     int findCell(bool empty) {
         for (int c = 0; c < 81; ++c)
-            if ((engine::sudoku.board[c] == ' ') == empty) return c;
+            if ((game().engine.board[c] == ' ') == empty) return c;
         return -1;
     }
 
@@ -140,7 +127,7 @@ TEST_F(BoardTest, DigitsAndMarksTakeTheThemeColourOfTheirCell) {
         {"typed for an own puzzle", 7, 3, 1, 1, theme().givenColor},
     };
     for (const Case& c : cases) {
-        engine::sudoku.board[c.x * 9 + c.y] = '8';
+        game().engine.board[c.x * 9 + c.y] = '8';
         game().editable[c.x * 9 + c.y] = c.editable;
         game().ownGiven[c.x * 9 + c.y] = c.ownGiven;
     }
@@ -184,7 +171,7 @@ TEST_F(BoardTest, AnEnteredDigitZoomsOntoItsCellOverSixFrames) {
     startGame();
     emptyBoard();
     type('5');
-    ASSERT_EQ(engine::sudoku.board[40], '5');
+    ASSERT_EQ(game().engine.board[40], '5');
     game().cursorX = game().cursorY = 0;  // keep the highlight off the digit
     const Rect around{cellLeft(4) - 25, cellTop(4) - 25, cellLeft(4) + 50, cellTop(4) + 50};
     std::vector<int> widths;
@@ -229,7 +216,7 @@ TEST_F(BoardTest, TheCoverOfTheLastCellOpensOnTheLastStepOfTheFade) {
     startGame();
     game().puzzleSeed = 3;
     game().view.introFade = 0;
-    engine::sudoku.board[80] = static_cast<char>('0' + engine::sudoku.solution[80]);
+    game().engine.board[80] = static_cast<char>('0' + game().engine.solution[80]);
     game().editable[80] = 0;
     const Rect cover{cellLeft(8) + 4, cellTop(8) + 4, cellLeft(8) + 21, cellTop(8) + 21};
     while (game().view.introFade < 256) {
@@ -249,7 +236,7 @@ TEST_F(BoardTest, TheFlickerDrawsFromTheGamesGenerator) {
     const Rect board{11, 11, 235, 235};
     auto flickerFrame = [&](uint32_t seed) {
         game().view.introFade = 242;  // the veil nearly gone, so the greys show
-        engine::srand(seed);
+        game().engine.srand(seed);
         frames();
         return copyRegion(board);
     };
@@ -262,7 +249,7 @@ TEST_F(BoardTest, HintsMarkTheWrongCellFor80FramesAndCostExactly20Seconds) {
     startGame();
     const int c = findCell(true);
     ASSERT_GE(c, 0);
-    engine::sudoku.board[c] = static_cast<char>('1' + engine::sudoku.solution[c] % 9);
+    game().engine.board[c] = static_cast<char>('1' + game().engine.solution[c] % 9);
     play::showFirstWrong(game());
     ASSERT_EQ(game().view.wrongFlash, 80);
     game().ownPuzzle = 1;  // stops the clock's own running, not the marker

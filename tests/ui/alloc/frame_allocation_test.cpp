@@ -61,8 +61,6 @@ protected:
 class FrameAllocationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::appState = {};
-        play::shared = {};
         ASSERT_TRUE(folders.ready);
         ASSERT_TRUE(platform::setFolders(MORVANE_GAME_DIR, folders.data.string()));
         gameApp = new CountingApp;
@@ -72,8 +70,6 @@ protected:
     }
     void TearDown() override {
         host.reset();
-        app::appState = {};
-        play::shared = {};
     }
 
     play::GameState& game() { return gameApp->game; }
@@ -88,7 +84,7 @@ protected:
     // The first empty cell and a digit it takes (its solution digit).
     int emptyCell() {
         for (int c = 0; c < 81; ++c)
-            if (engine::sudoku.board[c] == ' ') return c;
+            if (game().engine.board[c] == ' ') return c;
         return 0;
     }
 
@@ -114,7 +110,7 @@ TEST_F(FrameAllocationTest, PlayMenuAndDialogFramesAllocateNothing) {
     // Taps: the cursor, an entry by the mark grid with its zoom, an erase, the digit bar.
     for (int round = 0; round < 3; ++round) {
         const int c = emptyCell();
-        const int x = c / 9, y = c % 9, d = engine::sudoku.solution[c] - 1;
+        const int x = c / 9, y = c % 9, d = game().engine.solution[c] - 1;
         tapCell(x, y);
         tapCell(x, y, 1 + 8 * (d % 3), 1 + 8 * (d / 3));
         EXPECT_EQ(game().view.entryAnim[c], 256);  // the entry took, so its zoom is drawn
@@ -166,7 +162,7 @@ TEST_F(FrameAllocationTest, PlayMenuAndDialogFramesAllocateNothing) {
                               dialog == play::kHelpBox || dialog == play::kAboutBox ||
                               dialog == play::kConfirmQuit || dialog == play::kOverwriteWarning;
         game().view.menuOpen = overMenu ? 1 : 0;
-        play::shared.DialogId = dialog;
+        game().shared.DialogId = dialog;
         frames(3);
         play::closeDialog(game());
         frames();
