@@ -51,7 +51,8 @@ protected:
     std::string effect(int themeChosen) {
         const play::GameState& now = game();
         const play::GameState& was = savedGame;
-        if (now.gameReady == 0) return now.ownPuzzle == 1 ? "Create!Own" : play::levelNames[now.level];
+        if (now.gameReady == 0)
+            return now.ownPuzzle == 1 ? "Create!Own" : play::levelNames[now.level];
         if (now.view.undoFlash == 6) return "Undo";
         if (now.view.redoFlash == 6) return "Redo";
         if (now.pencilMode != was.pencilMode) return "Mark";
