@@ -99,7 +99,7 @@ void closeMenu(play::GameState& game) {
     game.view.submenuItem = 0;
 }
 
-void runMenuRow(ScreenContext&, int row) {
+void runMenuRow([[maybe_unused]] ScreenContext& context, int row) {
     play::SharedState& shared = play::shared;
     switch (row) {
     case kSaveRow: shared.DialogId = play::kSaveList; break;
