@@ -64,6 +64,23 @@ constexpr SubmenuFrame kThemesSubmenu{{80, 150, 160, 288}, 78, 136, 79, 16};
 constexpr int32_t kMenuLineWidth = 68;
 constexpr int32_t kTickWidth = 6, kTickHeight = 5;
 
+// A submenu's entries, 15 pixels apart: entry i (from 1) has its text at
+// (kSubmenuTextLeft, firstTextTop + 15(i - 1)) and its highlight strip at
+// (kSubmenuLeft, highlightBase + 15i); a tick stands at kTickLeft, kTickDrop below its text.
+constexpr int32_t kSubmenuTextLeft = 92;
+constexpr int32_t kSubmenuEntryPitch = 15;
+constexpr int32_t kTickLeft = 84, kTickDrop = 2;
+struct SubmenuEntries {
+    int32_t firstTextTop, highlightBase;
+};
+constexpr SubmenuEntries kLevelEntries{134, 115};
+constexpr SubmenuEntries kEditEntries{155, 135};
+constexpr SubmenuEntries kOptionsEntries{205, 185};
+constexpr SubmenuEntries kThemesEntries{153, 135};
+// The level submenu's sixth entry, "Create!Own", stands below a line of its own.
+constexpr int32_t kMenuLineLeft = 81, kMenuLineTop = 210;
+constexpr int32_t kCreateOwnTextTop = 215, kCreateOwnHighlightTop = 211;
+
 // The message box: panel, title, body, the highlight bar of the slot lists, and its buttons.
 constexpr Rect kBoxOutline{21, 49, 223, 226};
 constexpr int32_t kBoxBackLeft = 22, kBoxBackTop = 50;
