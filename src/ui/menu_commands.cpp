@@ -33,7 +33,7 @@ void runLevelEntry(ScreenContext& context, int entry) {
 
 void runEditEntry(ScreenContext& context, int entry) {
     play::GameState& game = context.game;
-    play::SharedState& shared = play::shared;
+    play::SharedState& shared = context.game.shared;
     platform::Audio& audio = context.modules.audio;
     switch (entry) {
     case kUndoEntry:
@@ -69,7 +69,7 @@ void runEditEntry(ScreenContext& context, int entry) {
 
 void runOptionsEntry(ScreenContext& context, int entry) {
     play::GameState& game = context.game;
-    play::SharedState& shared = play::shared;
+    play::SharedState& shared = context.game.shared;
     if (entry == kAutoMarksEntry) {
         game.autoMarks = flipped(game.autoMarks);  // reaches the marks at the next new game
         shared.DialogId = play::kAutoMarksNotice;
@@ -99,8 +99,8 @@ void closeMenu(play::GameState& game) {
     game.view.submenuItem = 0;
 }
 
-void runMenuRow([[maybe_unused]] ScreenContext& context, int row) {
-    play::SharedState& shared = play::shared;
+void runMenuRow(ScreenContext& context, int row) {
+    play::SharedState& shared = context.game.shared;
     switch (row) {
     case kSaveRow: shared.DialogId = play::kSaveList; break;
     case kLoadRow: shared.DialogId = play::kLoadList; break;

@@ -88,7 +88,7 @@ void drawOptionsSubmenu(ScreenContext& context) {
 }
 
 void drawThemesSubmenu(ScreenContext& context) {
-    const play::SharedState& shared = play::shared;
+    const play::SharedState& shared = context.game.shared;
     drawSubmenuPanel(context, kThemesSubmenu,
                      highlightTop(kThemesEntries, context.game.view.submenuItem));
     for (int theme = 0; theme < kThemeCount; ++theme)

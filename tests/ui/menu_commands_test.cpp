@@ -21,28 +21,22 @@ using platform::kKeySelect;
 class MenuCommandTest : public ScreenTest {
 protected:
     void SetUp() override {
-        app::appState = {};
-        play::shared = {};
         ScreenTest::SetUp();
         startGame();
         placeWrongDigit();
         savedGame = game();
-        savedShared = play::shared;
-        std::memcpy(savedBoard, engine::sudoku.board, sizeof savedBoard);
     }
 
     void placeWrongDigit() {
         for (int cell = 0; cell < play::kCellCount; ++cell) {
             if (game().editable[cell] != 1 || cell == 4 * 9 + 4) continue;
-            engine::sudoku.board[cell] = static_cast<char>('1' + engine::sudoku.solution[cell] % 9);
+            game().engine.board[cell] = static_cast<char>('1' + game().engine.solution[cell] % 9);
             return;
         }
     }
 
     void restore() {
         game() = savedGame;
-        play::shared = savedShared;
-        std::memcpy(engine::sudoku.board, savedBoard, sizeof savedBoard);
         gameApp().screen.requests = {};
     }
 
@@ -59,7 +53,7 @@ protected:
         if (now.view.wrongFlash == 80) return "Hints";
         if (now.soundOn != was.soundOn) return "Sound!effects";
         if (themeChosen >= 0) return ui::themeTable[themeChosen].name;
-        switch (play::shared.DialogId) {
+        switch (game().shared.DialogId) {
         case play::kConfirmSolve: return "Solve";
         case play::kStatisticsDialog: return "Statistics";
         case play::kAutoMarksNotice: return now.autoMarks != was.autoMarks ? "Auto!marks" : "?";
@@ -69,13 +63,11 @@ protected:
         case play::kAboutBox: return "about";
         case play::kConfirmQuit: return "quit";
         case play::kNoDialog: return "";
-        default: return "dialog " + std::to_string(play::shared.DialogId);
+        default: return "dialog " + std::to_string(game().shared.DialogId);
         }
     }
 
     play::GameState savedGame;
-    play::SharedState savedShared;
-    char savedBoard[play::kCellCount] = {};
 };
 
 // Main-column cases start at row 3 with no submenu; submenu cases with that submenu open on
@@ -247,9 +239,9 @@ constexpr CommandCase kCommands[] = {
 };
 
 TEST_F(MenuCommandTest, EveryCommandIsReachedByKeysAndByTaps) {
-    const int savedTheme = savedShared.themeIndex;
+    const int savedTheme = savedGame.shared.themeIndex;
     auto themeSwitchedTo = [&] {
-        return play::shared.themeIndex != savedTheme ? play::shared.themeIndex : -1;
+        return game().shared.themeIndex != savedTheme ? game().shared.themeIndex : -1;
     };
     for (const CommandCase& c : kCommands) {
         SCOPED_TRACE("row " + std::to_string(c.row) + " entry " + std::to_string(c.entry));

@@ -19,8 +19,6 @@ constexpr Color kOutline = 0x996633;
 class MenuDrawTest : public ScreenTest {
 protected:
     void SetUp() override {
-        app::appState = {};
-        play::shared = {};
         ScreenTest::SetUp();
         startGame();
         frames();  // the frame that reached 256 still laid the veil's last trace
@@ -163,8 +161,8 @@ const TickCase kTicks[] = {
     {"sound only", 5, [](play::GameState& g) { g.autoMarks = 0, g.soundOn = 1; }, {222}},
     {"auto marks only", 5, [](play::GameState& g) { g.autoMarks = 1, g.soundOn = 0; }, {207}},
     {"no options", 5, [](play::GameState& g) { g.autoMarks = 0, g.soundOn = 0; }, {}},
-    {"theme Metal", 6, [](play::GameState&) { play::shared.themeIndex = 8; }, {275}},
-    {"theme Gray", 6, [](play::GameState&) { play::shared.themeIndex = 0; }, {155}},
+    {"theme Metal", 6, [](play::GameState& g) { g.shared.themeIndex = 8; }, {275}},
+    {"theme Gray", 6, [](play::GameState& g) { g.shared.themeIndex = 0; }, {155}},
 };
 
 // Every place a tick may stand in each submenu, and the top of its background.
@@ -228,7 +226,7 @@ TEST_F(MenuDrawTest, CreateOwnWhitensTheWholeScreenAndTheNextFrameSetsUpAnEmptyG
     frames();
     EXPECT_EQ(game().ownPuzzle, 1);
     EXPECT_EQ(game().gameReady, 1);
-    for (int cell = 0; cell < play::kCellCount; ++cell) EXPECT_EQ(engine::sudoku.board[cell], ' ');
+    for (int cell = 0; cell < play::kCellCount; ++cell) EXPECT_EQ(game().engine.board[cell], ' ');
 }
 
 }  // namespace

@@ -20,8 +20,6 @@ using namespace platform;
 class MenuTest : public ScreenTest {
 protected:
     void SetUp() override {
-        app::appState = {};
-        play::shared = {};
         ScreenTest::SetUp();
         startGame();
     }
@@ -44,10 +42,10 @@ protected:
 
     int firstEmptyCell() {
         for (int cell = 0; cell < play::kCellCount; ++cell)
-            if (engine::sudoku.board[cell] == ' ') return cell;
+            if (game().engine.board[cell] == ' ') return cell;
         return -1;
     }
-    int16_t dialog() { return play::shared.DialogId; }
+    int16_t dialog() { return game().shared.DialogId; }
 };
 
 struct KeyCase {
@@ -98,14 +96,14 @@ TEST_F(MenuTest, SelectOnEditEntersUndoAndSelectAgainUndoes) {
     ASSERT_GE(cell, 0);
     game().cursorX = cell / 9;
     game().cursorY = cell % 9;
-    type(static_cast<char>('0' + engine::sudoku.solution[cell]));
+    type(static_cast<char>('0' + game().engine.solution[cell]));
     ASSERT_EQ(game().history.count, 1);
 
     highlight(4, 1);
     EXPECT_EQ(game().view.openSubmenu, 4);
     EXPECT_EQ(game().view.submenuItem, 1) << "Undo highlighted";
     key(kKeySelect);
-    EXPECT_EQ(engine::sudoku.board[cell], ' ');
+    EXPECT_EQ(game().engine.board[cell], ' ');
     EXPECT_EQ(game().history.count, 0);
     EXPECT_EQ(game().view.undoFlash, 6) << "the Undo button shows pressed for six frames";
     EXPECT_EQ(game().view.menuOpen, 0);
@@ -156,7 +154,7 @@ TEST_F(MenuTest, MarkFlipsPencilModeWithItsSoundOnlyWhileSoundIsOn) {
 TEST_F(MenuTest, HintsPointsAtTheWrongDigitOnlyWhileTheSolutionIsHidden) {
     const int cell = firstEmptyCell();
     ASSERT_GE(cell, 0);
-    engine::sudoku.board[cell] = static_cast<char>('1' + engine::sudoku.solution[cell] % 9);
+    game().engine.board[cell] = static_cast<char>('1' + game().engine.solution[cell] % 9);
     for (uint8_t shown : {1, 0}) {
         SCOPED_TRACE(shown == 1 ? "solution shown" : "solution hidden");
         game().solutionShown = shown;
@@ -209,7 +207,7 @@ TEST_F(MenuTest, AThemeEntryAppliesTheThemeAndTheNextFrameDrawsItsBackground) {
     const std::vector<Color> before(screen().pixels.begin(), screen().pixels.begin() + kStrip);
 
     choose(6, 1);
-    EXPECT_EQ(play::shared.themeIndex, 0);
+    EXPECT_EQ(game().shared.themeIndex, 0);
     EXPECT_STREQ(gameApp().screen.theme.name, "Gray");
     EXPECT_EQ(game().view.menuOpen, 0);
     frames();
@@ -222,7 +220,7 @@ TEST_F(MenuTest, AThemeEntryAppliesTheThemeAndTheNextFrameDrawsItsBackground) {
 
 TEST_F(MenuTest, ChoosingTheCurrentThemeKeepsItAndClosesTheMenu) {
     choose(6, 9);
-    EXPECT_EQ(play::shared.themeIndex, 8);
+    EXPECT_EQ(game().shared.themeIndex, 8);
     EXPECT_EQ(game().view.menuOpen, 0);
 }
 
