@@ -23,7 +23,7 @@ struct AppState {
     Phase AppPhase = Phase::Logo;
     // A copy of themeTable[play::shared.themeIndex]; every drawing reads the theme's files and
     // colours from here. Filled before anything runs, with the theme themeIndex starts at.
-    Theme currentTheme = themeTable[play::SharedState{}.themeIndex];
+    ui::Theme currentTheme = ui::themeTable[play::SharedState{}.themeIndex];
 };
 
 // One instance for the whole process. Defined in the header so that whatever sets Exiting

@@ -5,9 +5,10 @@
 #include <cstdint>
 
 #include "app/app_state.h"
-#include "app/game_images.h"
+#include "ui/game_images.h"
 #include "platform/application.h"
 #include "play/game_state.h"
+#include "ui/screen_context.h"
 
 namespace app {
 
@@ -31,8 +32,10 @@ public:
     // Writes the configuration and the game in progress; the phase becomes Exiting.
     void onAppExit() override;
 
-    GameImages images;
+    ui::GameImages images;
     play::GameState game;
+    // What the game screen works with: the members above, the current theme and the modules.
+    ui::ScreenContext screen{game, images, appState.currentTheme, modules, {}};
 
 protected:
     // The phases' work, each in its own file. Virtual so that a test can watch which frames

@@ -7,11 +7,11 @@
 namespace app {
 
 // The game in progress is not touched; the change shows from the next drawn frame on.
-void applyTheme(GameImages& images, int index) {
+void applyTheme(ui::GameImages& images, int index) {
     platform::freeSurface(images.digitFont);
     platform::freeSurface(images.backgroundImage);
     play::shared.themeIndex = static_cast<int16_t>(index);
-    appState.currentTheme = themeTable[index];
+    appState.currentTheme = ui::themeTable[index];
     loadGridFont(images.digitFont, appState.currentTheme.digitFontFile);
     loadFromImageArchive(images.backgroundImage, appState.currentTheme.backgroundFile);
 }

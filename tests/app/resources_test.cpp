@@ -68,7 +68,7 @@ TEST_F(ResourcesTest, EachFontGetsItsRangeAndLayout) {
                                       {"time_font.png", GameFolder::png(42, 12, 0xFFFFFF)},
                                       {"dialog_font.png", GameFolder::png(43, 13, 0xFFFFFF)}});
     game.loadResources();
-    const app::GameImages& images = game.images;
+    const ui::GameImages& images = game.images;
     expectRange(images.digitFont, '0', '9');
     expectRange(images.markFont, '0', '9');
     expectRange(images.introFont, 32, 122);
@@ -103,7 +103,7 @@ TEST_F(ResourcesTest, WithoutTheFontsArchiveTheGameRunsWithNoTextAndNoDigits) {
     frames(3);
     EXPECT_EQ(app::appState.AppPhase, app::Phase::Running);
 
-    const app::GameImages& images = game.images;
+    const ui::GameImages& images = game.images;
     for (int32_t width : {images.digitFont.width, images.markFont.width, images.introFont.width,
                           images.captionFont.width, images.clockFont.width,
                           images.dialogFont.width})
@@ -166,7 +166,7 @@ TEST_F(ResourcesTest, TheBuiltGameFolderFillsEveryObjectAndEverySlot) {
     EXPECT_EQ(game.images.logoImage.width, 240);
     frames(2);
 
-    const app::GameImages& i = game.images;
+    const ui::GameImages& i = game.images;
     const std::pair<const char*, int32_t> widths[] = {
         {"backgroundImage", i.backgroundImage.width}, {"digitFont", i.digitFont.width},
         {"markFont", i.markFont.width}, {"introFont", i.introFont.width},

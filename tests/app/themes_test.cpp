@@ -46,13 +46,13 @@ bool zeroPadded(const char (&text)[32]) {
     return true;
 }
 
-bool sameTheme(const app::Theme& a, const app::Theme& b) {
-    return std::memcmp(&a, &b, sizeof(app::Theme)) == 0;
+bool sameTheme(const ui::Theme& a, const ui::Theme& b) {
+    return std::memcmp(&a, &b, sizeof(ui::Theme)) == 0;
 }
 
 TEST(ThemeTable, HoldsTheNineThemesWithTheirFilesAndColours) {
     for (int i = 0; i < 9; ++i) {
-        const app::Theme& theme = app::themeTable[i];
+        const ui::Theme& theme = ui::themeTable[i];
         const ThemeColors& want = kThemeColors[i];
         SCOPED_TRACE(want.name);
         std::string number = std::to_string(i + 1);
@@ -67,13 +67,13 @@ TEST(ThemeTable, HoldsTheNineThemesWithTheirFilesAndColours) {
         EXPECT_EQ(theme.playerColor, want.player);
         EXPECT_EQ(theme.cursorColor, want.cursor);
     }
-    EXPECT_EQ(app::themeTable[8].givenColor, 0x000002u) << "the near-black is red 2, not 0";
+    EXPECT_EQ(ui::themeTable[8].givenColor, 0x000002u) << "the near-black is red 2, not 0";
 }
 
 TEST(ThemeTable, TheProgramStartsWithMetal) {
     app::AppState atStart;
     EXPECT_EQ(play::SharedState{}.themeIndex, 8);
-    EXPECT_TRUE(sameTheme(atStart.currentTheme, app::themeTable[8]));
+    EXPECT_TRUE(sameTheme(atStart.currentTheme, ui::themeTable[8]));
     EXPECT_STREQ(atStart.currentTheme.backgroundFile, "9back.png");
     EXPECT_STREQ(atStart.currentTheme.digitFontFile, "9font.bmp");
 }
@@ -118,7 +118,7 @@ protected:
     }
 
     GameFolder folder;
-    app::GameImages images;
+    ui::GameImages images;
 };
 
 TEST_F(ApplyThemeTest, SwapsThePicturesAndTheColours) {
@@ -128,7 +128,7 @@ TEST_F(ApplyThemeTest, SwapsThePicturesAndTheColours) {
 
     app::applyTheme(images, 0);
     EXPECT_EQ(play::shared.themeIndex, 0);
-    EXPECT_TRUE(sameTheme(app::appState.currentTheme, app::themeTable[0]));
+    EXPECT_TRUE(sameTheme(app::appState.currentTheme, ui::themeTable[0]));
     EXPECT_EQ(app::appState.currentTheme.playerColor, 0xCFA16Fu);
     expectBackground(images.backgroundImage, kGrayBack);
     expectDigitFont(images.digitFont, 100, kGrayDigits);
@@ -142,11 +142,11 @@ TEST_F(ApplyThemeTest, AMissingPictureLeavesItsObjectEmptyUntilAThemeWithItIsCho
     };
     const Case cases[] = {{1, false, false}, {2, true, false}, {3, false, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(app::themeTable[c.index].name);
+        SCOPED_TRACE(ui::themeTable[c.index].name);
         app::applyTheme(images, 8);
         app::applyTheme(images, c.index);
         EXPECT_EQ(play::shared.themeIndex, c.index) << "the theme changes all the same";
-        EXPECT_TRUE(sameTheme(app::appState.currentTheme, app::themeTable[c.index]));
+        EXPECT_TRUE(sameTheme(app::appState.currentTheme, ui::themeTable[c.index]));
         EXPECT_EQ(images.backgroundImage.width > 0, c.background);
         EXPECT_EQ(images.digitFont.width > 0, c.digits);
         EXPECT_EQ(images.digitFont.font.glyphs.empty(), !c.digits)

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/key_names.h"
+
 namespace headless {
 namespace {
 
@@ -50,14 +52,11 @@ bool parseNumber(std::string_view word, int32_t low, int32_t high, int32_t& valu
     return status == std::errc() && stop == end && value >= low && value <= high;
 }
 
-bool parseKeyName(std::string_view word, int32_t& code) {
-    for (const KeyName& key : keyNames) {
-        if (word == key.name) {
-            code = key.code;
-            return true;
-        }
-    }
-    return false;
+// "one of up down left right ...", from the one table of names.
+std::string keyNameChoices() {
+    std::string choices = "one of";
+    for (const platform::KeyName& key : platform::keyNames) choices += std::string(" ") + key.name;
+    return choices;
 }
 
 bool expectArguments(const std::vector<std::string_view>& words, size_t count,
@@ -88,8 +87,9 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command,
     if (name == "key") {
         command.kind = CommandKind::Key;
         if (!expectArguments(words, 1, "key NAME", error)) return false;
-        if (parseKeyName(words[1], command.a)) return true;
-        error = "key: NAME must be one of up down left right select back app1 app2";
+        command.a = platform::keyCodeOf(words[1]);
+        if (command.a >= 0) return true;
+        error = "key: NAME must be " + keyNameChoices();
         return false;
     }
     if (name == "char") {

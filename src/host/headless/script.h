@@ -14,7 +14,8 @@ namespace headless {
 //   frames N        run N frames (0..1000000)
 //   tap X Y         stylus down at (X, Y) before the next frame, lifted after it;
 //                   X 0..239, Y 0..319
-//   key NAME        one press of up down left right select back app1 app2
+//   key NAME        one press of a logical key: up down left right select back app1 app2
+//                   (platform/key_names.h)
 //   char C          one typed character C (a single printable character, '#' included)
 //   wheel N         N jog-wheel steps (-1000..1000; negative turns the other way)
 //   focus lost      the window loses the foreground
@@ -35,16 +36,6 @@ struct Command {
     int32_t b = 0;     // Tap: y
     std::string path;  // Shot
     int line = 0;      // 1-based line of the script
-};
-
-// The button codes of the logical keys, as the game reads them from the input queue.
-struct KeyName {
-    const char* name;
-    int32_t code;
-};
-inline constexpr KeyName keyNames[] = {
-    {"up", 160},     {"down", 161}, {"left", 162}, {"right", 163},
-    {"select", 196}, {"back", 197}, {"app1", 166}, {"app2", 167},
 };
 
 struct ScriptError {

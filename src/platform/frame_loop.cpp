@@ -1,0 +1,140 @@
+// The one order of the start, the frames, the background and the end that both hosts follow.
+#include "platform/frame_loop.h"
+
+#include "platform/clock.h"
+#include "platform/input.h"
+
+namespace platform {
+
+bool HostDisplay::openWindow(const FrameworkSettings&, const DisplaySettings&, std::string&) {
+    return true;
+}
+void HostDisplay::present(const BackBuffer&) {}
+void HostDisplay::closeWindow() {}
+
+FrameLoop::FrameLoop(Application* application, SoundOutput* sound, uint32_t startTick)
+    : app(application) {
+    app->modules.audio.output = sound;
+    setTickBase(app->modules.clock, startTick);
+}
+
+FrameLoop::~FrameLoop() { finish(); }
+
+bool FrameLoop::start(HostDisplay& display, const CommandLine& commandLine, std::string& error) {
+    host = &display;
+    if (!runStartHooks(commandLine, error)) {
+        app.reset();
+        return false;
+    }
+    started = true;
+    running = true;
+    return true;
+}
+
+bool FrameLoop::runStartHooks(const CommandLine& commandLine, std::string& error) {
+    auto refused = [&error](int32_t result) {
+        error = "the application refused to start (result " + std::to_string(result) + ")";
+        return false;
+    };
+    int32_t result = app->configureFramework(frameworkSettings);
+    if (result == 0) result = app->configureDisplay(displaySettings);
+    if (result != 0) return refused(result);
+    if (!host->openWindow(frameworkSettings, displaySettings, error)) return false;
+    result = app->onAppCreate(commandLine);
+    if (result == 0) result = app->onDisplayOpening();
+    if (result != 0) return refused(result);
+    if (!host->openDisplay(displaySettings, app->modules.backBuffer, error)) return false;
+    result = app->onAppInit(commandLine, app->modules.backBuffer);
+    if (result == 0) return true;
+    error = "the application's initialisation failed (result " + std::to_string(result) + ")";
+    return false;
+}
+
+bool FrameLoop::step(uint32_t elapsedMillis) {
+    if (!running) return false;
+    PlatformModules& modules = app->modules;
+    advanceClock(modules.clock, elapsedMillis);
+    if (suspended) return false;
+    int32_t result = app->onFrame(modules.backBuffer, elapsedMillis);
+    endInputFrame(modules.input);
+    endAudioFrame(modules.audio);
+    host->present(modules.backBuffer);
+    if (result != 0 || app->isQuitRequested()) running = false;
+    return true;
+}
+
+void FrameLoop::suspend() {
+    if (!running || suspended) return;
+    suspended = true;
+    int32_t result = app->onSuspend();
+    suspendClock(app->modules.clock);
+    suspendAudio(app->modules.audio);
+    if (result != 0) running = false;
+}
+
+void FrameLoop::resume() {
+    if (!running || !suspended) return;
+    suspended = false;
+    PlatformModules& modules = app->modules;
+    resumeAudio(modules.audio);
+    clearInput(modules.input);
+    resumeClock(modules.clock);
+    if (app->onResume() != 0) running = false;
+}
+
+void FrameLoop::pressKey(int32_t code) {
+    if (!takesInput()) return;
+    pushKeyEvent(app->modules.input, kKeyPress, code);
+    app->onKeyDown(code);
+}
+
+void FrameLoop::repeatKey(int32_t code) {
+    if (takesInput()) pushKeyEvent(app->modules.input, kKeyRepeat, code);
+}
+
+void FrameLoop::releaseKey(int32_t code) {
+    if (started && app) app->onKeyUp(code);
+}
+
+void FrameLoop::typeChar(int32_t character) {
+    if (takesInput()) pushChar(app->modules.input, character);
+}
+
+void FrameLoop::turnWheel(int32_t steps) {
+    if (!takesInput()) return;
+    pushWheelSteps(app->modules.input, steps);
+    for (int32_t i = 0; i < (steps < 0 ? -steps : steps); ++i) app->onWheel(steps < 0 ? -1 : 1);
+}
+
+void FrameLoop::penDown(int32_t x, int32_t y) {
+    if (!takesInput()) return;
+    pushPenDown(app->modules.input, x, y);
+    app->onPenDown(x, y);
+}
+
+void FrameLoop::penMove(int32_t x, int32_t y) {
+    if (!takesInput() || !app->modules.input.penTouching) return;
+    pushPenMove(app->modules.input, x, y);
+    app->onPenMove(x, y);
+}
+
+void FrameLoop::penUp(int32_t x, int32_t y) {
+    if (!started || !app) return;
+    pushPenUp(app->modules.input, x, y);
+    app->onPenUp(x, y);
+}
+
+void FrameLoop::finish() {
+    running = false;
+    if (!app) return;
+    if (!started) {  // never started: no hook beyond construction may run
+        app.reset();
+        return;
+    }
+    host->closeWindow();
+    app->onAppExit();
+    closeAudio(app->modules.audio);
+    app.reset();
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+// The life of one application object as every host drives it: the start-up hooks in their
+// order, one frame (clock, hook, input queues, sound, present), the stays in the background,
+// input handed to the queues and the event hooks, and the orderly end. A host supplies only
+// what is its own: the time, the window and the events.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/audio.h"
+
+namespace platform {
+
+// The host's part at the points of the start and the end that only it can carry out.
+class HostDisplay {
+public:
+    virtual ~HostDisplay() = default;
+    // After configureDisplay, before onAppCreate. False ends the start; say why in `error`.
+    virtual bool openWindow(const FrameworkSettings& framework, const DisplaySettings& display,
+                            std::string& error);
+    // After onDisplayOpening, before onAppInit. False ends the start; say why in `error`.
+    virtual bool openDisplay(const DisplaySettings& display, const BackBuffer& backBuffer,
+                             std::string& error) = 0;
+    // After every frame that ran, once the queues and the sound have seen the frame's end.
+    virtual void present(const BackBuffer& backBuffer);
+    // The loop has been left; onAppExit follows.
+    virtual void closeWindow();
+};
+
+class FrameLoop {
+public:
+    // Takes the application (not null) and plays its sound through `sound`, which belongs to
+    // the host and must outlive the loop. tickCount reads startTick until time first passes.
+    FrameLoop(Application* application, SoundOutput* sound, uint32_t startTick);
+    // Ends the run orderly if it is still going.
+    ~FrameLoop();
+
+    // configureFramework, configureDisplay, the host's window, onAppCreate, onDisplayOpening,
+    // the host's display, then onAppInit. When one refuses, the application is deleted without
+    // onAppExit (nothing was loaded, so nothing may be saved over the player's files) and false
+    // comes back with the reason in `error`. `host` must outlive the loop.
+    bool start(HostDisplay& host, const CommandLine& commandLine, std::string& error);
+
+    // `elapsedMillis` passed since the previous step. Both clocks advance (the frame clock
+    // not in the background); in the foreground one frame runs: onFrame, the input queues
+    // emptied, the sound's frame closed, the back buffer presented. True when a frame ran. A
+    // non-zero result of onFrame or a quitApp ends the loop.
+    bool step(uint32_t elapsedMillis);
+
+    // Leaving the foreground: onSuspend, the clock stopped, the sound paused. Coming back: the
+    // sound resumed, pending input dropped, the clock restarted, onResume. A repeated change
+    // is ignored; a non-zero result ends the loop.
+    void suspend();
+    void resume();
+
+    // Input for the next frame, into InputState and to the matching event hook. Presses, typed
+    // characters, wheel steps and stylus touches are lost while the loop is not running or is
+    // in the background; lifts always arrive, so nothing stays held down. A key release is not
+    // queued: the game acts on the first button event of a frame only, and a release queued
+    // ahead of a press would swallow it.
+    void pressKey(int32_t code);
+    void repeatKey(int32_t code);   // kind 3, for a button that is held
+    void releaseKey(int32_t code);
+    void typeChar(int32_t character);
+    void turnWheel(int32_t steps);
+    void penDown(int32_t x, int32_t y);
+    void penMove(int32_t x, int32_t y);
+    void penUp(int32_t x, int32_t y);
+
+    // The orderly end: the host's window closed, onAppExit, the sound closed, the application
+    // deleted. An application that never started is deleted with no further hook. Nothing
+    // happens when the run has already ended.
+    void finish();
+
+    bool isRunning() const { return running; }
+    bool isSuspended() const { return suspended; }
+    Application* application() const { return app.get(); }  // null once finished
+    const FrameworkSettings& framework() const { return frameworkSettings; }
+    const DisplaySettings& display() const { return displaySettings; }
+
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+private:
+    bool runStartHooks(const CommandLine& commandLine, std::string& error);
+    bool takesInput() const { return running && !suspended; }
+
+    std::unique_ptr<Application> app;
+    HostDisplay* host = nullptr;
+    FrameworkSettings frameworkSettings;
+    DisplaySettings displaySettings;
+    bool started = false;
+    bool running = false;
+    bool suspended = false;
+};
+
+}  // namespace platform

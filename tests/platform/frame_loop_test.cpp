@@ -1,0 +1,200 @@
+// The frame loop's order as a host sees it: where the host's window and display come in the
+// start, what a frame does before the host presents it, the background, the input rules and
+// the end. The headless host's tests cover the same loop through the real game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/frame_loop.h"
+#include "platform/key_names.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class ProbeApp : public platform::Application {
+public:
+    explicit ProbeApp(Calls& calls) : calls(calls) {}
+    ~ProbeApp() override { calls.push_back("destructor"); }
+
+    int32_t configureFramework(platform::FrameworkSettings& settings) override {
+        settings.frameRateCap = 30;
+        return note("configureFramework");
+    }
+    int32_t configureDisplay(platform::DisplaySettings& settings) override {
+        settings.windowTitle = "Probe";
+        return note("configureDisplay");
+    }
+    int32_t onAppCreate(const platform::CommandLine&) override { return note("onAppCreate"); }
+    int32_t onDisplayOpening() override { return note("onDisplayOpening"); }
+    int32_t onAppInit(const platform::CommandLine&, platform::BackBuffer&) override {
+        return note("onAppInit");
+    }
+    int32_t onSuspend() override { return note("onSuspend"); }
+    int32_t onResume() override { return note("onResume"); }
+    int32_t onFrame(platform::BackBuffer& display, uint32_t elapsed) override {
+        platform::KeyEvent event;
+        std::string seen;
+        while (platform::takeKeyEvent(modules.input, event))
+            seen += " key" + std::to_string(event.kind) + ":" + std::to_string(event.code);
+        seen += platform::isPenDown(modules.input) ? " pen" : "";
+        display.pixels[0] = elapsed;
+        if (quitNow) quitApp();
+        return note("onFrame " + std::to_string(elapsed) + seen);
+    }
+    void onAppExit() override { note("onAppExit"); }
+    void onKeyUp(int32_t code) override { note("onKeyUp " + std::to_string(code)); }
+    void onPenUp(int32_t, int32_t) override { note("onPenUp"); }
+
+    std::string refuse;
+    bool quitNow = false;
+
+private:
+    int32_t note(const std::string& call) {
+        calls.push_back(call);
+        return call == refuse ? 7 : 0;
+    }
+    Calls& calls;
+};
+
+class ProbeHost : public platform::HostDisplay {
+public:
+    explicit ProbeHost(Calls& calls) : calls(calls) {}
+    bool openWindow(const platform::FrameworkSettings& framework,
+                    const platform::DisplaySettings& display, std::string& error) override {
+        calls.push_back(std::string("openWindow ") + display.windowTitle + " " +
+                        std::to_string(framework.frameRateCap));
+        error = "no window here";
+        return !refuseWindow;
+    }
+    bool openDisplay(const platform::DisplaySettings&, const platform::BackBuffer&,
+                     std::string& error) override {
+        calls.push_back("openDisplay");
+        error = "no display here";
+        return !refuseDisplay;
+    }
+    void present(const platform::BackBuffer& backBuffer) override {
+        calls.push_back("present " + std::to_string(backBuffer.pixels[0]));
+    }
+    void closeWindow() override { calls.push_back("closeWindow"); }
+
+    bool refuseWindow = false;
+    bool refuseDisplay = false;
+
+private:
+    Calls& calls;
+};
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    FrameLoopTest() : app(new ProbeApp(calls)), host(calls), loop(app, &sound, 500) {}
+
+    void start() {
+        std::string error;
+        ASSERT_TRUE(loop.start(host, {}, error)) << error;
+        calls.clear();
+    }
+
+    Calls calls;
+    ProbeApp* app;  // owned by the loop
+    ProbeHost host;
+    platform::RecordingSoundOutput sound;
+    platform::FrameLoop loop;
+};
+
+TEST_F(FrameLoopTest, TheHostOpensItsWindowAfterTheSettingsAndItsDisplayBeforeInit) {
+    std::string error;
+    ASSERT_TRUE(loop.start(host, {}, error));
+    EXPECT_EQ(calls, (Calls{"configureFramework", "configureDisplay", "openWindow Probe 30",
+                            "onAppCreate", "onDisplayOpening", "openDisplay", "onAppInit"}));
+    EXPECT_EQ(loop.framework().frameRateCap, 30) << "the host reads the settings the game asked";
+    EXPECT_STREQ(loop.display().windowTitle, "Probe");
+}
+
+TEST_F(FrameLoopTest, AWindowOrDisplayTheHostCannotOpenEndsTheStartWithItsReason) {
+    for (bool window : {true, false}) {
+        Calls journal;
+        ProbeHost refusing(journal);
+        (window ? refusing.refuseWindow : refusing.refuseDisplay) = true;
+        platform::RecordingSoundOutput output;
+        platform::FrameLoop refused(new ProbeApp(journal), &output, 0);
+        std::string error;
+        EXPECT_FALSE(refused.start(refusing, {}, error));
+        EXPECT_EQ(error, window ? "no window here" : "no display here");
+        EXPECT_EQ(journal.back(), "destructor") << "deleted without the exit hook";
+        EXPECT_EQ(refused.application(), nullptr);
+        refused.finish();
+        EXPECT_EQ(journal.back(), "destructor");
+    }
+}
+
+TEST_F(FrameLoopTest, AFrameRunsTheHookEmptiesTheQueuesThenPresents) {
+    start();
+    loop.pressKey(platform::kKeySelect);
+    loop.penDown(3, 4);
+    loop.penUp(3, 4);
+    EXPECT_TRUE(loop.step(40));
+    EXPECT_EQ(calls, (Calls{"onPenUp", "onFrame 40 key1:196 pen", "present 40"}))
+        << "a touch lifted before the frame is still seen by it";
+    calls.clear();
+    EXPECT_TRUE(loop.step(33));
+    EXPECT_EQ(calls, (Calls{"onFrame 33", "present 33"}));
+    EXPECT_EQ(platform::tickCount(app->modules.clock), 573u);
+    EXPECT_EQ(platform::clockMillis(app->modules.clock), 73u);
+}
+
+TEST_F(FrameLoopTest, RepeatsAreQueuedForHeldKeysAndReleasesOnlyReachTheHook) {
+    start();
+    loop.repeatKey(platform::kKeyLeft);
+    loop.pressKey(platform::kKeyRight);
+    loop.repeatKey(platform::kKeyRight);
+    loop.releaseKey(platform::kKeyRight);
+    loop.step(33);
+    EXPECT_EQ(calls, (Calls{"onKeyUp 163", "onFrame 33 key1:163 key3:163", "present 33"}));
+}
+
+TEST_F(FrameLoopTest, InTheBackgroundTimePassesWithoutFramesAndLiftsStillArrive) {
+    start();
+    loop.penDown(1, 1);
+    loop.suspend();
+    loop.pressKey(platform::kKeyUp);
+    EXPECT_FALSE(loop.step(1000));
+    loop.penUp(1, 1);
+    loop.resume();
+    EXPECT_TRUE(loop.step(33));
+    EXPECT_EQ(calls, (Calls{"onSuspend", "onPenUp", "onResume", "onFrame 33", "present 33"}));
+    EXPECT_FALSE(app->modules.audio.suspended);
+    EXPECT_EQ(platform::tickCount(app->modules.clock), 1533u);
+    EXPECT_EQ(platform::clockMillis(app->modules.clock), 33u);
+}
+
+TEST_F(FrameLoopTest, QuittingEndsTheLoopAndTheEndClosesTheWindowBeforeTheExitHook) {
+    start();
+    app->quitNow = true;
+    EXPECT_TRUE(loop.step(33));
+    EXPECT_FALSE(loop.isRunning());
+    EXPECT_FALSE(loop.step(33));
+    loop.finish();
+    loop.finish();
+    EXPECT_EQ(calls, (Calls{"onFrame 33", "present 33", "closeWindow", "onAppExit", "destructor"}));
+}
+
+TEST(KeyNames, EveryLogicalKeyHasOneNameAndOneCode) {
+    const std::pair<const char*, int32_t> keys[] = {
+        {"up", platform::kKeyUp},         {"down", platform::kKeyDown},
+        {"left", platform::kKeyLeft},     {"right", platform::kKeyRight},
+        {"select", platform::kKeySelect}, {"back", platform::kKeyBack},
+        {"app1", platform::kKeyApp1},     {"app2", platform::kKeyApp2},
+    };
+    for (auto [name, code] : keys) {
+        EXPECT_EQ(platform::keyCodeOf(name), code) << name;
+        EXPECT_STREQ(platform::keyNameOf(code), name);
+    }
+    EXPECT_EQ(std::size(platform::keyNames), std::size(keys));
+    EXPECT_EQ(platform::keyCodeOf("UP"), -1);
+    EXPECT_EQ(platform::keyCodeOf(""), -1);
+    EXPECT_EQ(platform::keyNameOf(0), nullptr);
+}
+
+}  // namespace
