@@ -5,12 +5,12 @@
 #include <type_traits>
 
 #include "app/archive_key.h"
-#include "app/theme_table.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/font.h"
 #include "platform/image_decode.h"
+#include "themes.h"
 
 namespace artgen::preview {
 
@@ -77,7 +77,7 @@ bool loadArt(const std::string& gameFolder, Art& art) {
               loadProportionalFont(fonts, "sys_font2.png", 33, 127, art.captionFont) &&
               loadProportionalFont(fonts, "time_font.png", 48, 58, art.clockFont) &&
               loadProportionalFont(fonts, "dialog_font.png", 32, 127, art.dialogFont);
-    for (const app::Theme& theme : app::themeTable)
+    for (const Theme& theme : themeTable)
         ok = ok && loadGridFont(fonts, theme.digitFontFile, art.digitFonts[theme.digitFontFile]) &&
              loadEntry(images, theme.backgroundFile, art.pictures[theme.backgroundFile]);
     for (const char* name : kKeyedPictures) ok = ok && loadEntry(images, name, art.pictures[name]);
