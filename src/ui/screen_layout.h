@@ -23,7 +23,6 @@ constexpr int32_t kWrongMarkerOffset = -1;  // the 24 x 24 wrong-cell marker, on
 constexpr int32_t kWrongMarkerSize = 24;
 constexpr int32_t kEntryZoomCentre = 29;  // the enlarged digit's centre inside its cell
 constexpr int32_t kScratchSize = 50;      // the surface the enlarged digit is drawn on
-constexpr int32_t kWrongMarkerSize = 24;
 
 constexpr int32_t cellLeft(int32_t x) { return kCellOrigin + kCellPitch * x; }
 constexpr int32_t cellTop(int32_t y) { return kCellOrigin + kCellPitch * y; }
@@ -71,18 +70,6 @@ constexpr SubmenuFrame kOptionsSubmenu{{80, 200, 170, 237}, 88, 35, 89, 20};
 constexpr SubmenuFrame kThemesSubmenu{{80, 150, 160, 288}, 78, 136, 79, 16};
 constexpr int32_t kMenuLineWidth = 68;
 constexpr int32_t kTickWidth = 6, kTickHeight = 5;
-// Submenu rows stand 15 pixels apart: texts at x 92, ticks at x 84, and item s's highlight bar
-// at kSubmenuLeft, 15 (s - 1) below the outline's top (the level submenu's sixth item, under
-// its separator, excepted).
-constexpr int32_t kSubmenuRowPitch = 15;
-constexpr int32_t kSubmenuTextLeft = 92;
-constexpr int32_t kSubmenuTickLeft = 84;
-constexpr int32_t submenuHighlightTop(const SubmenuFrame& frame, int32_t item) {
-    return frame.outline.top + kSubmenuRowPitch * (item - 1);
-}
-constexpr int32_t kThemeNameTop = 153;  // theme i's name at kThemeNameTop + 15i, its tick 2 lower
-constexpr int32_t kThemeTickTop = 155;
-
 // A submenu's entries, 15 pixels apart: entry i (from 1) has its text at
 // (kSubmenuTextLeft, firstTextTop + 15(i - 1)) and its highlight strip at
 // (kSubmenuLeft, highlightBase + 15i); a tick stands at kTickLeft, kTickDrop below its text.
@@ -120,10 +107,6 @@ constexpr int32_t kButtonLabelDrop = 2;
 constexpr Rect kBestTimeOutline{21, 49, 230, 246};
 constexpr int32_t kBestTimeBackWidth = 207, kBestTimeBackHeight = 195;
 constexpr Rect kNameFieldOutline{60, 116, 170, 133};
-constexpr int32_t kBestTimeMessageTop = 72;  // the two lines of text, at kBoxTextLeft
-constexpr int32_t kBestTimeRequestTop = 96;
-constexpr int32_t kNameLabelTop = 120;       // "Name:" at kBoxTextLeft; the name at kNameTextLeft
-constexpr int32_t kNameTextLeft = 65;
 constexpr int32_t kKeyboardLeft = 25, kKeyboardTop = 135;
 constexpr int32_t kKeyboardWidth = 200, kKeyboardHeight = 110;
 constexpr int32_t kKeySize = 19;
