@@ -11,7 +11,6 @@ namespace {
 
 using namespace layout;
 
-constexpr platform::Color kOutlineColor = 0x996633;
 constexpr int kFadedOpacity = 60;  // "Hints" in own-puzzle mode, where it does nothing
 
 void blitKeyed(ScreenContext& context, int32_t x, int32_t y, const platform::Surface& picture,

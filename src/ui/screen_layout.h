@@ -87,6 +87,9 @@ constexpr SubmenuEntries kThemesEntries{153, 135};
 constexpr int32_t kMenuLineLeft = 81, kMenuLineTop = 210;
 constexpr int32_t kCreateOwnTextTop = 215, kCreateOwnHighlightTop = 211;
 
+// The steel blue of every dialog's and submenu's outline.
+constexpr platform::Color kOutlineColor = 0x996633;
+
 // The message box: panel, title, body, the highlight bar of the slot lists, and its buttons.
 constexpr Rect kBoxOutline{21, 49, 223, 226};
 constexpr int32_t kBoxBackLeft = 22, kBoxBackTop = 50;
