@@ -53,24 +53,54 @@ void drawLines(cairo_t* cr, const GridBox& box, bool thick) {
     cairo_stroke(cr);
 }
 
+// The nine digits' glyphs and ink boxes at one size; a sheet uses two sizes, so it looks each
+// up once rather than for every grid.
+struct DigitGlyphs {
+    double size = 0;
+    unsigned long index[9];
+    cairo_text_extents_t ink[9];
+};
+
+const DigitGlyphs& digitGlyphs(cairo_t* cr, double size) {
+    static DigitGlyphs cache[2];
+    static int next = 0;
+    for (const DigitGlyphs& glyphs : cache)
+        if (glyphs.size == size) return glyphs;
+    DigitGlyphs& glyphs = cache[next];
+    next = 1 - next;
+    glyphs.size = size;
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+    for (int d = 0; d < 9; ++d) {
+        const char text[2] = {static_cast<char>('1' + d), '\0'};
+        cairo_glyph_t* glyph = nullptr;
+        int count = 0;
+        cairo_scaled_font_text_to_glyphs(font, 0, 0, text, 1, &glyph, &count, nullptr, nullptr,
+                                         nullptr);
+        glyphs.index[d] = count == 1 ? glyph->index : 0;
+        cairo_glyph_free(glyph);
+        cairo_text_extents(cr, text, &glyphs.ink[d]);
+    }
+    return glyphs;
+}
+
+// All the digits of a grid in one run of glyphs, row by row, so the text layer reads in grid
+// order.
 void drawDigits(cairo_t* cr, const GridBox& box, const char* cells) {
     const double cell = box.side / 9;
     cairo_set_font_size(cr, box.digitSize);
-    cairo_text_extents_t ink[9];
-    for (int d = 0; d < 9; ++d) {
-        const char text[2] = {static_cast<char>('1' + d), '\0'};
-        cairo_text_extents(cr, text, &ink[d]);
-    }
+    const DigitGlyphs& digits = digitGlyphs(cr, box.digitSize);
+    cairo_glyph_t run[81];
+    int count = 0;
     for (int i = 0; i < 81; ++i) {
         if (cells[i] < '1' || cells[i] > '9') continue;
-        const cairo_text_extents_t& e = ink[cells[i] - '1'];
-        const double centreX = box.left + cell * (i % 9 + 0.5);
-        const double centreY = box.top + cell * (i / 9 + 0.5);
-        cairo_move_to(cr, centreX - e.x_bearing - e.width / 2,
-                      centreY - e.y_bearing - e.height / 2);
-        const char text[2] = {cells[i], '\0'};
-        cairo_show_text(cr, text);
+        const int d = cells[i] - '1';
+        const cairo_text_extents_t& e = digits.ink[d];
+        run[count].index = digits.index[d];
+        run[count].x = box.left + cell * (i % 9 + 0.5) - e.x_bearing - e.width / 2;
+        run[count].y = box.top + cell * (i / 9 + 0.5) - e.y_bearing - e.height / 2;
+        ++count;
     }
+    cairo_show_glyphs(cr, run, count);
 }
 
 // Centred on x; a text too wide for `room` is set smaller until it fits.
