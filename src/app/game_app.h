@@ -12,13 +12,9 @@
 
 namespace app {
 
-// Sound slot of the start sound, "sounds/start.wav".
-inline constexpr platform::SoundId kStartSound = 13;
-
 class GameApp : public platform::Application {
 public:
-    // Images empty, game state at its construction values; makes the platform modules
-    // reachable through platform::platformModules.
+    // Images empty, game state at its construction values, the phase Logo.
     GameApp();
     ~GameApp() override;
 
@@ -34,8 +30,9 @@ public:
 
     ui::GameImages images;
     play::GameState game;
+    AppState state;
     // What the game screen works with: the members above, the current theme and the modules.
-    ui::ScreenContext screen{game, images, appState.currentTheme, modules, {}};
+    ui::ScreenContext screen{game, images, state.currentTheme, modules, {}};
 
 protected:
     // The phases' work, each in its own file. Virtual so that a test can watch which frames

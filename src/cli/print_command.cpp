@@ -116,10 +116,10 @@ bool writePicture(const PrintOptions& options, const PrintFont& font,
     return file.commit(error);
 }
 
-bool collectPuzzles(const PrintOptions& options, std::istream& in,
+bool collectPuzzles(engine::SudokuEngine& sudoku, const PrintOptions& options, std::istream& in,
                     std::vector<PrintedPuzzle>& puzzles, std::ostream& errors) {
     if (options.file.empty()) {
-        dealPuzzles(options, puzzles);
+        dealPuzzles(sudoku, options, puzzles);
         return true;
     }
     std::ifstream named;
@@ -130,7 +130,7 @@ bool collectPuzzles(const PrintOptions& options, std::istream& in,
             return false;
         }
     }
-    if (!readPuzzles(options.file == "-" ? in : named, puzzles, errors)) {
+    if (!readPuzzles(sudoku, options.file == "-" ? in : named, puzzles, errors)) {
         errors << "morvane-sudoku: nothing printed\n";
         return false;
     }
@@ -143,8 +143,8 @@ bool collectPuzzles(const PrintOptions& options, std::istream& in,
 
 }  // namespace
 
-int runPrint(const PrintOptions& options, std::istream& in, std::ostream& out,
-             std::ostream& errors) {
+int runPrint(engine::SudokuEngine& sudoku, const PrintOptions& options, std::istream& in,
+             std::ostream& out, std::ostream& errors) {
     PrintFont font;
     std::string error;
     if (!font.load(defaultFontPath(), error)) {
@@ -158,7 +158,7 @@ int runPrint(const PrintOptions& options, std::istream& in, std::ostream& out,
         return 1;
     }
     std::vector<PrintedPuzzle> puzzles;
-    if (!collectPuzzles(options, in, puzzles, errors)) return 1;
+    if (!collectPuzzles(sudoku, options, in, puzzles, errors)) return 1;
     bool written = true;
     if (options.format == PrintFormat::Pdf) {
         written = writePdf(options, font, puzzles, sheet, error);

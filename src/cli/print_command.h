@@ -6,10 +6,11 @@
 #include <iosfwd>
 
 #include "cli/print_options.h"
+#include "engine/sudoku.h"
 
 namespace cli {
 
-int runPrint(const PrintOptions& options, std::istream& in, std::ostream& out,
-             std::ostream& errors);
+int runPrint(engine::SudokuEngine& sudoku, const PrintOptions& options, std::istream& in,
+             std::ostream& out, std::ostream& errors);
 
 }  // namespace cli

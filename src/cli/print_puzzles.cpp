@@ -2,35 +2,17 @@
 // solution and score.
 #include "cli/print_puzzles.h"
 
-#include <chrono>
 #include <cstring>
 #include <istream>
 #include <ostream>
 
 #include "cli/arguments.h"
+#include "cli/commands.h"
 #include "cli/puzzle_line.h"
-#include "engine/sudoku.h"
 
 namespace cli {
 
 namespace {
-
-using engine::sudoku;
-
-constexpr uint32_t kSeedStepPerAttempt = 20;
-constexpr const char* gradeNames[] = {"Easy", "Normal", "Hard", "Extreme", "Impossible"};
-
-uint32_t clockSeed() {
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
-
-// One new game as generate deals it: the seed plus 20 per rejected attempt.
-void generateGame(uint32_t seed, int level) {
-    engine::resetAttemptCount();
-    while (engine::generatePuzzle(seed, level) == 0) seed += kSeedStepPerAttempt;
-}
 
 // The level whose band a dealt puzzle's score lies in, as the game files it.
 int dealtLevel(int score) {
@@ -40,14 +22,15 @@ int dealtLevel(int score) {
 }
 
 // The engine's board, solution and score as a printed puzzle.
-PrintedPuzzle takePuzzle(int level, const std::string& dealtBy) {
+PrintedPuzzle takePuzzle(const engine::SudokuEngine& sudoku, int level,
+                         const std::string& dealtBy) {
     PrintedPuzzle puzzle;
     std::memcpy(puzzle.givens, sudoku.board, sizeof puzzle.givens);
     for (int i = 0; i < engine::kCellCount; ++i)
         puzzle.solution[i] = static_cast<char>('0' + sudoku.solution[i]);
-    puzzle.score = engine::difficultyScore();
-    puzzle.caption = std::string(gradeNames[level]) + ", score " + std::to_string(puzzle.score) +
-                     ", " + dealtBy;
+    puzzle.score = sudoku.difficultyScore();
+    puzzle.caption = std::string(engine::levelNames[level]) + ", score " +
+                     std::to_string(puzzle.score) + ", " + dealtBy;
     return puzzle;
 }
 
@@ -59,20 +42,22 @@ const char* rejection(int result) {
 
 }  // namespace
 
-void dealPuzzles(const PrintOptions& options, std::vector<PrintedPuzzle>& puzzles) {
+void dealPuzzles(engine::SudokuEngine& sudoku, const PrintOptions& options,
+                 std::vector<PrintedPuzzle>& puzzles) {
     const uint32_t seed = options.seedGiven ? options.seed : clockSeed();
     const std::string level = levelOptionName(options.level);
     puzzles.reserve(puzzles.size() + options.count);
     for (int i = 0; i < options.count; ++i) {
         const uint32_t startSeed = seed + static_cast<uint32_t>(i);
-        generateGame(startSeed, options.level);
-        puzzles.push_back(takePuzzle(dealtLevel(engine::difficultyScore()),
+        sudoku.generateGame(startSeed, options.level);
+        puzzles.push_back(takePuzzle(sudoku, dealtLevel(sudoku.difficultyScore()),
                                      "seed " + std::to_string(startSeed) + " (--level " + level +
                                          ")"));
     }
 }
 
-bool readPuzzles(std::istream& in, std::vector<PrintedPuzzle>& puzzles, std::ostream& errors) {
+bool readPuzzles(engine::SudokuEngine& sudoku, std::istream& in,
+                 std::vector<PrintedPuzzle>& puzzles, std::ostream& errors) {
     bool good = true;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -84,7 +69,7 @@ bool readPuzzles(std::istream& in, std::vector<PrintedPuzzle>& puzzles, std::ost
             continue;
         }
         std::memcpy(sudoku.board, board, sizeof board);
-        const int result = engine::checkTypedPuzzle();
+        const int result = sudoku.checkTypedPuzzle();
         if (result != engine::kSolveUnique) {
             errors << "line " << number << ": not a puzzle to print: " << rejection(result)
                    << "\n";
@@ -93,8 +78,8 @@ bool readPuzzles(std::istream& in, std::vector<PrintedPuzzle>& puzzles, std::ost
         }
         // The solver may leave its work on the board; the givens are the line's.
         std::memcpy(sudoku.board, board, sizeof board);
-        puzzles.push_back(takePuzzle(engine::gradeOfScore(engine::difficultyScore()),
-                                     boardText(board)));
+        puzzles.push_back(
+            takePuzzle(sudoku, engine::gradeOfScore(sudoku.difficultyScore()), boardText(board)));
     }
     return good;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/print_options.h"
+#include "engine/sudoku.h"
 
 namespace cli {
 
@@ -18,10 +19,12 @@ struct PrintedPuzzle {
 };
 
 // The puzzles generate would print for the same --level, --seed and --count.
-void dealPuzzles(const PrintOptions& options, std::vector<PrintedPuzzle>& puzzles);
+void dealPuzzles(engine::SudokuEngine& sudoku, const PrintOptions& options,
+                 std::vector<PrintedPuzzle>& puzzles);
 
 // Every line of `in` as a puzzle. False when a line is not a puzzle or not uniquely solvable:
 // each such line is named on `errors` by its number, and `puzzles` is then incomplete.
-bool readPuzzles(std::istream& in, std::vector<PrintedPuzzle>& puzzles, std::ostream& errors);
+bool readPuzzles(engine::SudokuEngine& sudoku, std::istream& in,
+                 std::vector<PrintedPuzzle>& puzzles, std::ostream& errors);
 
 }  // namespace cli

@@ -15,7 +15,7 @@ void applyDigitChoice(ScreenContext& context) {
     platform::Audio& audio = context.modules.audio;
     const int cell = game.cursorX * 9 + game.cursorY;
     const int choice = game.view.digitChoice;
-    if (engine::sudoku.board[cell] == ' ') {
+    if (game.engine.board[cell] == ' ') {
         // The frame drew the bar before this input step, so the choice is 0..8; anything else
         // would index past the marks.
         if (choice >= 0 && choice <= 8) play::enterDigit(game, audio, game.cursorX, game.cursorY, choice);

@@ -12,7 +12,9 @@ bool inside(int x, int y, int left, int top, int right, int bottom) {
     return x >= left && x <= right && y >= top && y <= bottom;
 }
 
-bool isCellEmpty(int x, int y) { return engine::sudoku.board[x * 9 + y] == ' '; }
+bool isCellEmpty(const play::GameState& game, int x, int y) {
+    return game.engine.board[x * 9 + y] == ' ';
+}
 
 void refreshUnlessManual(play::GameState& game) {
     if (game.manualMarks != 1) play::refreshMarks(game);
@@ -21,7 +23,7 @@ void refreshUnlessManual(play::GameState& game) {
 void tapDigitBar(ScreenContext& context, int x) {
     play::GameState& game = context.game;
     const int digit = (x - 10) / 22;
-    if (digit == 9 || !isCellEmpty(game.cursorX, game.cursorY)) return;
+    if (digit == 9 || !isCellEmpty(game, game.cursorX, game.cursorY)) return;
     play::enterDigit(game, context.modules.audio, game.cursorX, game.cursorY, digit);
     refreshUnlessManual(game);
 }
@@ -40,7 +42,7 @@ void tapBoard(ScreenContext& context, int x, int y) {
         game.view.cursorFade = 0;
         return;
     }
-    if (!isCellEmpty(column, row)) {
+    if (!isCellEmpty(game, column, row)) {
         play::eraseDigit(game, context.modules.audio, column, row);
     } else {
         const int digit = 3 * (((y - 11) % 25) / 8) + ((x - 11) % 25) / 8;

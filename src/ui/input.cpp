@@ -11,7 +11,7 @@
 namespace ui {
 namespace {
 
-bool isDialogOpen(const play::GameState&) { return play::shared.DialogId != play::kNoDialog; }
+bool isDialogOpen(const play::GameState& game) { return game.shared.DialogId != play::kNoDialog; }
 bool isGameScreen(const play::GameState& game) {
     return !isDialogOpen(game) && game.view.menuOpen == 0;
 }

@@ -15,7 +15,7 @@ void drawIntroVeil(ScreenContext& context) {
                        255 - view.introFade);
     view.introFade = static_cast<int16_t>(view.introFade + 11 >= 256 ? 256 : view.introFade + 11);
     platform::drawTextAlpha(context.screen(), 30, view.introFade / 4 + 60, context.images.introFont,
-                            play::shared.introText, platform::kDrawOpaque);
+                            context.game.shared.introText, platform::kDrawOpaque);
 }
 
 }  // namespace ui

@@ -32,6 +32,10 @@ constexpr int32_t kDigitBarLeft = 10;
 constexpr int32_t kDigitBarTop = 272;
 constexpr int32_t kDigitButtonPitch = 22;
 constexpr int32_t kDigitButtonSize = 20;
+constexpr int32_t kDigitButtons = 9;
+// The digit bar's selection frame: one pixel round the chosen button, in red.
+constexpr int32_t kSelectionFrameSize = 22;
+constexpr platform::Color kSelectionFrameColor = 0x0000FF;
 constexpr int32_t kPencilLeft = 210, kPencilTop = 272, kPencilWidth = 26, kPencilHeight = 20;
 constexpr int32_t kUndoLeft = 74, kUndoTop = 301;
 constexpr int32_t kRedoLeft = 91, kRedoTop = 296;
@@ -66,17 +70,22 @@ constexpr SubmenuFrame kOptionsSubmenu{{80, 200, 170, 237}, 88, 35, 89, 20};
 constexpr SubmenuFrame kThemesSubmenu{{80, 150, 160, 288}, 78, 136, 79, 16};
 constexpr int32_t kMenuLineWidth = 68;
 constexpr int32_t kTickWidth = 6, kTickHeight = 5;
-// Submenu rows stand 15 pixels apart: texts at x 92, ticks at x 84, and item s's highlight bar
-// at kSubmenuLeft, 15 (s - 1) below the outline's top (the level submenu's sixth item, under
-// its separator, excepted).
-constexpr int32_t kSubmenuRowPitch = 15;
+// A submenu's entries, 15 pixels apart: entry i (from 1) has its text at
+// (kSubmenuTextLeft, firstTextTop + 15(i - 1)) and its highlight strip at
+// (kSubmenuLeft, highlightBase + 15i); a tick stands at kTickLeft, kTickDrop below its text.
 constexpr int32_t kSubmenuTextLeft = 92;
-constexpr int32_t kSubmenuTickLeft = 84;
-constexpr int32_t submenuHighlightTop(const SubmenuFrame& frame, int32_t item) {
-    return frame.outline.top + kSubmenuRowPitch * (item - 1);
-}
-constexpr int32_t kThemeNameTop = 153;  // theme i's name at kThemeNameTop + 15i, its tick 2 lower
-constexpr int32_t kThemeTickTop = 155;
+constexpr int32_t kSubmenuEntryPitch = 15;
+constexpr int32_t kTickLeft = 84, kTickDrop = 2;
+struct SubmenuEntries {
+    int32_t firstTextTop, highlightBase;
+};
+constexpr SubmenuEntries kLevelEntries{134, 115};
+constexpr SubmenuEntries kEditEntries{155, 135};
+constexpr SubmenuEntries kOptionsEntries{205, 185};
+constexpr SubmenuEntries kThemesEntries{153, 135};
+// The level submenu's sixth entry, "Create!Own", stands below a line of its own.
+constexpr int32_t kMenuLineLeft = 81, kMenuLineTop = 210;
+constexpr int32_t kCreateOwnTextTop = 215, kCreateOwnHighlightTop = 211;
 
 // The message box: panel, title, body, the highlight bar of the slot lists, and its buttons.
 constexpr Rect kBoxOutline{21, 49, 223, 226};
@@ -98,10 +107,6 @@ constexpr int32_t kButtonLabelDrop = 2;
 constexpr Rect kBestTimeOutline{21, 49, 230, 246};
 constexpr int32_t kBestTimeBackWidth = 207, kBestTimeBackHeight = 195;
 constexpr Rect kNameFieldOutline{60, 116, 170, 133};
-constexpr int32_t kBestTimeMessageTop = 72;  // the two lines of text, at kBoxTextLeft
-constexpr int32_t kBestTimeRequestTop = 96;
-constexpr int32_t kNameLabelTop = 120;       // "Name:" at kBoxTextLeft; the name at kNameTextLeft
-constexpr int32_t kNameTextLeft = 65;
 constexpr int32_t kKeyboardLeft = 25, kKeyboardTop = 135;
 constexpr int32_t kKeyboardWidth = 200, kKeyboardHeight = 110;
 constexpr int32_t kKeySize = 19;
@@ -127,6 +132,14 @@ constexpr Rect keyOutline(int32_t key) {
 }
 constexpr int32_t kBestTimeButtonTop = 222;
 constexpr int32_t kBestTimeOkLeft = 70, kBestTimeCloseLeft = 120;
+// The buttons' tap ranges, inclusive: one pixel right of their pictures, "Close" a pixel wider.
+constexpr int32_t kBestTimeOkTapLeft = 71, kBestTimeOkTapRight = 102;
+constexpr int32_t kBestTimeCloseTapLeft = 121, kBestTimeCloseTapRight = 153;
+constexpr int32_t kBestTimeButtonTapTop = 222, kBestTimeButtonTapBottom = 235;
+// The dialog's texts.
+constexpr int32_t kBestTimeLineTop = 72, kBestTimeSecondLineTop = 96;
+constexpr int32_t kNameLabelLeft = 30, kNameLabelTop = 120;
+constexpr int32_t kNameTextLeft = 65, kNameTextTop = 120;
 
 // The statistics dialog's row of controls.
 constexpr int32_t kStatsControlsTop = 202;
@@ -134,6 +147,9 @@ constexpr int32_t kStatsOkLeft = 40;
 constexpr int32_t kStatsLeftArrowLeft = 105, kStatsRightArrowLeft = 180;
 constexpr int32_t kArrowWidth = 7, kArrowHeight = 14;
 constexpr int32_t kStatsLevelCentre = 145;
+// The arrows' tap ranges, inclusive, a little wider than their pictures.
+constexpr int32_t kStatsLeftArrowTapLeft = 103, kStatsLeftArrowTapRight = 112;
+constexpr int32_t kStatsRightArrowTapLeft = 177, kStatsRightArrowTapRight = 187;
 
 // The intro veil's line, at kIntroTextTop + introFade / 4.
 constexpr int32_t kIntroTextLeft = 30, kIntroTextTop = 60;

@@ -21,7 +21,7 @@ struct Theme {
     platform::Color cursorColor;         // the fading-in highlight over the cursor cell
 };
 
-// In the order of the Themes submenu; play::shared.themeIndex names the current one. The
+// In the order of the Themes submenu; game.shared.themeIndex names the current one. The
 // near-black of several themes is 0x000002, red 2, not 0.
 inline constexpr Theme themeTable[] = {
     {"Gray", "1back.png", "1font.bmp", 0x7F7F7F, 0xC3C3C3, 0x7F7F7F, 0xCFA16F, 0x98DCBE},

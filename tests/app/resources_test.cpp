@@ -22,11 +22,7 @@ public:
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    ResourcesTest() {
-        app::appState = {};
-        play::shared = {};
-        game.modules.audio.output = &sound;
-    }
+    ResourcesTest() { game.modules.audio.output = &sound; }
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -101,7 +97,7 @@ TEST_F(ResourcesTest, WithoutTheFontsArchiveTheGameRunsWithNoTextAndNoDigits) {
                                        {"check.png", GameFolder::png(6, 5, 0xFFFFFF)}});
     ASSERT_EQ(game.onAppInit({}, game.modules.backBuffer), 0);
     frames(3);
-    EXPECT_EQ(app::appState.AppPhase, app::Phase::Running);
+    EXPECT_EQ(game.state.AppPhase, app::Phase::Running);
 
     const ui::GameImages& images = game.images;
     for (int32_t width : {images.digitFont.width, images.markFont.width, images.introFont.width,
@@ -118,7 +114,7 @@ TEST_F(ResourcesTest, WithoutTheFontsArchiveTheGameRunsWithNoTextAndNoDigits) {
     EXPECT_EQ(images.scratchSurface.width, 50) << "loading went on to the end";
 
     frames(2);
-    EXPECT_EQ(app::appState.AppPhase, app::Phase::Running);
+    EXPECT_EQ(game.state.AppPhase, app::Phase::Running);
     EXPECT_FALSE(game.isQuitRequested());
 }
 
@@ -149,7 +145,7 @@ TEST_F(ResourcesTest, WhenTheSoundOutputDoesNotOpenNoFileIsLoadedAndTheGameIsSil
     sound.refuseOpen = true;
     ASSERT_EQ(game.onAppInit({}, game.modules.backBuffer), 0);
     frames(3);
-    EXPECT_EQ(app::appState.AppPhase, app::Phase::Running);
+    EXPECT_EQ(game.state.AppPhase, app::Phase::Running);
     EXPECT_FALSE(game.modules.audio.open);
     for (const std::vector<uint8_t>& sample : game.modules.audio.samples)
         EXPECT_TRUE(sample.empty());

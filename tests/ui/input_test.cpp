@@ -16,7 +16,7 @@ protected:
         ScreenTest::SetUp();
         startGame();
     }
-    static const char* board() { return engine::sudoku.board; }
+    const char* board() { return game().engine.board; }
     // The first cell of the given kind in index order, as (x, y).
     void findCell(bool empty, int& x, int& y) {
         for (int c = 0; c < 81; ++c)

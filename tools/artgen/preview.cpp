@@ -142,11 +142,11 @@ Surface menuScreen(const Art& art) {
     keyed(screen, art["menu_back.png"], region(themes.backWidth, themes.backHeight),
           themes.outline.left + 1, themes.outline.top + 1);
     keyed(screen, art["menu_mask.png"], region(themes.highlightWidth, themes.highlightHeight),
-          kSubmenuLeft, submenuHighlightTop(themes, 9));
+          kSubmenuLeft, kThemesEntries.highlightBase + kSubmenuEntryPitch * 9);
     for (int i = 0; i < kThemeCount; ++i)
-        text(screen, art.captionFont, kSubmenuTextLeft, kThemeNameTop + kSubmenuRowPitch * i,
+        text(screen, art.captionFont, kSubmenuTextLeft, kThemesEntries.firstTextTop + kSubmenuEntryPitch * i,
              themeTable[i].name);
-    platform::blitAlpha(screen, kSubmenuTickLeft, kThemeTickTop + kSubmenuRowPitch * 8,
+    platform::blitAlpha(screen, kTickLeft, kThemesEntries.firstTextTop + kTickDrop + kSubmenuEntryPitch * 8,
                         art.alpha("check.png"), region(kTickWidth, kTickHeight));
     return screen;
 }
@@ -205,15 +205,15 @@ Surface bestTimeScreen(const Art& art) {
     opaque(screen, art["dialog_back.png"], region(kBestTimeBackWidth, kBestTimeBackHeight),
            kBoxBackLeft, kBoxBackTop);
     text(screen, art.captionFont, kBoxTitleLeft, kBoxTitleTop, "New!BestTime");
-    text(screen, art.dialogFont, kBoxTextLeft, kBestTimeMessageTop,
+    text(screen, art.dialogFont, kBoxTextLeft, kBestTimeLineTop,
          "Congratulation! A new BestTime created!");
-    text(screen, art.dialogFont, kBoxTextLeft, kBestTimeRequestTop, "Please enter your name.");
-    text(screen, art.captionFont, kBoxTextLeft, kNameLabelTop, "Name:");
+    text(screen, art.dialogFont, kBoxTextLeft, kBestTimeSecondLineTop, "Please enter your name.");
+    text(screen, art.captionFont, kNameLabelLeft, kNameLabelTop, "Name:");
     const platform::Rect field = kNameFieldOutline;
     platform::drawRect(screen, field, kBlack);
     platform::fillRect(screen, {field.left + 1, field.top + 1, field.right - 1, field.bottom - 1},
                        kWhite);
-    text(screen, art.dialogFont, kNameTextLeft, kNameLabelTop, "MORVANE");
+    text(screen, art.dialogFont, kNameTextLeft, kNameTextTop, "MORVANE");
     keyed(screen, art["keyboard.png"], region(kKeyboardWidth, kKeyboardHeight), kKeyboardLeft,
           kKeyboardTop);
     platform::drawRect(screen, keyOutline(17), kGreen);
