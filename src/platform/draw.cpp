@@ -117,9 +117,16 @@ void blit(Surface& dst, int32_t x, int32_t y, const Surface& src, const Rect& re
     if (!hasPixels(dst) || !hasPixels(src) ||
         !clipCopy(region, src.width, src.height, x, y, dst.width, dst.height, span))
         return;
+    const bool plainCopy = !(flags & kDrawTint) && !((flags & kDrawColorKey) && src.hasColorKey);
     for (int32_t row = 0; row < span.height; ++row) {
         const uint32_t* from = rowOf(src, span.srcY + row) + span.srcX;
         uint32_t* to = rowOf(dst, span.dstY + row) + span.dstX;
+        // The background covers the whole screen every frame: its rows go in one sweep.
+        if (plainCopy) {
+            for (int32_t i = 0; i < span.width; ++i)
+                to[i] = from[i] & kRgbMask;
+            continue;
+        }
         for (int32_t i = 0; i < span.width; ++i) {
             uint32_t shaded;
             if (shadePixel(from[i], src, flags, color, shaded))
@@ -141,7 +148,9 @@ void blitAlpha(Surface& dst, int32_t x, int32_t y, const AlphaSurface& src, cons
         uint32_t* to = rowOf(dst, span.dstY + row) + span.dstX;
         for (int32_t i = 0; i < span.width; ++i) {
             const uint32_t alpha = ((from[i] >> 24) * weight + 127) / 255;
-            if (alpha != 0)
+            if (alpha == kOpaque)
+                to[i] = from[i] & kRgbMask;  // what the blend gives at full weight
+            else if (alpha != 0)
                 to[i] = blendColor(to[i], from[i] & kRgbMask, static_cast<int>(alpha));
         }
     }
@@ -188,10 +197,25 @@ void fillRect(Surface& dst, const Rect& rect, Color color, int opacity)
     if (weight == 0 || !hasPixels(dst) || !clipRect(rect, dst.width, dst.height, area))
         return;
     color &= kRgbMask;
+    if (weight == kOpaque) {
+        for (int32_t y = area.top; y < area.bottom; ++y)
+            std::fill(rowOf(dst, y) + area.left, rowOf(dst, y) + area.right, color);
+        return;
+    }
+    // The veil blends the whole screen for 24 frames: the colour's share of each channel, and
+    // the rounding, are the same for every pixel.
+    const uint32_t keep = static_cast<uint32_t>(kOpaque - weight);
+    uint32_t share[3];
+    for (int c = 0; c < 3; ++c)
+        share[c] = channel(color, 8 * c) * static_cast<uint32_t>(weight) + 127;
     for (int32_t y = area.top; y < area.bottom; ++y) {
         uint32_t* row = rowOf(dst, y);
-        for (int32_t x = area.left; x < area.right; ++x)
-            row[x] = (weight == kOpaque) ? color : blendColor(row[x], color, weight);
+        for (int32_t x = area.left; x < area.right; ++x) {
+            const uint32_t under = row[x];
+            row[x] = ((share[0] + channel(under, 0) * keep) / 255) |
+                     ((share[1] + channel(under, 8) * keep) / 255) << 8 |
+                     ((share[2] + channel(under, 16) * keep) / 255) << 16;
+        }
     }
 }
 

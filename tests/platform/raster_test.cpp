@@ -197,6 +197,23 @@ TEST(Blit, EmptySurfacesDrawNothing)
     EXPECT_TRUE(empty.pixels.empty());
 }
 
+// A blended fill lays the colour over every pixel exactly as blendColor does, whatever lies under.
+TEST(FillRect, BlendedFillAgreesWithBlendColorOverAnyPixel)
+{
+    Surface dst = blankTarget(16, 16);
+    for (size_t i = 0; i < dst.pixels.size(); ++i)
+        dst.pixels[i] = static_cast<Color>((i * 2654435761u) & 0xFFFFFFu);
+    for (int opacity : {1, 10, 127, 128, 200, 254}) {
+        for (Color color : {Color{0xFFFFFF}, Color{0x95FFA2}, Color{0x000002}}) {
+            Surface filled = dst;
+            fillRect(filled, Rect{0, 0, 16, 16}, color, opacity);
+            for (size_t i = 0; i < dst.pixels.size(); ++i)
+                ASSERT_EQ(filled.pixels[i], blendColor(dst.pixels[i], color, opacity))
+                    << "pixel " << i << " opacity " << opacity;
+        }
+    }
+}
+
 TEST(BlitAlpha, BlendsByPixelAlphaTimesOpacity)
 {
     AlphaSurface src;
