@@ -2,11 +2,14 @@
 // load, never crash; whatever loads must save again and load back to the same bytes. Random
 // bytes almost never have a save file's exact size, so an input no longer than a file is
 // written over the start of a valid one, and a longer input stands as the whole file.
+// Each process (every libFuzzer job and worker is one) works in a data folder of its own.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -18,16 +21,27 @@
 
 namespace {
 
-const std::string& dataFolder()
+// A plain array, so that it outlives every static destructor until the folder is removed.
+char folderPath[] = "/tmp/morvane-save-fuzz-XXXXXX";
+
+void removeDataFolder()
 {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/morvane-save-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made == nullptr) std::abort();
-        platform::setFolders(made, made);
-        return std::string(made);
+    std::error_code ignored;
+    std::filesystem::remove_all(folderPath, ignored);
+}
+
+// Made and set as the platform's folders on first use, before any file is written, and
+// removed at exit.
+std::string dataFolder()
+{
+    static const bool made = [] {
+        if (mkdtemp(folderPath) == nullptr || !platform::setFolders(folderPath, folderPath))
+            std::abort();
+        std::atexit(removeDataFolder);
+        return true;
     }();
-    return folder;
+    (void)made;
+    return folderPath;
 }
 
 std::vector<uint8_t> readBytes(const char* name)
@@ -59,6 +73,7 @@ struct ValidFiles {
 const ValidFiles& validFiles()
 {
     static const ValidFiles files = [] {
+        dataFolder();  // the saves below must land in the fuzzer's own folder
         play::GameState game;
         std::memset(game.engine.board, ' ', sizeof game.engine.board);
         if (play::saveGame(game, 0) != 1 || play::saveConfig(game) != 1) std::abort();
@@ -71,7 +86,7 @@ void writeFuzzedFile(const char* name, std::vector<uint8_t> base, const uint8_t*
                      size_t size)
 {
     if (size > base.size()) base.assign(data, data + size);
-    else std::memcpy(base.data(), data, size);
+    else if (size > 0) std::memcpy(base.data(), data, size);  // an empty input has no bytes
     writeBytes(name, base);
 }
 
@@ -79,6 +94,9 @@ void writeFuzzedFile(const char* name, std::vector<uint8_t> base, const uint8_t*
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    if (validFiles().game.size() != play::kGameFileSize ||
+        validFiles().config.size() != play::kConfigFileSize)
+        std::abort();  // the base files were not where the loaders look
     writeFuzzedFile("gameconfig.sav", validFiles().config, data, size);
     writeFuzzedFile("gamestate.sav", validFiles().game, data, size);
 

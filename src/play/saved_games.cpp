@@ -7,6 +7,7 @@
 #include "engine/sudoku.h"
 #include "platform/files.h"
 #include "play/byte_codec.h"
+#include "play/operations.h"
 #include "play/save_file.h"
 
 namespace play {
@@ -178,6 +179,10 @@ int loadGame(GameState& game, int slot) {
     game.view.redoFlash = 0;
     takeGame(stored, game);
     game.manualMarks = game.autoMarks ? 0 : 1;
+    // A game saved with its own marks while the option was already on (pending for the next
+    // game) comes back with automatic marks: they must be the candidates, not the old pencil
+    // marks, or a digit the player may enter would be refused.
+    if (game.manualMarks == 0) refreshMarks(game);
     std::snprintf(game.shared.introText, sizeof game.shared.introText,
                   "Resuming Last Sudoku . . .");
     return 1;

@@ -187,6 +187,37 @@ TEST_F(PlayTest, ManualMarksLetADigitRepeatInAUnitExceptInAnOwnPuzzle) {
     EXPECT_EQ(0, game.ownGiven[1]);
 }
 
+// A digit twice in a unit (manual marks allow it): taking one copy away, by erasing or by
+// undo, keeps the flags of every unit where the other still stands. Found by the soak.
+TEST_F(PlayTest, RemovingOneOfTwoEqualDigitsKeepsTheFlagsOfTheOther) {
+    struct Case {
+        const char* what;
+        int otherX, otherY;  // where the second 5 goes; the first is at (0, 0)
+    };
+    const Case cases[] = {
+        {"same column", 0, 7}, {"same row", 6, 0}, {"same box", 2, 2}, {"column and box", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool byUndo : {false, true}) {
+            startEmptyGrid();
+            game.manualMarks = 1;
+            ASSERT_EQ(1, enterDigit(game, audio, 0, 0, 4));
+            ASSERT_EQ(1, enterDigit(game, audio, c.otherX, c.otherY, 4));
+            if (byUndo)
+                undoMove(game, audio);
+            else
+                eraseDigit(game, audio, c.otherX, c.otherY);
+            expectFlagsMatchBoard();
+            if (byUndo) {
+                redoMove(game, audio);
+                eraseDigit(game, audio, 0, 0);
+                expectFlagsMatchBoard();
+            }
+        }
+    }
+}
+
 TEST_F(PlayTest, PencilInputTogglesTheMarkOrItsHighlight) {
     startEmptyGrid();
     game.pencilMode = 1;

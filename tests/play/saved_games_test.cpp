@@ -98,6 +98,29 @@ TEST_F(SavedGameTest, LoadingRestoresTheGameWithAnEmptyHistory) {
     EXPECT_TRUE(takeSounds().empty());
 }
 
+// Played with the player's own marks, the option switched on for the next game, saved: the
+// game comes back with automatic marks, so its marks must be the candidates. Found by the soak.
+TEST_F(SavedGameTest, AGameThatComesBackWithAutomaticMarksGetsTheCandidates) {
+    startGeneratedGame(777);
+    game.manualMarks = 1;
+    std::memset(game.marks, 0, sizeof game.marks);
+    game.marks[5] = 1;  // one pencil mark
+    game.autoMarks = 1;
+    ASSERT_EQ(1, saveGame(game, 0));
+    GameState loaded;
+    ASSERT_EQ(1, loadGame(loaded, 0));
+    EXPECT_EQ(0, loaded.manualMarks);
+    GameState candidates = loaded;
+    refreshMarks(candidates);
+    EXPECT_EQ(0, std::memcmp(candidates.marks, loaded.marks, sizeof loaded.marks));
+
+    game.autoMarks = 0;  // the other way round the player's marks stay as they were
+    ASSERT_EQ(1, saveGame(game, 0));
+    ASSERT_EQ(1, loadGame(loaded, 0));
+    EXPECT_EQ(1, loaded.manualMarks);
+    EXPECT_EQ(0, std::memcmp(game.marks, loaded.marks, sizeof loaded.marks));
+}
+
 TEST_F(SavedGameTest, ASolvedGameIsNotSavedAndTheOldFileStays) {
     startPlayedGame();
     ASSERT_EQ(1, saveGame(game, 0));
