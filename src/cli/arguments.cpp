@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <vector>
 
 #include "engine/sudoku.h"
 
@@ -111,6 +112,17 @@ bool parseOption(int argc, const char* const* argv, int& i, Options& options, st
 
 }  // namespace
 
+bool refuseRepeat(const std::string& option, std::vector<std::string>& seen, std::string& error) {
+    for (const std::string& before : seen) {
+        if (before == option) {
+            error = "option " + option + " is given twice";
+            return false;
+        }
+    }
+    seen.push_back(option);
+    return true;
+}
+
 bool parseArguments(int argc, const char* const* argv, Options& options, std::string& error) {
     if (argc < 2) {
         error = "no command given";
@@ -124,7 +136,9 @@ bool parseArguments(int argc, const char* const* argv, Options& options, std::st
         error = "unknown command '" + std::string(argv[1]) + "'";
         return false;
     }
+    std::vector<std::string> seen;
     for (int i = 2; i < argc;) {
+        if (!refuseRepeat(argv[i], seen, error)) return false;
         if (!parseOption(argc, argv, i, options, error)) return false;
     }
     return true;

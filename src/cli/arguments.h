@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cli/print_options.h"
 
@@ -28,6 +29,10 @@ extern const char* const usageText;
 
 // Fills `options` from argv; on a wrong command line returns false with the reason in `error`.
 bool parseArguments(int argc, const char* const* argv, Options& options, std::string& error);
+
+// A repeated option is refused, as the game's own command line does: false, with the reason in
+// `error`, when `option` is already in `seen`; otherwise it is added.
+bool refuseRepeat(const std::string& option, std::vector<std::string>& seen, std::string& error);
 
 // The lower-case name of a generate level ("hard", "any").
 const char* levelOptionName(int level);

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cstring>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace cli {
 
@@ -42,19 +44,51 @@ const char* rejectionWord(int result) {
     return "multiple";
 }
 
-// Runs `check` on every valid line; invalid lines print "invalid" and their reason.
-template <typename Check>
+// A puzzle line is 81 characters; anything much longer is refused unread, so that an endless
+// line (from /dev/zero, say) never has to be held.
+constexpr std::streamsize kLineCapacity = 256;
+
+// The reason as a JSON string's contents.
+std::string jsonText(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        if (c == '"' || c == '\\') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+// Runs `check` on every valid line; an invalid line goes to `refuse`, with its reason on
+// `errors` too. Stops early when the output fails; a read error looks like the end of the
+// input here, and the caller asks the stream why.
+template <typename Check, typename Refuse>
 int forEachPuzzle(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& out,
-                  std::ostream& errors, Check check) {
+                  std::ostream& errors, Check check, Refuse refuse) {
     int status = 0;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        char board[engine::kCellCount];
+    char buffer[kLineCapacity];
+    for (int number = 1; out; ++number) {
+        in.getline(buffer, kLineCapacity);
+        const bool tooLong = in.fail() && !in.eof() && in.gcount() == kLineCapacity - 1;
+        if (in.fail() && !tooLong) break;
         std::string reason;
-        if (!readPuzzleLine(line, board, reason)) {
-            out << "invalid\n";
+        char board[engine::kCellCount];
+        bool valid = false;
+        if (tooLong) {
+            reason = "longer than " + std::to_string(kLineCapacity - 1) + " characters";
+        } else {
+            const size_t length = static_cast<size_t>(in.gcount()) - (in.eof() ? 0 : 1);
+            valid = readPuzzleLine(std::string_view(buffer, length), board, reason);
+        }
+        if (!valid) {
+            refuse(reason);
             errors << "line " << number << ": " << reason << "\n";
             status = 1;
+            if (tooLong) {
+                out.flush();  // seen at once, however long the rest of the line
+                errors.flush();
+                in.clear();
+                in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            }
             continue;
         }
         std::memcpy(sudoku.board, board, sizeof board);
@@ -80,16 +114,20 @@ int runGenerate(engine::SudokuEngine& sudoku, const Options& options, std::ostre
         } else {
             out << boardText(sudoku.board) << "\n";
         }
+        if (!out) break;  // the caller reports the failed output
     }
     return 0;
 }
 
 int runSolve(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& out,
              std::ostream& errors) {
-    return forEachPuzzle(sudoku, in, out, errors, [&](int result) {
-        bool unique = result == engine::kSolveUnique;
-        out << (unique ? solutionText(sudoku) : rejectionWord(result)) << "\n";
-    });
+    return forEachPuzzle(
+        sudoku, in, out, errors,
+        [&](int result) {
+            bool unique = result == engine::kSolveUnique;
+            out << (unique ? solutionText(sudoku) : rejectionWord(result)) << "\n";
+        },
+        [&](const std::string&) { out << "invalid\n"; });
 }
 
 int runGrade(engine::SudokuEngine& sudoku, const Options& options, std::istream& in,
@@ -107,6 +145,12 @@ int runGrade(engine::SudokuEngine& sudoku, const Options& options, std::istream&
         } else {
             out << "{\"result\": " << result << ", \"score\": null, \"grade\": null, \"solution\": null}\n";
         }
+    }, [&](const std::string& reason) {
+        if (options.json)
+            out << "{\"result\": null, \"score\": null, \"grade\": null, \"solution\": null, "
+                   "\"error\": \"" << jsonText(reason) << "\"}\n";
+        else
+            out << "invalid\n";
     });
 }
 

@@ -3,16 +3,16 @@
 #include "cli/commands.h"
 #include "cli/print_command.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
-int main(int argc, char** argv) {
-    cli::Options options;
-    std::string error;
-    if (!cli::parseArguments(argc, argv, options, error)) {
-        std::cerr << "morvane-sudoku: " << error << "\n" << cli::usageText;
-        return 2;
-    }
-    engine::SudokuEngine sudoku;  // the run's one engine, about 40 KB
+namespace {
+
+int runCommand(engine::SudokuEngine& sudoku, const cli::Options& options) {
     switch (options.command) {
         case cli::Command::Generate: return cli::runGenerate(sudoku, options, std::cout);
         case cli::Command::Solve: return cli::runSolve(sudoku, std::cin, std::cout, std::cerr);
@@ -22,4 +22,43 @@ int main(int argc, char** argv) {
             return cli::runPrint(sudoku, options.print, std::cin, std::cout, std::cerr);
     }
     return 2;
+}
+
+// Standard input and output go through C stdio, whose errors look like a plain end to the
+// streams: asked here, once the command is done. `readError` is errno as the command left it.
+int checkStandardStreams(int status, int readError) {
+    if (std::ferror(stdin)) {
+        std::cerr << "morvane-sudoku: cannot read standard input: " << std::strerror(readError)
+                  << "\n";
+        status = 1;
+    }
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
+        std::cerr << "morvane-sudoku: cannot write standard output: " << std::strerror(errno)
+                  << "\n";
+        status = 1;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A message per refused line: buffered, or a million bad lines cost millions of writes.
+    static char errorBuffer[1 << 16];
+    std::setvbuf(stderr, errorBuffer, isatty(STDERR_FILENO) ? _IOLBF : _IOFBF,
+                 sizeof errorBuffer);
+    std::cerr.unsetf(std::ios::unitbuf);
+
+    cli::Options options;
+    std::string error;
+    if (!cli::parseArguments(argc, argv, options, error)) {
+        std::cerr << "morvane-sudoku: " << error << "\n" << cli::usageText;
+        return 2;
+    }
+    engine::SudokuEngine sudoku;  // the run's one engine, about 40 KB
+    errno = 0;
+    const int status = runCommand(sudoku, options);
+    const int readError = errno;
+    return checkStandardStreams(status, readError);
 }

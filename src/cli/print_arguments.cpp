@@ -73,8 +73,10 @@ bool parsePrintArguments(int argc, const char* const* argv, int first, PrintOpti
                          std::string& error) {
     std::vector<const char*> deal = {argv[0], "generate"};
     Given given;
+    std::vector<std::string> seen;
     for (int i = first; i < argc;) {
         const std::string name = argv[i];
+        if (!refuseRepeat(name, seen, error)) return false;
         if (name == "--solutions") {
             options.solutions = true;
             ++i;

@@ -34,6 +34,16 @@ TEST(ParseArguments, AcceptsEachCommandsOwnOptionsOnly) {
         {{"solve", "--json"}, false},
         {{"grade", "--level", "hard"}, false},
         {{"grade", "--seed", "3"}, false},
+        // A repeated option is refused, whichever value it carries.
+        {{"generate", "--seed", "1", "--seed", "2"}, false},
+        {{"generate", "--count", "2", "--level", "hard", "--count", "2"}, false},
+        {{"generate", "--json", "--json"}, false},
+        {{"grade", "--json", "--json"}, false},
+        {{"print", "-o", "a.pdf", "-o", "b.pdf"}, false},
+        {{"print", "-o", "a.pdf", "--seed", "1", "--seed", "1"}, false},
+        {{"print", "-o", "a.pdf", "--paper", "a4", "--paper", "letter"}, false},
+        {{"print", "-o", "a.pdf", "--solutions", "--solutions"}, false},
+        {{"print", "-o", "a.pdf", "--seed", "1", "--count", "2", "--solutions"}, true},
     };
     for (const ArgumentsCase& c : cases) {
         std::vector<const char*> argv = {"morvane-sudoku"};

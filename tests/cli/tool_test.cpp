@@ -89,7 +89,8 @@ TEST(Tool, GradeNamesTheLevelAndScore) {
     ToolRun json = runTool("grade --json", hardPuzzle + "\nabc\n");
     EXPECT_EQ(json.status, 1);
     EXPECT_EQ(json.out, "{\"result\": 1, \"score\": 61, \"grade\": \"Impossible\", \"solution\": \"" + hardSolution +
-                            "\"}\ninvalid\n");
+                            "\"}\n{\"result\": null, \"score\": null, \"grade\": null, \"solution\": null, "
+                            "\"error\": \"expected 81 characters, got 3\"}\n");
     ToolRun several = runTool("grade --json", std::string(81, '.'));
     EXPECT_NE(several.out.find("\"grade\": null"), std::string::npos) << several.out;
 }
@@ -102,6 +103,41 @@ TEST(Tool, WrongCommandLinesExitWithTwoAndTheUsage) {
         EXPECT_TRUE(run.out.empty()) << arguments;
         EXPECT_NE(run.errors.find("usage: morvane-sudoku"), std::string::npos) << arguments;
     }
+}
+
+// Standard input that cannot be read and standard output that cannot be written: a message with
+// the system's reason and status 1, never a silent 0. The inner redirection wins over the
+// group's.
+TEST(Tool, ReadAndWriteErrorsSayWhyAndExitWithOne) {
+    const std::string tool = std::string("'") + MORVANE_SUDOKU + "'";
+    ToolRun folder = runCommand("{ " + tool + " solve </; }");
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.errors.find("cannot read standard input: Is a directory"), std::string::npos)
+        << folder.errors;
+    for (const char* command : {" generate --count 5", " solve", " grade --json"}) {
+        ToolRun full = runCommand("{ " + tool + command + " >/dev/full; }", hardPuzzle + "\n");
+        EXPECT_EQ(full.status, 1) << command;
+        EXPECT_NE(full.errors.find("cannot write standard output: No space left on device"),
+                  std::string::npos) << command << ": " << full.errors;
+    }
+}
+
+// A line far longer than a puzzle is refused at once and skipped unread, so an endless one
+// cannot fill the memory; the lines after it are read as usual.
+TEST(Tool, AnOverlongLineIsInvalidAndTheNextLinesStillCount) {
+    ToolRun run = runTool("solve", std::string(1000000, '1') + "\n" + std::string(255, '.') +
+                                       "\n" + hardPuzzle + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "invalid\ninvalid\n" + hardSolution + "\n");
+    EXPECT_NE(run.errors.find("line 1: longer than 255 characters"), std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.errors.find("line 2: expected 81 characters, got 255"), std::string::npos)
+        << run.errors;
+
+    const std::string tool = std::string("'") + MORVANE_SUDOKU + "'";
+    ToolRun zeros = runCommand("{ head -c 20000000 /dev/zero | " + tool + " solve; }");
+    EXPECT_EQ(zeros.status, 1);
+    EXPECT_EQ(zeros.out, "invalid\n");
 }
 
 TEST(Tool, BinaryInputNeverCrashesTheTool) {
