@@ -60,7 +60,7 @@ const ValidFiles& validFiles()
 {
     static const ValidFiles files = [] {
         play::GameState game;
-        std::memset(engine::sudoku.board, ' ', sizeof engine::sudoku.board);
+        std::memset(game.engine.board, ' ', sizeof game.engine.board);
         if (play::saveGame(game, 0) != 1 || play::saveConfig(game) != 1) std::abort();
         return ValidFiles{readBytes("gamestate.sav"), readBytes("gameconfig.sav")};
     }();
@@ -83,7 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     writeFuzzedFile("gamestate.sav", validFiles().game, data, size);
 
     play::GameState game;
-    play::shared = play::SharedState{};
     play::loadConfig(game);
     if (play::loadGame(game, 0) == 1) {
         uint8_t first[play::kGameFileSize];

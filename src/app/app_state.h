@@ -1,5 +1,5 @@
-// The application's module-level state: the frame phase that leads from the logo through
-// loading to the running game screen and out of the program, and the current theme.
+// The application's own state: the frame phase that leads from the logo through loading to
+// the running game screen and out of the program, and the current theme.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +21,9 @@ inline constexpr const char* phaseNames[] = {"Logo", "Loading", "Running", "Exit
 
 struct AppState {
     Phase AppPhase = Phase::Logo;
-    // A copy of themeTable[play::shared.themeIndex]; every drawing reads the theme's files and
+    // A copy of themeTable[game.shared.themeIndex]; every drawing reads the theme's files and
     // colours from here. Filled before anything runs, with the theme themeIndex starts at.
-    Theme currentTheme = themeTable[play::SharedState{}.themeIndex];
+    ui::Theme currentTheme = ui::themeTable[play::SharedState{}.themeIndex];
 };
-
-// One instance for the whole process. Defined in the header so that whatever sets Exiting
-// (the quit confirmation of the game screen) reaches it without linking this library.
-inline AppState appState;
 
 }  // namespace app

@@ -9,7 +9,7 @@
 
 namespace app {
 
-GameApp::GameApp() { platform::platformModules = &modules; }
+GameApp::GameApp() = default;
 
 // The images go in the reverse order of their construction as the members are destroyed;
 // nothing is saved here, onAppExit did that.
@@ -48,7 +48,7 @@ int32_t GameApp::onAppInit(const platform::CommandLine&, platform::BackBuffer&) 
 }
 
 int32_t GameApp::onFrame(platform::BackBuffer&, uint32_t) {
-    switch (appState.AppPhase) {
+    switch (state.AppPhase) {
     case Phase::Logo:
         showLogo();
         break;
@@ -67,7 +67,7 @@ int32_t GameApp::onFrame(platform::BackBuffer&, uint32_t) {
 
 void GameApp::onAppExit() {
     writeSaveFiles();
-    appState.AppPhase = Phase::Exiting;
+    state.AppPhase = Phase::Exiting;
 }
 
 // The back buffer keeps the logo through the loading frame: nothing draws over it until the
@@ -76,14 +76,14 @@ void GameApp::showLogo() {
     platform::blit(modules.backBuffer, 0, 0, images.logoImage,
                    platform::Rect{0, 0, platform::kBackBufferWidth, platform::kBackBufferHeight},
                    platform::kDrawOpaque);
-    appState.AppPhase = Phase::Loading;
+    state.AppPhase = Phase::Loading;
     platform::freeSurface(images.logoImage);
 }
 
 void GameApp::finishLoading() {
     loadResources();
-    appState.AppPhase = Phase::Running;
-    play::playEffect(game, modules.audio, kStartSound);
+    state.AppPhase = Phase::Running;
+    play::playEffect(game, modules.audio, play::kSoundStart);
 }
 
 }  // namespace app

@@ -5,19 +5,16 @@
 #include <cstdint>
 
 #include "app/app_state.h"
-#include "app/game_images.h"
+#include "ui/game_images.h"
 #include "platform/application.h"
 #include "play/game_state.h"
+#include "ui/screen_context.h"
 
 namespace app {
 
-// Sound slot of the start sound, "sounds/start.wav".
-inline constexpr platform::SoundId kStartSound = 13;
-
 class GameApp : public platform::Application {
 public:
-    // Images empty, game state at its construction values; makes the platform modules
-    // reachable through platform::platformModules.
+    // Images empty, game state at its construction values, the phase Logo.
     GameApp();
     ~GameApp() override;
 
@@ -31,8 +28,11 @@ public:
     // Writes the configuration and the game in progress; the phase becomes Exiting.
     void onAppExit() override;
 
-    GameImages images;
+    ui::GameImages images;
     play::GameState game;
+    AppState state;
+    // What the game screen works with: the members above, the current theme and the modules.
+    ui::ScreenContext screen{game, images, state.currentTheme, modules, {}};
 
 protected:
     // The phases' work, each in its own file. Virtual so that a test can watch which frames

@@ -7,7 +7,7 @@ namespace app {
 namespace {
 
 // The pictures of the images archive, the theme's background first.
-void loadPictures(GameImages& images, const Theme& theme) {
+void loadPictures(ui::GameImages& images, const ui::Theme& theme) {
     loadFromImageArchive(images.backgroundImage, theme.backgroundFile);
     loadFromImageArchive(images.dialogBackImage, "dialog_back.png");
     loadAlphaFromImageArchive(images.buttonUpImage, "button_up.png");
@@ -40,7 +40,7 @@ void loadPictures(GameImages& images, const Theme& theme) {
 // to load stays as it was (empty on the first load) and draws or plays nothing; loading goes
 // on with the next one.
 void GameApp::loadResources() {
-    const Theme& theme = appState.currentTheme;
+    const ui::Theme& theme = state.currentTheme;
     loadGridFont(images.digitFont, theme.digitFontFile);
     loadProportionalFont(images.introFont, "sys_font1.png", 32, 122);
     loadProportionalFont(images.captionFont, "sys_font2.png", 33, 127);

@@ -12,7 +12,9 @@ namespace app {
 // files nothing changes and the first running frame creates a new game.
 void GameApp::readSaveFiles() {
     play::loadConfig(game);
-    if (play::loadGame(game, 0) == 1) applyTheme(images, play::shared.themeIndex);
+    if (play::loadGame(game, 0) == 1) {
+        applyTheme(images, state.currentTheme, game.shared.themeIndex, game.shared.themeIndex);
+    }
 }
 
 // At exit: "gameconfig.sav", then the game in progress into "gamestate.sav" (refused while the

@@ -1,19 +1,18 @@
 // Switching the current theme: its record and its two pictures.
 #include "app/themes.h"
 
-#include "app/app_state.h"
 #include "app/resource_loader.h"
 
 namespace app {
 
 // The game in progress is not touched; the change shows from the next drawn frame on.
-void applyTheme(GameImages& images, int index) {
+void applyTheme(ui::GameImages& images, ui::Theme& currentTheme, int16_t& themeIndex, int index) {
     platform::freeSurface(images.digitFont);
     platform::freeSurface(images.backgroundImage);
-    play::shared.themeIndex = static_cast<int16_t>(index);
-    appState.currentTheme = themeTable[index];
-    loadGridFont(images.digitFont, appState.currentTheme.digitFontFile);
-    loadFromImageArchive(images.backgroundImage, appState.currentTheme.backgroundFile);
+    themeIndex = static_cast<int16_t>(index);
+    currentTheme = ui::themeTable[index];
+    loadGridFont(images.digitFont, currentTheme.digitFontFile);
+    loadFromImageArchive(images.backgroundImage, currentTheme.backgroundFile);
 }
 
 }  // namespace app

@@ -3,17 +3,17 @@
 
 #include <iterator>
 
-#include "app/game_images.h"
-#include "app/theme_table.h"
+#include "ui/game_images.h"
+#include "ui/theme.h"
 #include "play/game_state.h"
 
 namespace app {
 
-static_assert(std::size(themeTable) == play::kThemeCount);
+static_assert(ui::kThemeCount == play::kThemeCount);
 
-// Makes theme `index` current (play::shared.themeIndex and appState.currentTheme) and reloads
-// its digit font and background into `images`. The index must be 0..8: callers clamp it. A
-// picture that does not load leaves its object empty.
-void applyTheme(GameImages& images, int index);
+// Makes theme `index` current (its number into themeIndex, its record into currentTheme) and
+// reloads its digit font and background into `images`. The index must be 0..8: callers clamp
+// it. A picture that does not load leaves its object empty.
+void applyTheme(ui::GameImages& images, ui::Theme& currentTheme, int16_t& themeIndex, int index);
 
 }  // namespace app

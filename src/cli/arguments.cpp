@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/sudoku.h"
+
 namespace cli {
 
 const char* const usageText =
@@ -18,7 +20,24 @@ const char* const usageText =
 
 namespace {
 
-constexpr const char* levelNames[] = {"easy", "normal", "hard", "extreme", "impossible"};
+// The game's level names in lower case ("easy", "impossible").
+struct LevelOptionNames {
+    char names[engine::kLevelCount][16];
+};
+
+constexpr LevelOptionNames makeLevelOptionNames() {
+    LevelOptionNames made{};
+    for (int level = 0; level < engine::kLevelCount; ++level) {
+        const char* name = engine::levelNames[level];
+        for (int i = 0; name[i] != '\0' && i < 15; ++i) {
+            char c = name[i];
+            made.names[level][i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    }
+    return made;
+}
+
+constexpr LevelOptionNames levelOptionNames = makeLevelOptionNames();
 constexpr int kLargestCount = 1000000;
 
 bool parseLevel(const char* text, int& level) {
@@ -26,8 +45,8 @@ bool parseLevel(const char* text, int& level) {
         level = kAnyLevel;
         return true;
     }
-    for (int i = 0; i < 5; ++i) {
-        if (std::strcmp(text, levelNames[i]) == 0) {
+    for (int i = 0; i < engine::kLevelCount; ++i) {
+        if (std::strcmp(text, levelOptionNames.names[i]) == 0) {
             level = i;
             return true;
         }
@@ -103,7 +122,7 @@ bool parseArguments(int argc, const char* const* argv, Options& options, std::st
 }
 
 const char* levelOptionName(int level) {
-    return level >= 0 && level < 5 ? levelNames[level] : "any";
+    return level >= 0 && level < engine::kLevelCount ? levelOptionNames.names[level] : "any";
 }
 
 }  // namespace cli

@@ -3,7 +3,6 @@
 #include "cli/commands.h"
 
 #include "cli/puzzle_line.h"
-#include "engine/sudoku.h"
 
 #include <chrono>
 #include <cstring>
@@ -15,44 +14,25 @@ namespace cli {
 
 namespace {
 
-using engine::sudoku;
-
-constexpr uint32_t kSeedStepPerAttempt = 20;
-constexpr const char* gradeNames[] = {"Easy", "Normal", "Hard", "Extreme", "Impossible"};
-
 uint32_t clockSeed() {
     auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-std::string solutionText() {
+std::string solutionText(const engine::SudokuEngine& sudoku) {
     std::string text(engine::kCellCount, '0');
     for (int i = 0; i < engine::kCellCount; ++i) text[i] = static_cast<char>('0' + sudoku.solution[i]);
     return text;
 }
 
-struct GeneratedGame {
-    uint32_t finalSeed;
-    int attempts;
-};
-
-// One new game as the game sets it up: a fresh attempt count, then the seed plus 20 per
-// rejected attempt until the engine accepts.
-GeneratedGame generateGame(uint32_t seed, int level) {
-    engine::resetAttemptCount();
-    int attempts = 1;
-    while (engine::generatePuzzle(seed, level) == 0) {
-        seed += kSeedStepPerAttempt;
-        ++attempts;
-    }
-    return {seed, attempts};
-}
-
-void printGameJson(std::ostream& out, uint32_t startSeed, int level, const GeneratedGame& game) {
-    out << "{\"seed\": " << startSeed << ", \"finalSeed\": " << game.finalSeed << ", \"level\": \""
-        << levelOptionName(level) << "\", \"attempts\": " << game.attempts << ", \"puzzle\": \""
-        << boardText(sudoku.board) << "\", \"solution\": \"" << solutionText()
-        << "\", \"score\": " << engine::difficultyScore() << ", \"depth\": " << sudoku.solutionDepth
+// The game just generated from startSeed, accepted at finalSeed.
+void printGameJson(std::ostream& out, const engine::SudokuEngine& sudoku, uint32_t startSeed,
+                   uint32_t finalSeed, int level) {
+    out << "{\"seed\": " << startSeed << ", \"finalSeed\": " << finalSeed << ", \"level\": \""
+        << levelOptionName(level) << "\", \"attempts\": " << sudoku.generateCalls
+        << ", \"puzzle\": \""
+        << boardText(sudoku.board) << "\", \"solution\": \"" << solutionText(sudoku)
+        << "\", \"score\": " << sudoku.difficultyScore() << ", \"depth\": " << sudoku.solutionDepth
         << ", \"locked\": " << sudoku.lockedPasses << ", \"subsets\": " << sudoku.subsetPasses << "}\n";
 }
 
@@ -64,7 +44,8 @@ const char* rejectionWord(int result) {
 
 // Runs `check` on every valid line; invalid lines print "invalid" and their reason.
 template <typename Check>
-int forEachPuzzle(std::istream& in, std::ostream& out, std::ostream& errors, Check check) {
+int forEachPuzzle(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& out,
+                  std::ostream& errors, Check check) {
     int status = 0;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -77,7 +58,7 @@ int forEachPuzzle(std::istream& in, std::ostream& out, std::ostream& errors, Che
             continue;
         }
         std::memcpy(sudoku.board, board, sizeof board);
-        int result = engine::checkTypedPuzzle();
+        int result = sudoku.checkTypedPuzzle();
         if (result != engine::kSolveUnique) {
             std::memset(sudoku.solution, 0, sizeof sudoku.solution);
             status = 1;
@@ -89,13 +70,13 @@ int forEachPuzzle(std::istream& in, std::ostream& out, std::ostream& errors, Che
 
 }  // namespace
 
-int runGenerate(const Options& options, std::ostream& out) {
+int runGenerate(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out) {
     uint32_t seed = options.seedGiven ? options.seed : clockSeed();
     for (int i = 0; i < options.count; ++i) {
         uint32_t startSeed = seed + static_cast<uint32_t>(i);
-        GeneratedGame game = generateGame(startSeed, options.level);
+        uint32_t finalSeed = sudoku.generateGame(startSeed, options.level);
         if (options.json) {
-            printGameJson(out, startSeed, options.level, game);
+            printGameJson(out, sudoku, startSeed, finalSeed, options.level);
         } else {
             out << boardText(sudoku.board) << "\n";
         }
@@ -103,23 +84,26 @@ int runGenerate(const Options& options, std::ostream& out) {
     return 0;
 }
 
-int runSolve(std::istream& in, std::ostream& out, std::ostream& errors) {
-    return forEachPuzzle(in, out, errors, [&out](int result) {
-        out << (result == engine::kSolveUnique ? solutionText() : rejectionWord(result)) << "\n";
+int runSolve(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& out,
+             std::ostream& errors) {
+    return forEachPuzzle(sudoku, in, out, errors, [&](int result) {
+        bool unique = result == engine::kSolveUnique;
+        out << (unique ? solutionText(sudoku) : rejectionWord(result)) << "\n";
     });
 }
 
-int runGrade(const Options& options, std::istream& in, std::ostream& out, std::ostream& errors) {
-    return forEachPuzzle(in, out, errors, [&](int result) {
+int runGrade(engine::SudokuEngine& sudoku, const Options& options, std::istream& in,
+             std::ostream& out, std::ostream& errors) {
+    return forEachPuzzle(sudoku, in, out, errors, [&](int result) {
         bool unique = result == engine::kSolveUnique;
-        int score = engine::difficultyScore();
-        const char* grade = gradeNames[engine::gradeOfScore(score)];
+        int score = sudoku.difficultyScore();
+        const char* grade = engine::levelNames[engine::gradeOfScore(score)];
         if (!options.json) {
             if (unique) out << grade << " " << score << "\n";
             else out << rejectionWord(result) << "\n";
         } else if (unique) {
             out << "{\"result\": 1, \"score\": " << score << ", \"grade\": \"" << grade
-                << "\", \"solution\": \"" << solutionText() << "\"}\n";
+                << "\", \"solution\": \"" << solutionText(sudoku) << "\"}\n";
         } else {
             out << "{\"result\": " << result << ", \"score\": null, \"grade\": null, \"solution\": null}\n";
         }

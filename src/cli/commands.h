@@ -1,15 +1,19 @@
-// The three commands of morvane-sudoku. Each returns the exit status: 0 when every puzzle
-// succeeded, 1 when a line was invalid or its puzzle not uniquely solved.
+// The three commands of morvane-sudoku. Each runs on the engine of the run and returns the
+// exit status: 0 when every puzzle succeeded, 1 when a line was invalid or its puzzle not
+// uniquely solved.
 #pragma once
 
 #include "cli/arguments.h"
+#include "engine/sudoku.h"
 
 #include <iosfwd>
 
 namespace cli {
 
-int runGenerate(const Options& options, std::ostream& out);
-int runSolve(std::istream& in, std::ostream& out, std::ostream& errors);
-int runGrade(const Options& options, std::istream& in, std::ostream& out, std::ostream& errors);
+int runGenerate(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out);
+int runSolve(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& out,
+             std::ostream& errors);
+int runGrade(engine::SudokuEngine& sudoku, const Options& options, std::istream& in,
+             std::ostream& out, std::ostream& errors);
 
 }  // namespace cli

@@ -11,10 +11,12 @@ int main(int argc, char** argv) {
         std::cerr << "morvane-sudoku: " << error << "\n" << cli::usageText;
         return 2;
     }
+    engine::SudokuEngine sudoku;  // the run's one engine, about 40 KB
     switch (options.command) {
-        case cli::Command::Generate: return cli::runGenerate(options, std::cout);
-        case cli::Command::Solve: return cli::runSolve(std::cin, std::cout, std::cerr);
-        case cli::Command::Grade: return cli::runGrade(options, std::cin, std::cout, std::cerr);
+        case cli::Command::Generate: return cli::runGenerate(sudoku, options, std::cout);
+        case cli::Command::Solve: return cli::runSolve(sudoku, std::cin, std::cout, std::cerr);
+        case cli::Command::Grade:
+            return cli::runGrade(sudoku, options, std::cin, std::cout, std::cerr);
     }
     return 2;
 }

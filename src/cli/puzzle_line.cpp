@@ -1,6 +1,8 @@
 // Reading and checking a puzzle line; rows, columns and boxes in the engine's sense.
 #include "cli/puzzle_line.h"
 
+#include "engine/sudoku.h"
+
 namespace cli {
 
 namespace {
@@ -29,30 +31,12 @@ bool readCharacters(std::string_view line, char (&board)[81], std::string& reaso
 // The first cell that repeats a digit of an earlier cell in one of the three units.
 bool checkRepeats(const char (&board)[81], std::string& reason) {
     static const char* const unitNames[3] = {"row", "column", "box"};
-    int firstCell[3][9][9];  // unit kind, unit, digit: the cell holding it, or -1
-    for (auto& kind : firstCell) {
-        for (auto& unit : kind) {
-            for (int& cell : unit) cell = -1;
-        }
-    }
-    for (int i = 0; i < kCells; ++i) {
-        if (board[i] == ' ') continue;
-        int d = board[i] - '1';
-        int row = i / 9;
-        int column = i % 9;
-        int units[3] = {row, column, (row / 3) * 3 + column / 3};
-        for (int kind = 0; kind < 3; ++kind) {
-            int& seen = firstCell[kind][units[kind]][d];
-            if (seen >= 0) {
-                reason = "digit " + std::string(1, board[i]) + " repeats in " + unitNames[kind] + " " +
-                         std::to_string(units[kind]) + " (cells " + std::to_string(seen) + " and " +
-                         std::to_string(i) + ")";
-                return false;
-            }
-            seen = i;
-        }
-    }
-    return true;
+    engine::RepeatedDigit repeat;
+    if (!engine::hasRepeatedDigit(board, &repeat)) return true;
+    reason = "digit " + std::string(1, board[repeat.cell]) + " repeats in " +
+             unitNames[repeat.unitKind] + " " + std::to_string(repeat.unit) + " (cells " +
+             std::to_string(repeat.firstCell) + " and " + std::to_string(repeat.cell) + ")";
+    return false;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The random full grid: box 0 and the rest of row 0 and column 0 seeded from two draws, then
 // the other 60 cells filled by backtracking, each cell trying digits in its own random order.
-#include "engine/operations.h"
+#include "engine/sudoku.h"
 
 namespace engine {
 
@@ -17,10 +17,10 @@ constexpr uint8_t splitTable[10][6] = {
 constexpr char rowZeroDigits[] = "456789";
 constexpr char columnZeroDigits[] = "235689";
 
-bool scanPastEnd() { return sudoku.scanRow >= 9; }
+bool scanPastEnd(const SudokuEngine& sudoku) { return sudoku.scanRow >= 9; }
 
 // Moves the resume position to the first empty cell at or after it; false past cell 80.
-bool scanToEmptyCell() {
+bool scanToEmptyCell(SudokuEngine& sudoku) {
     for (int cell = sudoku.scanRow * 9 + sudoku.scanColumn; cell < kCellCount; ++cell) {
         if (sudoku.board[cell] == 0) {
             sudoku.scanRow = cell / 9;
@@ -35,7 +35,7 @@ bool scanToEmptyCell() {
 
 }  // namespace
 
-void seedGrid() {
+void SudokuEngine::seedGrid() {
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) placeDigit(r, c, static_cast<char>('1' + 3 * r + c));
     }
@@ -45,8 +45,8 @@ void seedGrid() {
     for (int i = 3; i < 9; ++i) placeDigit(i, 0, columnZeroDigits[splitTable[t][i - 3]]);
 }
 
-void buildDigitOrders() {
-    for (auto& order : sudoku.digitOrder) {
+void SudokuEngine::buildDigitOrders() {
+    for (auto& order : digitOrder) {
         for (int i = 0; i < 9; ++i) order[i] = static_cast<char>('1' + i);
         // Each position swaps with one drawn from all nine; the draw is made even when it
         // names the position itself, so the generator always advances by nine.
@@ -61,18 +61,18 @@ void buildDigitOrders() {
     }
 }
 
-int fillGrid(int depth) {
-    if (scanPastEnd()) return 1;
-    if (!scanToEmptyCell()) return 1;
-    int r = sudoku.scanRow;
-    int c = sudoku.scanColumn;
+int SudokuEngine::fillGrid(int depth) {
+    if (scanPastEnd(*this)) return 1;
+    if (!scanToEmptyCell(*this)) return 1;
+    int r = scanRow;
+    int c = scanColumn;
     for (int k = 0; k < 9; ++k) {
-        char d = sudoku.digitOrder[depth][k];
+        char d = digitOrder[depth][k];
         if (!isAllowed(r, c, d)) continue;
         placeDigit(r, c, d);
         if (fillGrid(depth + 1) == 1) return 1;
-        sudoku.scanRow = r;
-        sudoku.scanColumn = c;
+        scanRow = r;
+        scanColumn = c;
         removeDigit(r, c);
     }
     return 0;

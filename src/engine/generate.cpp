@@ -1,5 +1,5 @@
 // Puzzle generation per level, the difficulty score and the check of a typed-in puzzle.
-#include "engine/operations.h"
+#include "engine/sudoku.h"
 
 #include <cstring>
 
@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-void clearAttemptState() {
+void clearAttemptState(SudokuEngine& sudoku) {
     std::memset(sudoku.board, 0, sizeof sudoku.board);
     std::memset(sudoku.solution, 0, sizeof sudoku.solution);
     std::memset(sudoku.removalOrder, 0, sizeof sudoku.removalOrder);
@@ -21,10 +21,10 @@ void clearAttemptState() {
 }
 
 // Every position swaps with one drawn from all 81.
-void drawRemovalOrder() {
+void drawRemovalOrder(SudokuEngine& sudoku) {
     for (int i = 0; i < kCellCount; ++i) sudoku.removalOrder[i] = static_cast<uint8_t>(i);
     for (int i = 0; i < kCellCount; ++i) {
-        int r = rand() % kCellCount;
+        int r = sudoku.rand() % kCellCount;
         if (r != i) {
             uint8_t kept = sudoku.removalOrder[i];
             sudoku.removalOrder[i] = sudoku.removalOrder[r];
@@ -35,14 +35,14 @@ void drawRemovalOrder() {
 
 // Blanks each cell in removal order while the puzzle stays uniquely solvable; returns the
 // number of blanks.
-int removeClues() {
+int removeClues(SudokuEngine& sudoku) {
     int blanks = 0;
     for (int k = 0; k < kCellCount; ++k) {
         int p = sudoku.removalOrder[k];
         char kept = sudoku.board[p];
         sudoku.board[p] = ' ';
-        loadBoard(blanks + 1);
-        if (solve() == kSolveUnique) {
+        sudoku.loadBoard(blanks + 1);
+        if (sudoku.solve() == kSolveUnique) {
             ++blanks;
         } else {
             sudoku.board[p] = kept;
@@ -51,7 +51,7 @@ int removeClues() {
     return blanks;
 }
 
-void clearScoreCounters() {
+void clearScoreCounters(SudokuEngine& sudoku) {
     sudoku.solutionDepth = 0;
     sudoku.subsetPasses = 0;
     sudoku.lockedPasses = 0;
@@ -59,47 +59,49 @@ void clearScoreCounters() {
 
 }  // namespace
 
-int generatePuzzle(uint32_t seed, int level) {
-    ++sudoku.generateCalls;
+uint32_t SudokuEngine::generateGame(uint32_t seed, int level) {
+    resetAttemptCount();
+    while (generatePuzzle(seed, level) == 0) seed += kSeedStepPerAttempt;
+    return seed;
+}
+
+int SudokuEngine::generatePuzzle(uint32_t seed, int level) {
+    ++generateCalls;
     srand(seed);
-    clearAttemptState();
+    clearAttemptState(*this);
 
     seedGrid();
     buildDigitOrders();
     buildMaskTables();
     if (fillGrid(0) == 0) return 0;
     shuffleGrid();
-    drawRemovalOrder();
-    int blanks = removeClues();
+    drawRemovalOrder(*this);
+    int blanks = removeClues(*this);
 
-    clearScoreCounters();
+    clearScoreCounters(*this);
     loadBoard(blanks);
     solve();
-    if (sudoku.solvedFlag == 0) return 0;
+    if (solvedFlag == 0) return 0;
 
     int score = difficultyScore();
     if (level < 0 || level >= kLevelCount) return 1;
-    if (sudoku.generateCalls >= kMaxAttemptsPerGame) return 1;
+    if (generateCalls >= kMaxAttemptsPerGame) return 1;
     return scoreFitsLevel(score, level) ? 1 : 0;
 }
 
-void resetAttemptCount() { sudoku.generateCalls = 0; }
-
-int checkTypedPuzzle() {
-    std::memset(sudoku.solution, 0, sizeof sudoku.solution);
+int SudokuEngine::checkTypedPuzzle() {
+    std::memset(solution, 0, sizeof solution);
     int spaces = 0;
-    for (char c : sudoku.board) {
+    for (char c : board) {
         if (c == ' ') ++spaces;
     }
     buildDigitOrders();
     buildMaskTables();
     loadBoard(spaces);
-    clearScoreCounters();
-    sudoku.solvedFlag = 0;
+    clearScoreCounters(*this);
+    solvedFlag = 0;
     return solve();
 }
-
-int difficultyScore() { return 5 * sudoku.solutionDepth + sudoku.subsetPasses + sudoku.lockedPasses; }
 
 int gradeOfScore(int score) {
     int grade = score / 10;

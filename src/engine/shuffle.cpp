@@ -1,6 +1,6 @@
 // Shuffling a full grid by line permutations that keep it valid: rows inside each band,
 // columns inside each stack, then the bands and the stacks. Digits keep their labels.
-#include "engine/operations.h"
+#include "engine/sudoku.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ constexpr int32_t tripleOrders[6][3] = {
 };
 
 // Afterwards line k holds what line order[k] held, for the three rows first + k*step.
-void permuteRows(int first, int step, const int32_t* order) {
+void permuteRows(SudokuEngine& sudoku, int first, int step, const int32_t* order) {
     for (int c = 0; c < 9; ++c) {
         char kept[3];
         for (int k = 0; k < 3; ++k) kept[k] = sudoku.board[(first + k * step) * 9 + c];
@@ -20,7 +20,7 @@ void permuteRows(int first, int step, const int32_t* order) {
     }
 }
 
-void permuteColumns(int first, int step, const int32_t* order) {
+void permuteColumns(SudokuEngine& sudoku, int first, int step, const int32_t* order) {
     for (int r = 0; r < 9; ++r) {
         char kept[3];
         for (int k = 0; k < 3; ++k) kept[k] = sudoku.board[r * 9 + first + k * step];
@@ -28,18 +28,18 @@ void permuteColumns(int first, int step, const int32_t* order) {
     }
 }
 
-const int32_t* drawOrder() { return tripleOrders[rand() % 6]; }
+const int32_t* drawOrder(SudokuEngine& sudoku) { return tripleOrders[sudoku.rand() % 6]; }
 
 }  // namespace
 
-void shuffleGrid() {
-    for (int band = 0; band < 3; ++band) permuteRows(3 * band, 1, drawOrder());
-    for (int stack = 0; stack < 3; ++stack) permuteColumns(3 * stack, 1, drawOrder());
+void SudokuEngine::shuffleGrid() {
+    for (int band = 0; band < 3; ++band) permuteRows(*this, 3 * band, 1, drawOrder(*this));
+    for (int stack = 0; stack < 3; ++stack) permuteColumns(*this, 3 * stack, 1, drawOrder(*this));
     // A whole band moves as the three rows at the same place in each band.
-    const int32_t* bands = drawOrder();
-    for (int offset = 0; offset < 3; ++offset) permuteRows(offset, 3, bands);
-    const int32_t* stacks = drawOrder();
-    for (int offset = 0; offset < 3; ++offset) permuteColumns(offset, 3, stacks);
+    const int32_t* bands = drawOrder(*this);
+    for (int offset = 0; offset < 3; ++offset) permuteRows(*this, offset, 3, bands);
+    const int32_t* stacks = drawOrder(*this);
+    for (int offset = 0; offset < 3; ++offset) permuteColumns(*this, offset, 3, stacks);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 // The solver: naked singles, then the two elimination techniques, then a guess on the first
 // cell of the smallest locked set, each guess on a fresh copy of the search level.
-#include "engine/operations.h"
 #include "engine/placed_digits.h"
 #include "engine/selections.h"
+#include "engine/sudoku.h"
 
 #include <cstring>
 
@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kDeepestGuessLevel = kSearchLevels - 1;
 
-SearchLevel& currentLevel() { return sudoku.searchStack[sudoku.searchDepth]; }
+SearchLevel& currentLevel(SudokuEngine& sudoku) { return sudoku.searchStack[sudoku.searchDepth]; }
 
 // The first empty cell with the fewest candidates, or -1.
-int fewestCandidatesCell() {
-    const SearchLevel& level = currentLevel();
+int fewestCandidatesCell(SudokuEngine& sudoku) {
+    const SearchLevel& level = currentLevel(sudoku);
     int best = -1;
     int bestCount = 10;
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -32,15 +32,15 @@ int fewestCandidatesCell() {
 
 int encodeCell(int cell) { return (cell / 9) * 16 + cell % 9; }
 
-void recordSolution() {
-    const SearchLevel& level = currentLevel();
+void recordSolution(SudokuEngine& sudoku) {
+    const SearchLevel& level = currentLevel(sudoku);
     for (int cell = 0; cell < kCellCount; ++cell) sudoku.solution[cell] = level.values[cell];
     sudoku.solvedFlag = 1;
     sudoku.solutionDepth = sudoku.searchDepth;
 }
 
 // Tries every candidate of the branch cell on a copy of the level, in ascending order.
-int guessAt(int row, int column) {
+int guessAt(SudokuEngine& sudoku, int row, int column) {
     int d = sudoku.searchDepth;
     int32_t mask = sudoku.searchStack[d].candidates[row * 9 + column];
     int sum = 0;
@@ -51,7 +51,7 @@ int guessAt(int row, int column) {
         sudoku.searchDepth = d + 1;
         sudoku.searchStack[d + 1].values[row * 9 + column] = i + 1;
         ++sudoku.searchStack[d + 1].filledCount;
-        int s = solve();
+        int s = sudoku.solve();
         if (s < 0) gaveUp = true;
         if (s >= 1) {
             sum += s;
@@ -84,11 +84,11 @@ EmptyCells emptyCellsOf(const SearchLevel& level) {
 
 // One naked-single pass: each listed cell in index order loses the digits of its row, column
 // and box, until one is left with one digit (2, and it leaves the list) or none (-2).
-int singlesPass(SearchLevel& level, PlacedDigits& placed, EmptyCells& empty) {
+int singlesPass(SudokuEngine& sudoku, SearchLevel& level, PlacedDigits& placed, EmptyCells& empty) {
     for (int i = 0; i < empty.count; ++i) {
         int cell = empty.cells[i];
         level.candidates[cell] &= freeDigits(placed, cell);
-        int resolved = resolveCell(cell / 9, cell % 9);
+        int resolved = sudoku.resolveCell(cell / 9, cell % 9);
         if (resolved == 1) {
             addPlacedDigit(placed, cell, level.values[cell]);
             --empty.count;
@@ -102,11 +102,11 @@ int singlesPass(SearchLevel& level, PlacedDigits& placed, EmptyCells& empty) {
 // Singles passes until one places nothing (0), finds a contradiction (-2) or fills the grid
 // (2): what calling applySingles until then does. Nothing but the passes changes a value
 // meanwhile, so the placed digits and the empty cells are gathered once and kept up to date.
-int runSingles(SearchLevel& level) {
+int runSingles(SudokuEngine& sudoku, SearchLevel& level) {
     PlacedDigits placed = placedDigits(level);
     EmptyCells empty = emptyCellsOf(level);
     while (level.filledCount < kCellCount) {
-        int result = singlesPass(level, placed, empty);
+        int result = singlesPass(sudoku, level, placed, empty);
         if (result <= 0) return result;
     }
     return 2;
@@ -114,13 +114,13 @@ int runSingles(SearchLevel& level) {
 
 // The technique loop: 2 when a digit was placed, -1 on a contradiction, 0 when stuck.
 // Singles are not retried between rounds that only eliminated candidates.
-int runTechniques() {
+int runTechniques(SudokuEngine& sudoku) {
     for (;;) {
-        int a = applyLockedCandidates();
+        int a = sudoku.applyLockedCandidates();
         if (a > 0) ++sudoku.lockedPasses;
         if (a < 0) return -1;
         if (a & 2) return 2;
-        int b = applySubsets();
+        int b = sudoku.applySubsets();
         if (b > 0) ++sudoku.subsetPasses;
         if (b < 0) return -1;
         if (b & 2) return 2;
@@ -130,44 +130,44 @@ int runTechniques() {
 
 }  // namespace
 
-int applySingles() {
-    SearchLevel& level = currentLevel();
+int SudokuEngine::applySingles() {
+    SearchLevel& level = currentLevel(*this);
     PlacedDigits placed = placedDigits(level);
     EmptyCells empty = emptyCellsOf(level);
-    return singlesPass(level, placed, empty);
+    return singlesPass(*this, level, placed, empty);
 }
 
-int chooseBranchCell() {
+int SudokuEngine::chooseBranchCell() {
     int best = 10;
     int result = -1;
     for (const auto& unit : unitCells) {
-        const UnitList list = listEmptyCells(currentLevel(), unit);
+        const UnitList list = listEmptyCells(currentLevel(*this), unit);
         if (list.count < 2) continue;
         int32_t unions[kLargestSelection];
         buildSelectionUnions(list, unions);
         for (int v = 1; v < (1 << list.count); ++v) {
-            int w = sudoku.bitCount[v];
+            int w = bitCount[v];
             // Only a set smaller than the best so far can replace it.
             if (w < 2 || w >= best) continue;
-            if (sudoku.bitCount[unions[v]] == w) {
+            if (bitCount[unions[v]] == w) {
                 best = w;
-                result = encodeCell(list.cells[sudoku.lowestDigit[v]]);
+                result = encodeCell(list.cells[lowestDigit[v]]);
                 if (w <= 2) return result;
             }
         }
     }
     if (best < 10) return result;
-    int cell = fewestCandidatesCell();
+    int cell = fewestCandidatesCell(*this);
     return cell < 0 ? -1 : encodeCell(cell);
 }
 
-int solve() {
-    const int d = sudoku.searchDepth;
-    while (sudoku.searchStack[d].filledCount < kCellCount) {
-        int singles = runSingles(sudoku.searchStack[d]);
+int SudokuEngine::solve() {
+    const int d = searchDepth;
+    while (searchStack[d].filledCount < kCellCount) {
+        int singles = runSingles(*this, searchStack[d]);
         if (singles < 0) return 0;
         if (singles > 0) break;
-        int techniques = runTechniques();
+        int techniques = runTechniques(*this);
         if (techniques < 0) return 0;
         if (techniques > 0) continue;
 
@@ -175,9 +175,9 @@ int solve() {
         if (d >= kDeepestGuessLevel) return -1;
         int c = chooseBranchCell();
         if (c < 0) return -1;
-        return guessAt(c >> 4, c & 15);
+        return guessAt(*this, c >> 4, c & 15);
     }
-    recordSolution();
+    recordSolution(*this);
     return 1;
 }
 

@@ -1,46 +1,41 @@
-// The one engine state, its generator, the fill's used-digit flags, the mask tables and the
-// operations on single cells of the current search level.
-#include "engine/operations.h"
+// The engine state's small operations: the fill's used-digit flags, the mask tables, the
+// operations on single cells of the current search level, and the check of the rules.
 #include "engine/placed_digits.h"
+#include "engine/sudoku.h"
 #include "engine/units.h"
 
 namespace engine {
 
-SudokuEngine sudoku;
+namespace {
 
-void srand(uint32_t seed) { sudoku.randomState = seed; }
-
-int rand() {
-    sudoku.randomState = sudoku.randomState * 214013u + 2531011u;
-    return static_cast<int>((sudoku.randomState >> 16) & 0x7FFF);
-}
-
-int isAllowed(int row, int column, char digit) {
-    int d = digit - '1';
-    int box = cellPlaces[row * 9 + column].box;
-    int used = sudoku.rowUsed[row * 9 + d] | sudoku.columnUsed[column * 9 + d] | sudoku.boxUsed[box * 9 + d];
-    return used ? 0 : 1;
-}
-
-static void setDigitFlags(int row, int column, char digit, uint8_t flag) {
+void setDigitFlags(SudokuEngine& sudoku, int row, int column, char digit, uint8_t flag) {
     int d = digit - '1';
     sudoku.rowUsed[row * 9 + d] = flag;
     sudoku.columnUsed[column * 9 + d] = flag;
     sudoku.boxUsed[cellPlaces[row * 9 + column].box * 9 + d] = flag;
 }
 
-void placeDigit(int row, int column, char digit) {
-    sudoku.board[row * 9 + column] = digit;
-    setDigitFlags(row, column, digit, 1);
+}  // namespace
+
+int SudokuEngine::isAllowed(int row, int column, char digit) const {
+    int d = digit - '1';
+    int box = cellPlaces[row * 9 + column].box;
+    int used = rowUsed[row * 9 + d] | columnUsed[column * 9 + d] | boxUsed[box * 9 + d];
+    return used ? 0 : 1;
 }
 
-void removeDigit(int row, int column) {
-    char digit = sudoku.board[row * 9 + column];
-    sudoku.board[row * 9 + column] = 0;
-    setDigitFlags(row, column, digit, 0);
+void SudokuEngine::placeDigit(int row, int column, char digit) {
+    board[row * 9 + column] = digit;
+    setDigitFlags(*this, row, column, digit, 1);
 }
 
-void buildMaskTables() {
+void SudokuEngine::removeDigit(int row, int column) {
+    char digit = board[row * 9 + column];
+    board[row * 9 + column] = 0;
+    setDigitFlags(*this, row, column, digit, 0);
+}
+
+void SudokuEngine::buildMaskTables() {
     for (int m = 0; m < 512; ++m) {
         int count = 0;
         int lowest = 9;
@@ -50,15 +45,13 @@ void buildMaskTables() {
                 lowest = bit;
             }
         }
-        sudoku.bitCount[m] = static_cast<int8_t>(count);
-        sudoku.lowestDigit[m] = static_cast<int8_t>(lowest);
+        bitCount[m] = static_cast<int8_t>(count);
+        lowestDigit[m] = static_cast<int8_t>(lowest);
     }
 }
 
-static SearchLevel& currentLevel() { return sudoku.searchStack[sudoku.searchDepth]; }
-
-int32_t cellCandidates(int row, int column) {
-    const int32_t* values = currentLevel().values;
+int32_t SudokuEngine::cellCandidates(int row, int column) const {
+    const int32_t* values = searchStack[searchDepth].values;
     if (values[row * 9 + column] > 0) return 0;
     int32_t mask = kFullMask;
     for (int i = 0; i < 9; ++i) {
@@ -72,12 +65,12 @@ int32_t cellCandidates(int row, int column) {
     return mask;
 }
 
-void loadBoard(int blankCount) {
-    sudoku.searchDepth = 0;
-    SearchLevel& level = sudoku.searchStack[0];
+void SudokuEngine::loadBoard(int blankCount) {
+    searchDepth = 0;
+    SearchLevel& level = searchStack[0];
     level.filledCount = kCellCount - blankCount;
     for (int cell = 0; cell < kCellCount; ++cell) {
-        char c = sudoku.board[cell];
+        char c = board[cell];
         level.values[cell] = (c == ' ') ? 0 : c - '0';
     }
     const PlacedDigits placed = placedDigits(level);
@@ -85,6 +78,30 @@ void loadBoard(int blankCount) {
         int value = level.values[cell];
         level.candidates[cell] = value > 0 ? (1 << (value - 1)) : freeDigits(placed, cell);
     }
+}
+
+bool hasRepeatedDigit(const char (&board)[kCellCount], RepeatedDigit* repeat) {
+    int firstCell[3][9][9];  // unit kind, unit, digit: the cell holding it, or -1
+    for (auto& kind : firstCell) {
+        for (auto& unit : kind) {
+            for (int& cell : unit) cell = -1;
+        }
+    }
+    for (int i = 0; i < kCellCount; ++i) {
+        const int d = board[i] - '1';
+        if (d < 0 || d > 8) continue;  // an empty cell
+        const CellPlace& place = cellPlaces[i];
+        const int units[3] = {place.row, place.column, place.box};
+        for (int kind = 0; kind < 3; ++kind) {
+            int& seen = firstCell[kind][units[kind]][d];
+            if (seen >= 0) {
+                if (repeat) *repeat = {i, seen, kind, units[kind]};
+                return true;
+            }
+            seen = i;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

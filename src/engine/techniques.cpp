@@ -1,21 +1,22 @@
 // The two elimination techniques: locked candidates (pointing and claiming between a box and a
 // row or column) and subsets (hidden singles, naked and hidden subsets within one unit).
-#include "engine/operations.h"
 #include "engine/selections.h"
+#include "engine/sudoku.h"
 
 namespace engine {
 
 namespace {
 
-SearchLevel& currentLevel() { return sudoku.searchStack[sudoku.searchDepth]; }
+SearchLevel& currentLevel(SudokuEngine& sudoku) { return sudoku.searchStack[sudoku.searchDepth]; }
 
 // Removes `digits` from an empty cell whose mask shares any of them. Returns 0, or twice what
 // resolveCell said when the removal settled the cell (2 placed, -2 no candidate left).
-int removeCandidates(SearchLevel& level, int cell, int32_t digits, bool& removed) {
+int removeCandidates(SudokuEngine& sudoku, SearchLevel& level, int cell, int32_t digits,
+                     bool& removed) {
     if (level.values[cell] != 0 || !(level.candidates[cell] & digits)) return 0;
     level.candidates[cell] &= ~digits;
     removed = true;
-    return 2 * resolveCell(cell / 9, cell % 9);
+    return 2 * sudoku.resolveCell(cell / 9, cell % 9);
 }
 
 // A mini-row (step 1) or mini-column (step 9): three cells from `firstCell`.
@@ -38,10 +39,12 @@ int32_t miniLineUnion(const SearchLevel& level, MiniLine line) {
 // Removes `digits` from the mini-line's cells in order. `lineUnion` is the line's union taken
 // when the band or stack began; masks only shrink since, so without a shared digit there the
 // cells have nothing to lose and are not visited.
-int removeFromMiniLine(SearchLevel& level, MiniLine line, int32_t lineUnion, int32_t digits, bool& removed) {
+int removeFromMiniLine(SudokuEngine& sudoku, SearchLevel& level, MiniLine line, int32_t lineUnion,
+                       int32_t digits, bool& removed) {
     if (!(lineUnion & digits)) return 0;
     for (int k = 0; k < 3; ++k) {
-        int result = removeCandidates(level, line.firstCell + k * line.step, digits, removed);
+        int cell = line.firstCell + k * line.step;
+        int result = removeCandidates(sudoku, level, cell, digits, removed);
         if (result != 0) return result;
     }
     return 0;
@@ -68,7 +71,7 @@ int32_t onlyOnThisLine(const MiniLineUnions& unions, int line, int box) {
 
 // Rows of a band: claiming, then pointing, for every row i and stack k. R[i][k] is the union
 // of row i's mini-row in stack k.
-int lockedInBand(SearchLevel& level, int band, bool& removed) {
+int lockedInBand(SudokuEngine& sudoku, SearchLevel& level, int band, bool& removed) {
     MiniLineUnions R;
     auto miniRow = [band](int i, int k) { return MiniLine{(3 * band + i) * 9 + 3 * k, 1}; };
     for (int i = 0; i < 3; ++i) {
@@ -80,14 +83,16 @@ int lockedInBand(SearchLevel& level, int band, bool& removed) {
             int32_t claimed = onlyInThisBox(R, i, k);
             for (int other : otherTwo[i]) {
                 if (!claimed) break;
-                int result = removeFromMiniLine(level, miniRow(other, k), R[other][k], claimed, removed);
+                int result = removeFromMiniLine(sudoku, level, miniRow(other, k), R[other][k],
+                                                claimed, removed);
                 if (result != 0) return result;
             }
             // Digits of box k only in row i leave that row in the other boxes.
             int32_t pointing = onlyOnThisLine(R, i, k);
             for (int other : otherTwo[k]) {
                 if (!pointing) break;
-                int result = removeFromMiniLine(level, miniRow(i, other), R[i][other], pointing, removed);
+                int result = removeFromMiniLine(sudoku, level, miniRow(i, other), R[i][other],
+                                                pointing, removed);
                 if (result != 0) return result;
             }
         }
@@ -97,7 +102,7 @@ int lockedInBand(SearchLevel& level, int band, bool& removed) {
 
 // Columns of a stack: pointing, then claiming, for every band b and column j. C[j][b] is the
 // union of column j's mini-column in band b.
-int lockedInStack(SearchLevel& level, int stack, bool& removed) {
+int lockedInStack(SudokuEngine& sudoku, SearchLevel& level, int stack, bool& removed) {
     MiniLineUnions C;
     auto miniColumn = [stack](int j, int b) { return MiniLine{(3 * b) * 9 + 3 * stack + j, 9}; };
     for (int j = 0; j < 3; ++j) {
@@ -109,14 +114,16 @@ int lockedInStack(SearchLevel& level, int stack, bool& removed) {
             int32_t pointing = onlyOnThisLine(C, j, b);
             for (int other : otherTwo[b]) {
                 if (!pointing) break;
-                int result = removeFromMiniLine(level, miniColumn(j, other), C[j][other], pointing, removed);
+                int result = removeFromMiniLine(sudoku, level, miniColumn(j, other), C[j][other],
+                                                pointing, removed);
                 if (result != 0) return result;
             }
             // Digits of column j only inside box b leave the box's other columns.
             int32_t claimed = onlyInThisBox(C, j, b);
             for (int other : otherTwo[j]) {
                 if (!claimed) break;
-                int result = removeFromMiniLine(level, miniColumn(other, b), C[other][b], claimed, removed);
+                int result = removeFromMiniLine(sudoku, level, miniColumn(other, b), C[other][b],
+                                                claimed, removed);
                 if (result != 0) return result;
             }
         }
@@ -125,8 +132,8 @@ int lockedInStack(SearchLevel& level, int stack, bool& removed) {
 }
 
 // Keeps only `digits` in every listed cell that `selection` picks and that has others.
-void restrictCells(const int* cells, int n, int selection, int32_t digits) {
-    SearchLevel& level = currentLevel();
+void restrictCells(SudokuEngine& sudoku, const int* cells, int n, int selection, int32_t digits) {
+    SearchLevel& level = currentLevel(sudoku);
     for (int i = 0; i < n; ++i) {
         if (!(selection & (1 << i))) continue;
         int32_t& mask = level.candidates[cells[i]];
@@ -135,11 +142,11 @@ void restrictCells(const int* cells, int n, int selection, int32_t digits) {
 }
 
 // Removes `digits` from every listed cell that `selection` picks, in list order.
-int removeFromCells(const int* cells, int n, int selection, int32_t digits) {
+int removeFromCells(SudokuEngine& sudoku, const int* cells, int n, int selection, int32_t digits) {
     bool removed = false;
     for (int i = 0; i < n; ++i) {
         if (!(selection & (1 << i))) continue;
-        int result = removeCandidates(currentLevel(), cells[i], digits, removed);
+        int result = removeCandidates(sudoku, currentLevel(sudoku), cells[i], digits, removed);
         if (result != 0) return result;
     }
     return 0;
@@ -147,7 +154,8 @@ int removeFromCells(const int* cells, int n, int selection, int32_t digits) {
 
 // One selection of a unit's empty cells against the others. Returns a technique result; sets
 // `progress` when a naked subset was found.
-int examineSelection(const int* cells, const int32_t* unions, int n, int selection, bool& progress) {
+int examineSelection(SudokuEngine& sudoku, const int* cells, const int32_t* unions, int n,
+                     int selection, bool& progress) {
     const int8_t* bits = sudoku.bitCount;
     const int everyCell = (1 << n) - 1;
     const int others = everyCell & ~selection;
@@ -163,8 +171,8 @@ int examineSelection(const int* cells, const int32_t* unions, int n, int selecti
         int32_t only = in & ~out;
         if (bits[only] > 1) return -2;
         int i = sudoku.lowestDigit[selection];
-        currentLevel().candidates[cells[i]] = only;
-        resolveCell(cells[i] / 9, cells[i] % 9);
+        currentLevel(sudoku).candidates[cells[i]] = only;
+        sudoku.resolveCell(cells[i] / 9, cells[i] % 9);
         return 2;
     }
     // Hidden subsets: digits confined to the selected cells, or to the others.
@@ -173,26 +181,26 @@ int examineSelection(const int* cells, const int32_t* unions, int n, int selecti
     // Only a restriction actually made narrows IN or OUT; narrowing them always would empty a
     // union that confines nothing and report a contradiction that is not there.
     if (bits[x] == w && bits[in] > w) {
-        restrictCells(cells, n, selection, x);
+        restrictCells(sudoku, cells, n, selection, x);
         in = x;
     }
     int32_t y = out & ~in;
     if (bits[y] > n - w) return -2;
     if (bits[y] == n - w && bits[out] > n - w) {
-        restrictCells(cells, n, others, y);
+        restrictCells(sudoku, cells, n, others, y);
         out = y;
     }
     // Naked subsets: as many digits as cells, so the rest of the unit cannot have them.
     if (bits[in] < w) return -2;
     if (bits[in] == w && (in & out)) {
         progress = true;
-        int result = removeFromCells(cells, n, others, in);
+        int result = removeFromCells(sudoku, cells, n, others, in);
         if (result != 0) return result;
     }
     if (bits[out] < n - w) return -1;
     if (bits[out] == n - w && (out & in)) {
         progress = true;
-        int result = removeFromCells(cells, n, selection, out);
+        int result = removeFromCells(sudoku, cells, n, selection, out);
         if (result != 0) return result;
     }
     return 0;
@@ -200,23 +208,23 @@ int examineSelection(const int* cells, const int32_t* unions, int n, int selecti
 
 }  // namespace
 
-int applyLockedCandidates() {
+int SudokuEngine::applyLockedCandidates() {
     bool removed = false;
-    SearchLevel& level = currentLevel();
+    SearchLevel& level = currentLevel(*this);
     for (int band = 0; band < 3; ++band) {
-        int result = lockedInBand(level, band, removed);
+        int result = lockedInBand(*this, level, band, removed);
         if (result != 0) return result;
     }
     for (int stack = 0; stack < 3; ++stack) {
-        int result = lockedInStack(level, stack, removed);
+        int result = lockedInStack(*this, level, stack, removed);
         if (result != 0) return result;
     }
     return removed ? 1 : 0;
 }
 
-int applySubsets() {
+int SudokuEngine::applySubsets() {
     bool progress = false;
-    const SearchLevel& level = currentLevel();
+    const SearchLevel& level = currentLevel(*this);
     for (const auto& unit : unitCells) {
         // The copies of the masks taken here stay fixed while this unit's eliminations change
         // the masks themselves.
@@ -226,7 +234,8 @@ int applySubsets() {
         int32_t unions[kLargestSelection];
         buildSelectionUnions(list, unions);
         for (int k = smallSelections.first[n]; k < smallSelections.first[n + 1]; ++k) {
-            int result = examineSelection(list.cells, unions, n, smallSelections.selections[k], progress);
+            int selection = smallSelections.selections[k];
+            int result = examineSelection(*this, list.cells, unions, n, selection, progress);
             if (result != 0) return result;
         }
     }

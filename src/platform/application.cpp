@@ -3,16 +3,11 @@
 
 namespace platform {
 
-PlatformModules* platformModules = nullptr;
-
 Application::Application() {
     createSurface(modules.backBuffer, kBackBufferWidth, kBackBufferHeight);
 }
 
-// A module pointer left behind by a deleted object would lead into freed memory.
-Application::~Application() {
-    if (platformModules == &modules) platformModules = nullptr;
-}
+Application::~Application() = default;
 
 int32_t Application::configureFramework(FrameworkSettings&) { return 0; }
 int32_t Application::configureDisplay(DisplaySettings&) { return 0; }

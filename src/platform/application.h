@@ -45,17 +45,13 @@ struct CommandLine {
     char** argv = nullptr;
 };
 
-// The modules every part of the game reaches through `platformModules`.
+// The modules the application object provides (`Application::modules`).
 struct PlatformModules {
     BackBuffer backBuffer;  // 240 x 320, black at start; presented after every frame
     Audio audio;
     InputState input;
     AppClock clock;
 };
-
-// Set by the game's application object when it is constructed; null before. Through it the
-// game reaches the modules of the one application object of the process.
-extern PlatformModules* platformModules;
 
 // The application base class. A host creates the object through createGameApp and calls the
 // hooks in this order (the declaration order is the order of their slots):

@@ -67,7 +67,7 @@ int loadConfig(GameState& game) {
         keepDamaged(kConfigName);
         return 0;
     }
-    std::copy(std::begin(stats), std::end(stats), shared.levelStats);
+    std::copy(std::begin(stats), std::end(stats), game.shared.levelStats);
     game.manualMarks = in.u8();
     game.soundOn = in.u8();
     return 1;
@@ -77,7 +77,7 @@ int saveConfig(const GameState& game) {
     uint8_t bytes[kConfigFileSize];
     ByteWriter out{bytes};
     out.zeros(kReservedSize);
-    for (const LevelStats& stats : shared.levelStats) encodeStats(out, stats);
+    for (const LevelStats& stats : game.shared.levelStats) encodeStats(out, stats);
     out.u8(game.manualMarks);
     out.u8(game.soundOn);
     return writeExactly(kConfigName, bytes, kConfigFileSize) ? 1 : 0;

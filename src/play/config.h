@@ -15,9 +15,9 @@ namespace play {
 constexpr int kConfigFileSize = 974;
 constexpr int kLevelStatsSize = 188;
 
-// Reads shared.levelStats, game.manualMarks and game.soundOn. 1 loaded, 0 not: a missing file
-// leaves the defaults; so does a damaged one (not 974 bytes, or impossible statistics), which
-// is kept as "gameconfig.sav.damaged".
+// Reads game.shared.levelStats, game.manualMarks and game.soundOn. 1 loaded, 0 not: a missing
+// file leaves the defaults; so does a damaged one (not 974 bytes, or impossible statistics),
+// which is kept as "gameconfig.sav.damaged".
 int loadConfig(GameState& game);
 
 // 1 written, 0 not; a failed write leaves the old file as it was.

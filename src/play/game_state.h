@@ -4,22 +4,23 @@
 
 #include <cstdint>
 
+#include "engine/sudoku.h"
+
 namespace play {
 
 // Cells are (x, y), x the screen column 0..8 from the left, y the screen row 0..8 from the top.
 // Every 81-cell array is indexed x*9 + y (the grid column by column); the box of a cell is
 // (x/3)*3 + y/3. A digit d is 0..8 for the digits 1..9. The grid itself (`board`, `solution`)
-// is the engine's: engine::sudoku.board and engine::sudoku.solution.
-constexpr int kCellCount = 81;
+// is the game's engine's: game.engine.board and game.engine.solution.
+constexpr int kCellCount = engine::kCellCount;
 constexpr int kMarkCount = 729;    // 81 cells x 9 digits: index (x*9 + y)*9 + d
-constexpr int kLevelCount = 5;     // Easy, Normal, Hard, Extreme, Impossible
+constexpr int kLevelCount = engine::kLevelCount;  // Easy, Normal, Hard, Extreme, Impossible
 constexpr int kThemeCount = 9;
 constexpr int kHistorySize = 162;  // room for 162 records, at most 160 recorded
 constexpr int kHistoryLimit = 160;
 constexpr int kRedoLimit = 80;     // redo acts only while fewer records are in force
 
-inline constexpr const char* levelNames[kLevelCount] = {"Easy", "Normal", "Hard", "Extreme",
-                                                        "Impossible"};
+using engine::levelNames;
 
 // The undo and redo records. Records 0..count-1 are the digits placed so far, oldest first;
 // those from count upward are kept after an undo so a redo can apply them again.
@@ -53,6 +54,31 @@ struct ViewState {
     int16_t digitBarZoom = 0;  // 8 when the selection moves, counted down to 0
 };
 
+// The statistics of one level: 188 bytes in the configuration file.
+struct LevelStats {
+    int32_t solvedCount = 0;
+    int32_t totalSeconds = 0;
+    int32_t bestSeconds[5] = {};  // ascending; 0 marks an empty place, only after filled ones
+    char bestNames[5][32] = {};   // zero-terminated, at most 13 characters
+};
+
+// The values several screens share, held by the game (`game.shared`).
+// `themeIndex` belongs to the themes but travels in the game-state file: play only stores
+// and restores it (clamped to 0..8 on loading). Play never applies a theme; after loadGame
+// returns 1 the application applies the theme `themeIndex` names.
+struct SharedState {
+    int16_t DialogId = 0;  // dialog shown over the game screen, 0 for none
+    int16_t themeIndex = 8;  // "Metal"
+    int32_t statsLevel = -1;   // level of the statistics dialog, -1 = the current game's
+    int32_t newBestRank = -1;  // place 0..4 of the best time just recorded, -1 for none
+    int16_t keyboardKey = 0;   // selected key 0..36 of the on-screen keyboard
+    LevelStats levelStats[kLevelCount];
+    int32_t clockTick = 0;     // clockMillis when elapsedSeconds last advanced
+    char introText[256] = {};  // drawn during the intro fade
+    char nameText[32] = {};    // the name typed in the best-time dialog
+    int16_t nameLength = 0;    // at most 13
+};
+
 // The game in progress. Flags are 0 or 1. Fields marked "stored" travel in the game-state file.
 struct GameState {
     uint32_t puzzleSeed = 0;  // stored; the seed the engine generated the puzzle from
@@ -78,33 +104,9 @@ struct GameState {
     uint8_t manualMarks = 0;  // kept in the configuration file; the inverse of autoMarks
     uint8_t soundOn = 1;      // kept in the configuration file
     uint8_t autoMarks = 1;    // stored; the option, applied at the next new game
-};
 
-// The statistics of one level: 188 bytes in the configuration file.
-struct LevelStats {
-    int32_t solvedCount = 0;
-    int32_t totalSeconds = 0;
-    int32_t bestSeconds[5] = {};  // ascending; 0 marks an empty place, only after filled ones
-    char bestNames[5][32] = {};   // zero-terminated, at most 13 characters
+    engine::SudokuEngine engine;  // the game's own engine; its board and solution are stored
+    SharedState shared;
 };
-
-// The values several screens share, one instance for the whole run (`shared`).
-// `themeIndex` belongs to the themes but travels in the game-state file: play only stores
-// and restores it (clamped to 0..8 on loading). Play never applies a theme; after loadGame
-// returns 1 the application applies the theme `themeIndex` names.
-struct SharedState {
-    int16_t DialogId = 0;  // dialog shown over the game screen, 0 for none
-    int16_t themeIndex = 8;  // "Metal"
-    int32_t statsLevel = -1;   // level of the statistics dialog, -1 = the current game's
-    int32_t newBestRank = -1;  // place 0..4 of the best time just recorded, -1 for none
-    int16_t keyboardKey = 0;   // selected key 0..36 of the on-screen keyboard
-    LevelStats levelStats[kLevelCount];
-    int32_t clockTick = 0;     // clockMillis when elapsedSeconds last advanced
-    char introText[256] = {};  // drawn during the intro fade
-    char nameText[32] = {};    // the name typed in the best-time dialog
-    int16_t nameLength = 0;    // at most 13
-};
-
-extern SharedState shared;
 
 }  // namespace play

@@ -17,9 +17,9 @@ void undoMove(GameState& game, platform::Audio& audio) {
     // Erasing may have left the record's cell empty or refilled it with another digit, so the
     // flags cleared are those of the digit that stands there now; otherwise a digit would stay
     // flagged with none on the board and be refused for the rest of the game.
-    char standing = engine::sudoku.board[c];
+    char standing = game.engine.board[c];
     if (standing != ' ') setPresence(game, x, y, standing - '1', 0);
-    engine::sudoku.board[c] = ' ';
+    game.engine.board[c] = ' ';
     if (game.manualMarks == 0) refreshMarks(game);
     if (k >= 1) {
         game.cursorX = history.cells[k - 1].x;
@@ -38,10 +38,10 @@ void redoMove(GameState& game, platform::Audio& audio) {
     int y = history.cells[k].y;
     int c = x * 9 + y;
     // A filled cell is left alone: writing over it would keep the old digit's flags set.
-    if (engine::sudoku.board[c] != ' ') return;
+    if (game.engine.board[c] != ' ') return;
     if (game.ownPuzzle == 1) game.ownGiven[c] = 1;
     setPresence(game, x, y, digit - '1', 1);
-    engine::sudoku.board[c] = digit;
+    game.engine.board[c] = digit;
     if (game.manualMarks == 0) refreshMarks(game);
     game.cursorX = x;
     game.cursorY = y;

@@ -7,6 +7,7 @@
 
 #include "engine/sudoku.h"
 #include "platform/font.h"
+#include "play/dialogs.h"
 #include "play/effects.h"
 #include "play/presence.h"
 #include "play/statistics.h"
@@ -41,15 +42,10 @@ void resetView(ViewState& view) {
     view = fresh;
 }
 
-void generateBoard(GameState& game) {
-    engine::resetAttemptCount();
-    while (engine::generatePuzzle(game.puzzleSeed, game.level) == 0) game.puzzleSeed += 20;
-}
-
 void takeGivens(GameState& game) {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            char cell = engine::sudoku.board[x * 9 + y];
+            char cell = game.engine.board[x * 9 + y];
             game.editable[x * 9 + y] = cell == ' ' ? 1 : 0;
             if (cell != ' ') setPresence(game, x, y, cell - '1', 1);
         }
@@ -59,48 +55,29 @@ void takeGivens(GameState& game) {
 // Completion of the game by the digit just entered; true when the digit's sound is due.
 bool completeGame(GameState& game) {
     game.solved = 1;
-    shared.DialogId = 1;
+    game.shared.DialogId = kWellDoneBox;
     // A typed-in puzzle is not scored: its stopped clock would read 0, the mark of an empty
     // place, and game.level is the previous game's.
     if (game.scoresOff == 1 || game.ownPuzzle == 1) return false;
-    return recordResult(game.level, game.elapsedSeconds) < 0;
-}
-
-// Whether a digit stands twice in a column, row or box. Redo does not examine the rules, and
-// a file may hold any digits, so a typed grid can break them.
-bool hasRepeatedDigit() {
-    uint8_t seen[3][81] = {};
-    for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 9; ++y) {
-            char cell = engine::sudoku.board[x * 9 + y];
-            if (cell == ' ') continue;
-            int d = cell - '1';
-            uint8_t* flags[3] = {&seen[0][x * 9 + d], &seen[1][y * 9 + d],
-                                 &seen[2][boxOf(x, y) * 9 + d]};
-            for (uint8_t* flag : flags) {
-                if (*flag) return true;
-                *flag = 1;
-            }
-        }
-    }
-    return false;
+    return recordResult(game, game.level, game.elapsedSeconds) < 0;
 }
 
 }  // namespace
 
 void setUpNewGame(GameState& game, platform::Audio& audio, uint32_t tickCount) {
     game.gameReady = 1;
-    std::memset(engine::sudoku.board, ' ', sizeof engine::sudoku.board);
-    std::memset(engine::sudoku.solution, 0, sizeof engine::sudoku.solution);
+    std::memset(game.engine.board, ' ', sizeof game.engine.board);
+    std::memset(game.engine.solution, 0, sizeof game.engine.solution);
     clearGameFields(game);
     resetView(game.view);
     game.manualMarks = game.autoMarks ? 0 : 1;
-    std::snprintf(shared.introText, sizeof shared.introText, "Creating New Sudoku . . .");
+    std::snprintf(game.shared.introText, sizeof game.shared.introText,
+                  "Creating New Sudoku . . .");
     game.puzzleSeed = tickCount;
-    if (game.ownPuzzle == 0) generateBoard(game);
+    if (game.ownPuzzle == 0) game.puzzleSeed = game.engine.generateGame(tickCount, game.level);
     takeGivens(game);
     if (game.manualMarks == 0) refreshMarks(game);
-    playEffect(game, audio, kSoundNewGame);
+    playEffect(game, audio, kSoundStart);
 }
 
 int canPlace(const GameState& game, int x, int y, int d) {
@@ -121,7 +98,7 @@ void refreshMarks(GameState& game) {
 
 int enterDigit(GameState& game, platform::Audio& audio, int x, int y, int d) {
     int c = x * 9 + y;
-    if (game.solutionShown == 1 || game.editable[c] == 0 || engine::sudoku.board[c] != ' ') {
+    if (game.solutionShown == 1 || game.editable[c] == 0 || game.engine.board[c] != ' ') {
         return 0;
     }
     if (game.manualMarks == 0 && game.marks[c * 9 + d] == 0) return 0;
@@ -135,7 +112,7 @@ int enterDigit(GameState& game, platform::Audio& audio, int x, int y, int d) {
         if (canPlace(game, x, y, d) == 0) return 0;
         game.ownGiven[c] = 1;
     }
-    engine::sudoku.board[c] = static_cast<char>('1' + d);
+    game.engine.board[c] = static_cast<char>('1' + d);
     game.view.entryAnim[c] = 256;
     setPresence(game, x, y, d, 1);
     MoveHistory& history = game.history;
@@ -144,19 +121,19 @@ int enterDigit(GameState& game, platform::Audio& audio, int x, int y, int d) {
         history.cells[history.count] = {x, y};
         ++history.count;
     }
-    if (isSolved() && !completeGame(game)) return 1;
+    if (isSolved(game) && !completeGame(game)) return 1;
     playEffect(game, audio, d);
     return 1;
 }
 
 int eraseDigit(GameState& game, platform::Audio& audio, int x, int y) {
     int c = x * 9 + y;
-    if (game.solutionShown == 1 || game.editable[c] == 0 || engine::sudoku.board[c] == ' ') {
+    if (game.solutionShown == 1 || game.editable[c] == 0 || game.engine.board[c] == ' ') {
         return 0;
     }
     if (game.ownPuzzle == 1) game.ownGiven[c] = 0;
-    setPresence(game, x, y, engine::sudoku.board[c] - '1', 0);
-    engine::sudoku.board[c] = ' ';
+    setPresence(game, x, y, game.engine.board[c] - '1', 0);
+    game.engine.board[c] = ' ';
     game.view.digitChoice = -1;
     // The newest record is withdrawn whichever cell was erased; its ' ' keeps redo off it.
     MoveHistory& history = game.history;
@@ -188,9 +165,9 @@ void moveCursor(GameState& game, int direction) {
     game.view.digitChoice = -1;
 }
 
-int isSolved() {
+int isSolved(const GameState& game) {
     for (int c = 0; c < kCellCount; ++c) {
-        if (engine::sudoku.board[c] != '0' + engine::sudoku.solution[c]) return 0;
+        if (game.engine.board[c] != '0' + game.engine.solution[c]) return 0;
     }
     return 1;
 }
@@ -198,8 +175,8 @@ int isSolved() {
 void showFirstWrong(GameState& game) {
     if (game.ownPuzzle == 1) return;
     for (int c = 0; c < kCellCount; ++c) {
-        char cell = engine::sudoku.board[c];
-        if (cell == ' ' || cell == '0' + engine::sudoku.solution[c]) continue;
+        char cell = game.engine.board[c];
+        if (cell == ' ' || cell == '0' + game.engine.solution[c]) continue;
         game.cursorX = game.view.wrongX = c / 9;
         game.cursorY = game.view.wrongY = c % 9;
         game.view.wrongFlash = 80;
@@ -219,17 +196,19 @@ void toggleSolution(GameState& game) {
     if (game.ownPuzzle == 0 || wasShown == 1) return;
 
     char typed[kCellCount];
-    std::memcpy(typed, engine::sudoku.board, sizeof typed);
+    std::memcpy(typed, game.engine.board, sizeof typed);
     // The engine's check takes a grid that keeps the rules; one that breaks them is no puzzle.
-    if (!hasRepeatedDigit() && engine::checkTypedPuzzle() == engine::kSolveUnique) {
+    // Redo does not examine the rules, and a file may hold any digits, so a typed grid can.
+    if (!engine::hasRepeatedDigit(game.engine.board) &&
+        game.engine.checkTypedPuzzle() == engine::kSolveUnique) {
         std::memset(game.view.entryAnim, 0, sizeof game.view.entryAnim);
-        shared.DialogId = 4;
+        game.shared.DialogId = kGradeMessage;
         return;
     }
     game.solutionShown = 0;
-    std::memcpy(engine::sudoku.board, typed, sizeof typed);
-    std::memset(engine::sudoku.solution, 0, sizeof engine::sudoku.solution);
-    shared.DialogId = 5;
+    std::memcpy(game.engine.board, typed, sizeof typed);
+    std::memset(game.engine.solution, 0, sizeof game.engine.solution);
+    game.shared.DialogId = kInvalidPuzzle;
 }
 
 void requestNewGame(GameState& game, platform::BackBuffer& screen,
@@ -240,7 +219,7 @@ void requestNewGame(GameState& game, platform::BackBuffer& screen,
     platform::drawTextAlpha(screen, 30, 60, introFont, "Creating New Sudoku . . .", 0);
     game.view.menuOpen = 0;
     game.view.openSubmenu = 0;
-    shared.DialogId = 0;
+    game.shared.DialogId = kNoDialog;
 }
 
 void closeDialog(GameState& game) {
@@ -249,7 +228,7 @@ void closeDialog(GameState& game) {
     game.view.menuItem = 0;
     game.view.submenuItem = 0;
     game.view.slotIndex = 0;
-    shared.DialogId = 0;
+    game.shared.DialogId = kNoDialog;
 }
 
 const char* formatTime(int32_t seconds, char (&text)[kTimeTextSize]) {

@@ -16,7 +16,7 @@ namespace play {
 // Sounds are played only while game.soundOn is 1.
 
 // Sets up the game at game.level (or the empty grid of an own puzzle), seeded with
-// tickCount; generation runs until the engine accepts. Plays sound 13.
+// tickCount; the game's engine generates until it accepts an attempt. Plays kSoundStart.
 void setUpNewGame(GameState& game, platform::Audio& audio, uint32_t tickCount);
 
 // 1 when no presence flag holds digit d in the column, row or box of (x, y).
@@ -25,7 +25,7 @@ int canPlace(const GameState& game, int x, int y, int d);
 void refreshMarks(GameState& game);
 
 // After either call, whatever its result, the caller runs refreshMarks when manualMarks is 0.
-// enterDigit records a completed game (statistics, DialogId 1 or 17).
+// enterDigit records a completed game (statistics, kWellDoneBox or kNewBestTimeDialog).
 int enterDigit(GameState& game, platform::Audio& audio, int x, int y, int d);
 int eraseDigit(GameState& game, platform::Audio& audio, int x, int y);
 
@@ -36,8 +36,8 @@ enum Direction { Left = 0, Right = 1, Up = 2, Down = 3 };
 // Left and right run through the cells in reading order; every move wraps at the edges.
 void moveCursor(GameState& game, int direction);
 
-// 1 when every cell of the board holds its solution digit.
-int isSolved();
+// 1 when every cell of the game's board holds its solution digit.
+int isSolved(const GameState& game);
 
 // Hints: puts the cursor and the wrong-cell marker on the first wrong digit in index order.
 void showFirstWrong(GameState& game);
@@ -45,7 +45,8 @@ void showFirstWrong(GameState& game);
 void stepWrongFlash(GameState& game);
 
 // Solve: shows or hides the solution; in own-puzzle mode showing it checks the typed grid
-// (DialogId 4 when it has exactly one solution, else 5 with the grid restored as typed).
+// (kGradeMessage when it has exactly one solution, else kInvalidPuzzle with the grid restored
+// as typed).
 void toggleSolution(GameState& game);
 
 // A new game at the same level on the next frame. Paints "Creating New Sudoku . . ." in

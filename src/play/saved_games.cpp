@@ -108,11 +108,11 @@ void takeGame(const StoredGame& s, GameState& game) {
     game.solved = s.solved;
     game.elapsedSeconds = s.elapsedSeconds;
     game.puzzleSeed = s.puzzleSeed;
-    std::memcpy(engine::sudoku.board, s.board, sizeof s.board);
-    std::memcpy(engine::sudoku.solution, s.solution, sizeof s.solution);
+    std::memcpy(game.engine.board, s.board, sizeof s.board);
+    std::memcpy(game.engine.solution, s.solution, sizeof s.solution);
     game.scoresOff = s.scoresOff;
     game.autoMarks = s.autoMarks;
-    shared.themeIndex = s.themeIndex < 0 ? 0 : s.themeIndex > 8 ? 8 : s.themeIndex;
+    game.shared.themeIndex = s.themeIndex < 0 ? 0 : s.themeIndex > 8 ? 8 : s.themeIndex;
 }
 
 }  // namespace
@@ -145,10 +145,10 @@ void encodeGame(const GameState& game, uint8_t (&bytes)[kGameFileSize]) {
     out.u8(game.solved);
     out.i32(game.elapsedSeconds);
     out.u32(game.puzzleSeed);
-    out.bytes(engine::sudoku.board, sizeof engine::sudoku.board);
-    for (int32_t value : engine::sudoku.solution) out.i32(value);
+    out.bytes(game.engine.board, sizeof game.engine.board);
+    for (int32_t value : game.engine.solution) out.i32(value);
     out.u8(game.scoresOff);
-    out.i16(shared.themeIndex);
+    out.i16(game.shared.themeIndex);
     out.u8(game.autoMarks);
 }
 
@@ -178,7 +178,8 @@ int loadGame(GameState& game, int slot) {
     game.view.redoFlash = 0;
     takeGame(stored, game);
     game.manualMarks = game.autoMarks ? 0 : 1;
-    std::snprintf(shared.introText, sizeof shared.introText, "Resuming Last Sudoku . . .");
+    std::snprintf(game.shared.introText, sizeof game.shared.introText,
+                  "Resuming Last Sudoku . . .");
     return 1;
 }
 

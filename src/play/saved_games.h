@@ -25,7 +25,7 @@ constexpr int kSlotCount = 10;
 constexpr size_t kSlotNameSize = 24;
 const char* slotFileName(int slot, char (&name)[kSlotNameSize]);
 
-// The byte image of the game: game, the engine's board and solution, shared.themeIndex.
+// The byte image of the game: game, the engine's board and solution, game.shared.themeIndex.
 void encodeGame(const GameState& game, uint8_t (&bytes)[kGameFileSize]);
 
 // 1 written, 0 not: nothing is written while the puzzle is solved, and a failed write leaves
@@ -35,7 +35,7 @@ int saveGame(const GameState& game, int slot);
 // 1 loaded, 0 not. A missing file changes nothing. So does a damaged one (not 2,297 bytes, or
 // a value the game never writes), which is kept as "NAME.damaged". A loaded game has an empty
 // history and resumes with "Resuming Last Sudoku . . ."; an out-of-range themeIndex is taken
-// as the nearer of 0 and 8. The caller then applies the theme shared.themeIndex names.
+// as the nearer of 0 and 8. The caller then applies the theme game.shared.themeIndex names.
 int loadGame(GameState& game, int slot);
 
 // 1 when slot is 1..10 and its file exists.

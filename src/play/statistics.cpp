@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "play/dialogs.h"
 #include "play/operations.h"
 
 namespace play {
@@ -31,8 +32,8 @@ void appendBestTimes(char (&text)[kDialogTextSize], const LevelStats& stats) {
 
 }  // namespace
 
-int recordResult(int level, int32_t seconds) {
-    LevelStats& stats = shared.levelStats[level];
+int recordResult(GameState& game, int level, int32_t seconds) {
+    LevelStats& stats = game.shared.levelStats[level];
     ++stats.solvedCount;
     stats.totalSeconds += seconds;
     for (int i = 0; i < 5; ++i) {
@@ -42,30 +43,30 @@ int recordResult(int level, int32_t seconds) {
             std::memcpy(stats.bestNames[j], stats.bestNames[j - 1], sizeof stats.bestNames[j]);
         }
         stats.bestSeconds[i] = seconds;
-        shared.newBestRank = i;
-        shared.DialogId = 17;
+        game.shared.newBestRank = i;
+        game.shared.DialogId = kNewBestTimeDialog;
         return i;
     }
     return -1;
 }
 
-void acceptName(const GameState& game) {
-    int rank = shared.newBestRank;
+void acceptName(GameState& game) {
+    int rank = game.shared.newBestRank;
     if (rank >= 0 && rank < 5) {
-        char (&name)[32] = shared.levelStats[game.level].bestNames[rank];
-        std::memcpy(name, shared.nameText, sizeof name);
+        char (&name)[32] = game.shared.levelStats[game.level].bestNames[rank];
+        std::memcpy(name, game.shared.nameText, sizeof name);
         name[sizeof name - 1] = '\0';
     }
-    shared.newBestRank = -1;
-    shared.nameLength = 0;
-    std::memset(shared.nameText, 0, sizeof shared.nameText);
-    shared.DialogId = 1;
+    game.shared.newBestRank = -1;
+    game.shared.nameLength = 0;
+    std::memset(game.shared.nameText, 0, sizeof game.shared.nameText);
+    game.shared.DialogId = kWellDoneBox;
 }
 
-void buildStatisticsText(const GameState& game, char (&text)[kDialogTextSize]) {
-    if (shared.statsLevel == -1) shared.statsLevel = game.level;
-    const int shown = shared.statsLevel;
-    const LevelStats& stats = shared.levelStats[shown];
+void buildStatisticsText(GameState& game, char (&text)[kDialogTextSize]) {
+    if (game.shared.statsLevel == -1) game.shared.statsLevel = game.level;
+    const int shown = game.shared.statsLevel;
+    const LevelStats& stats = game.shared.levelStats[shown];
     char time[kTimeTextSize];
     text[0] = '\0';
     if (game.ownPuzzle == 1) {
@@ -92,7 +93,7 @@ void buildWellDoneText(const GameState& game, char (&text)[kDialogTextSize]) {
            "elapsed time: %s\r\n\r\n",
            levelNames[game.level], formatTime(game.elapsedSeconds, time));
     append(text, "Top5 best times of this level\r\n");
-    appendBestTimes(text, shared.levelStats[game.level]);
+    appendBestTimes(text, game.shared.levelStats[game.level]);
 }
 
 }  // namespace play

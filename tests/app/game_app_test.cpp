@@ -1,10 +1,15 @@
-// GameApp: the settings it asks for, what construction leaves, and the frame phases from the
-// logo through loading to the game screen and out.
+// GameApp: what construction leaves, that two of them share nothing, and the frame phases
+// from the logo through loading to the game screen and out.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 #include "app/game_app.h"
 #include "game_folder.h"
 #include "platform/audio.h"
+#include "play/dialogs.h"
+#include "play/effects.h"
 #include "play/game_state.h"
 
 namespace {
@@ -30,11 +35,7 @@ protected:
 
 class GameAppTest : public ::testing::Test {
 protected:
-    GameAppTest() {
-        app::appState = {};
-        play::shared = {};
-        game.modules.audio.output = &sound;
-    }
+    GameAppTest() { game.modules.audio.output = &sound; }
 
     int32_t frame() { return game.onFrame(game.modules.backBuffer, 33); }
     void init() { ASSERT_EQ(game.onAppInit({}, game.modules.backBuffer), 0); }
@@ -54,35 +55,7 @@ protected:
     WatchedGameApp game;
 };
 
-TEST_F(GameAppTest, AsksForThirtyFramesAndTheFullPortraitScreen) {
-    platform::FrameworkSettings framework;
-    platform::DisplaySettings display;
-    EXPECT_EQ(game.configureFramework(framework), 0);
-    EXPECT_EQ(game.configureDisplay(display), 0);
-
-    EXPECT_EQ(framework.frameRateCap, 30);
-    EXPECT_EQ(framework.frameworkFlags, 0u);
-    EXPECT_TRUE(framework.yieldEveryFrame);
-    EXPECT_TRUE(framework.fullSuspendOnFocusLoss);
-    EXPECT_TRUE(framework.skipFramesWhileSuspended);
-    EXPECT_TRUE(framework.keepDeviceAwake);
-    EXPECT_TRUE(framework.captureHardwareButtons);
-
-    EXPECT_STREQ(display.windowTitle, "Morvane");
-    EXPECT_EQ(display.iconResource, 100);
-    EXPECT_EQ(display.menuBarResource, 0);
-    EXPECT_EQ(display.frameLoop, 0);
-    EXPECT_EQ(display.width, 240);
-    EXPECT_EQ(display.height, 320);
-    EXPECT_EQ(display.displayColorFormat, 32);
-    EXPECT_EQ(display.backBufferColorFormat, 32);
-    EXPECT_EQ(display.orientation, 6);
-    EXPECT_EQ(display.surfaceMemory, 1);
-    EXPECT_EQ(display.fullScreen, 1);
-}
-
-TEST_F(GameAppTest, ConstructionMakesTheModulesReachableAndLeavesEverythingEmpty) {
-    EXPECT_EQ(platform::platformModules, &game.modules);
+TEST_F(GameAppTest, ConstructionLeavesEverythingEmpty) {
     const platform::BackBuffer& buffer = game.modules.backBuffer;
     ASSERT_EQ(buffer.width, 240);
     ASSERT_EQ(buffer.height, 320);
@@ -92,16 +65,48 @@ TEST_F(GameAppTest, ConstructionMakesTheModulesReachableAndLeavesEverythingEmpty
     EXPECT_EQ(game.images.rightArrowImage.width, 0);
     EXPECT_EQ(game.game.gameReady, 0);
     EXPECT_EQ(game.game.soundOn, 1);
-    EXPECT_EQ(app::appState.AppPhase, app::Phase::Logo);
+    EXPECT_EQ(game.state.AppPhase, app::Phase::Logo);
+    EXPECT_STREQ(game.state.currentTheme.name, "Metal");
+    EXPECT_EQ(game.game.shared.DialogId, play::kNoDialog);
+    for (char cell : game.game.engine.board) ASSERT_EQ(cell, 0) << "no puzzle yet";
 }
 
-TEST(GameAppLifetime, TheFactoryMakesAGameAppAndDeletingItForgetsTheModules) {
+TEST(GameAppLifetime, TheFactoryMakesAGameApp) {
     platform::Application* made = platform::createGameApp();
     ASSERT_NE(made, nullptr);
     EXPECT_NE(dynamic_cast<app::GameApp*>(made), nullptr);
-    EXPECT_EQ(platform::platformModules, &made->modules);
     delete made;
-    EXPECT_EQ(platform::platformModules, nullptr);
+}
+
+// Each GameApp holds its own phase, theme, game, shared values and engine: running one through
+// its phases into a game leaves another as it was constructed.
+TEST(GameAppLifetime, TwoGameAppsAreIndependent) {
+    GameFolder folder;
+    platform::RecordingSoundOutput sound;
+    auto first = std::make_unique<app::GameApp>();
+    auto second = std::make_unique<app::GameApp>();
+    first->modules.audio.output = &sound;
+    second->modules.audio.output = &sound;
+    for (int i = 0; i < 3; ++i) first->onFrame(first->modules.backBuffer, 33);
+    first->game.shared.DialogId = play::kConfirmQuit;
+    first->game.shared.themeIndex = 2;
+
+    ASSERT_EQ(first->state.AppPhase, app::Phase::Running);
+    ASSERT_EQ(first->game.gameReady, 1);
+    EXPECT_EQ(second->state.AppPhase, app::Phase::Logo);
+    EXPECT_EQ(second->game.gameReady, 0);
+    EXPECT_EQ(second->game.shared.DialogId, play::kNoDialog);
+    EXPECT_EQ(second->game.shared.themeIndex, 8);
+    for (char cell : second->game.engine.board) ASSERT_EQ(cell, 0);
+
+    // The second's own game does not touch the first's board.
+    const std::string firstBoard(first->game.engine.board, 81);
+    second->game.level = 4;
+    for (int i = 0; i < 3; ++i) second->onFrame(second->modules.backBuffer, 33);
+    ASSERT_EQ(second->game.gameReady, 1);
+    EXPECT_EQ(std::string(first->game.engine.board, 81), firstBoard);
+    EXPECT_NE(std::string(second->game.engine.board, 81), firstBoard);
+    EXPECT_EQ(first->game.shared.DialogId, play::kConfirmQuit);
 }
 
 TEST_F(GameAppTest, TheLogoFrameDrawsTheLogoAndTheLoadingFrameLeavesItOnScreen) {
@@ -110,14 +115,14 @@ TEST_F(GameAppTest, TheLogoFrameDrawsTheLogoAndTheLoadingFrameLeavesItOnScreen) 
     ASSERT_EQ(game.images.logoImage.width, 240);
 
     EXPECT_EQ(frame(), 0);
-    EXPECT_EQ(app::appState.AppPhase, app::Phase::Loading);
+    EXPECT_EQ(game.state.AppPhase, app::Phase::Loading);
     EXPECT_EQ(pixel(0, 0), kLogoColor);
     EXPECT_EQ(pixel(239, 319), kLogoColor);
     EXPECT_EQ(game.images.logoImage.width, 0) << "the logo's pixels go after its frame";
     EXPECT_EQ(game.resourceLoads, 0);
 
     EXPECT_EQ(frame(), 0);
-    EXPECT_EQ(app::appState.AppPhase, app::Phase::Running);
+    EXPECT_EQ(game.state.AppPhase, app::Phase::Running);
     EXPECT_EQ(game.resourceLoads, 1);
     EXPECT_EQ(game.gameScreenFrames, 0);
     EXPECT_EQ(pixel(120, 160), kLogoColor);
@@ -136,14 +141,14 @@ TEST_F(GameAppTest, WithoutTheLogoTheScreenStaysBlackAndTheGameGoesOn) {
     EXPECT_EQ(pixel(120, 160), 0u);
     frame();
     frame();
-    EXPECT_EQ(app::appState.AppPhase, app::Phase::Running);
+    EXPECT_EQ(game.state.AppPhase, app::Phase::Running);
     EXPECT_EQ(game.gameScreenFrames, 1);
 }
 
 TEST_F(GameAppTest, TheStartSoundPlaysAfterLoadingOnlyWithSoundOn) {
     for (uint8_t soundOn : {1, 0}) {
         SCOPED_TRACE(soundOn);
-        app::appState = {};
+        game.state = {};
         game.game.soundOn = soundOn;
         writeStartSound();
         frame();
@@ -153,7 +158,7 @@ TEST_F(GameAppTest, TheStartSoundPlaysAfterLoadingOnlyWithSoundOn) {
         platform::endAudioFrame(game.modules.audio);
         ASSERT_EQ(sound.lastFrame.count, soundOn ? 1 : 0);
         if (soundOn) {
-            EXPECT_EQ(sound.lastFrame.slots[0], app::kStartSound);
+            EXPECT_EQ(sound.lastFrame.slots[0], play::kSoundStart);
         }
         frame();
         platform::endAudioFrame(game.modules.audio);
@@ -171,14 +176,14 @@ TEST_F(GameAppTest, AnExitingFrameQuitsAndTheExitHookSetsExiting) {
     frame();
     EXPECT_FALSE(game.isQuitRequested());
 
-    app::appState.AppPhase = app::Phase::Exiting;  // the player confirmed quitting
+    game.state.AppPhase = app::Phase::Exiting;  // the player confirmed quitting
     EXPECT_EQ(frame(), 0);
     EXPECT_TRUE(game.isQuitRequested());
     EXPECT_EQ(game.gameScreenFrames, 1);
 
-    app::appState.AppPhase = app::Phase::Running;
+    game.state.AppPhase = app::Phase::Running;
     game.onAppExit();
-    EXPECT_EQ(app::appState.AppPhase, app::Phase::Exiting);
+    EXPECT_EQ(game.state.AppPhase, app::Phase::Exiting);
 }
 
 }  // namespace

@@ -21,11 +21,7 @@ public:
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    ResourcesTest() {
-        app::appState = {};
-        play::shared = {};
-        game.modules.audio.output = &sound;
-    }
+    ResourcesTest() { game.modules.audio.output = &sound; }
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -67,7 +63,7 @@ TEST_F(ResourcesTest, EachFontGetsItsRangeAndLayout) {
                                       {"time_font.png", GameFolder::png(42, 12, 0xFFFFFF)},
                                       {"dialog_font.png", GameFolder::png(43, 13, 0xFFFFFF)}});
     game.loadResources();
-    const app::GameImages& images = game.images;
+    const ui::GameImages& images = game.images;
     expectRange(images.digitFont, '0', '9');
     expectRange(images.markFont, '0', '9');
     expectRange(images.introFont, 32, 122);
@@ -100,9 +96,9 @@ TEST_F(ResourcesTest, WithoutTheFontsArchiveTheGameRunsWithNoTextAndNoDigits) {
                                        {"check.png", GameFolder::png(6, 5, 0xFFFFFF)}});
     ASSERT_EQ(game.onAppInit({}, game.modules.backBuffer), 0);
     frames(3);
-    EXPECT_EQ(app::appState.AppPhase, app::Phase::Running);
+    EXPECT_EQ(game.state.AppPhase, app::Phase::Running);
 
-    const app::GameImages& images = game.images;
+    const ui::GameImages& images = game.images;
     for (int32_t width : {images.digitFont.width, images.markFont.width, images.introFont.width,
                           images.captionFont.width, images.clockFont.width,
                           images.dialogFont.width})
@@ -117,7 +113,7 @@ TEST_F(ResourcesTest, WithoutTheFontsArchiveTheGameRunsWithNoTextAndNoDigits) {
     EXPECT_EQ(images.scratchSurface.width, 50) << "loading went on to the end";
 
     frames(2);
-    EXPECT_EQ(app::appState.AppPhase, app::Phase::Running);
+    EXPECT_EQ(game.state.AppPhase, app::Phase::Running);
     EXPECT_FALSE(game.isQuitRequested());
 }
 
@@ -148,7 +144,7 @@ TEST_F(ResourcesTest, WhenTheSoundOutputDoesNotOpenNoFileIsLoadedAndTheGameIsSil
     sound.refuseOpen = true;
     ASSERT_EQ(game.onAppInit({}, game.modules.backBuffer), 0);
     frames(3);
-    EXPECT_EQ(app::appState.AppPhase, app::Phase::Running);
+    EXPECT_EQ(game.state.AppPhase, app::Phase::Running);
     EXPECT_FALSE(game.modules.audio.open);
     for (const std::vector<uint8_t>& sample : game.modules.audio.samples)
         EXPECT_TRUE(sample.empty());
@@ -165,7 +161,7 @@ TEST_F(ResourcesTest, TheBuiltGameFolderFillsEveryObjectAndEverySlot) {
     EXPECT_EQ(game.images.logoImage.width, 240);
     frames(2);
 
-    const app::GameImages& i = game.images;
+    const ui::GameImages& i = game.images;
     const std::pair<const char*, int32_t> widths[] = {
         {"backgroundImage", i.backgroundImage.width}, {"digitFont", i.digitFont.width},
         {"markFont", i.markFont.width}, {"introFont", i.introFont.width},

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "app/game_app.h"
-#include "engine/sudoku.h"
 #include "game_folder.h"
 #include "play/config.h"
 #include "play/game_state.h"
@@ -17,15 +16,9 @@ constexpr platform::Color kGrayDigits = 0xE0E0E0;
 constexpr platform::Color kMetalBack = 0x806040;
 constexpr platform::Color kMetalDigits = 0xF0F0F0;
 
-// One run of the program: module state as a new process finds it, the game's hooks driven
-// by hand.
+// One run of the program: a new GameApp, its hooks driven by hand.
 struct ProgramRun {
-    ProgramRun() {
-        app::appState = {};
-        play::shared = {};
-        engine::sudoku = {};
-        game.modules.audio.output = &sound;
-    }
+    ProgramRun() { game.modules.audio.output = &sound; }
     void start() { ASSERT_EQ(game.onAppInit({}, game.modules.backBuffer), 0); }
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -59,15 +52,17 @@ TEST_F(SaveFilesTest, TheSavedThemeIsAppliedAtStartAndLoadingKeepsIt) {
         ProgramRun first;
         first.start();
         first.frames(3);
-        app::applyTheme(first.game.images, 0);  // the player chooses "Gray"
+        // The player chooses "Gray".
+        app::applyTheme(first.game.images, first.game.state.currentTheme,
+                        first.game.game.shared.themeIndex, 0);
         first.game.onAppExit();
     }
     ProgramRun next;
-    EXPECT_STREQ(app::appState.currentTheme.name, "Metal");
+    EXPECT_STREQ(next.game.state.currentTheme.name, "Metal");
     next.start();
-    EXPECT_EQ(play::shared.themeIndex, 0);
-    EXPECT_STREQ(app::appState.currentTheme.name, "Gray");
-    EXPECT_STREQ(play::shared.introText, "Resuming Last Sudoku . . .");
+    EXPECT_EQ(next.game.game.shared.themeIndex, 0);
+    EXPECT_STREQ(next.game.state.currentTheme.name, "Gray");
+    EXPECT_STREQ(next.game.game.shared.introText, "Resuming Last Sudoku . . .");
     ASSERT_EQ(next.game.images.backgroundImage.width, 240) << "applied before the first frame";
     EXPECT_EQ(next.game.images.backgroundImage.pixels[0], kGrayBack);
 
@@ -80,7 +75,7 @@ TEST_F(SaveFilesTest, TheSavedThemeIsAppliedAtStartAndLoadingKeepsIt) {
 TEST_F(SaveFilesTest, WithoutSavedFilesMetalAndTheDefaultsStay) {
     ProgramRun run;
     run.start();
-    EXPECT_EQ(play::shared.themeIndex, 8);
+    EXPECT_EQ(run.game.game.shared.themeIndex, 8);
     EXPECT_EQ(run.game.images.backgroundImage.width, 0) << "no theme is applied at start";
     EXPECT_EQ(run.game.game.gameReady, 0);
     EXPECT_EQ(run.game.game.soundOn, 1);
@@ -110,7 +105,7 @@ TEST_F(SaveFilesTest, ExitWritesBothFilesButNoSolvedGame) {
     run.frames(3);
     run.game.game.solved = 1;
     run.game.onAppExit();
-    EXPECT_EQ(app::appState.AppPhase, app::Phase::Exiting);
+    EXPECT_EQ(run.game.state.AppPhase, app::Phase::Exiting);
     EXPECT_TRUE(saved("gameconfig.sav"));
     EXPECT_FALSE(saved("gamestate.sav")) << "a solved puzzle is not saved";
 

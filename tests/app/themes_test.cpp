@@ -46,13 +46,13 @@ bool zeroPadded(const char (&text)[32]) {
     return true;
 }
 
-bool sameTheme(const app::Theme& a, const app::Theme& b) {
-    return std::memcmp(&a, &b, sizeof(app::Theme)) == 0;
+bool sameTheme(const ui::Theme& a, const ui::Theme& b) {
+    return std::memcmp(&a, &b, sizeof(ui::Theme)) == 0;
 }
 
 TEST(ThemeTable, HoldsTheNineThemesWithTheirFilesAndColours) {
     for (int i = 0; i < 9; ++i) {
-        const app::Theme& theme = app::themeTable[i];
+        const ui::Theme& theme = ui::themeTable[i];
         const ThemeColors& want = kThemeColors[i];
         SCOPED_TRACE(want.name);
         std::string number = std::to_string(i + 1);
@@ -67,13 +67,13 @@ TEST(ThemeTable, HoldsTheNineThemesWithTheirFilesAndColours) {
         EXPECT_EQ(theme.playerColor, want.player);
         EXPECT_EQ(theme.cursorColor, want.cursor);
     }
-    EXPECT_EQ(app::themeTable[8].givenColor, 0x000002u) << "the near-black is red 2, not 0";
+    EXPECT_EQ(ui::themeTable[8].givenColor, 0x000002u) << "the near-black is red 2, not 0";
 }
 
 TEST(ThemeTable, TheProgramStartsWithMetal) {
     app::AppState atStart;
     EXPECT_EQ(play::SharedState{}.themeIndex, 8);
-    EXPECT_TRUE(sameTheme(atStart.currentTheme, app::themeTable[8]));
+    EXPECT_TRUE(sameTheme(atStart.currentTheme, ui::themeTable[8]));
     EXPECT_STREQ(atStart.currentTheme.backgroundFile, "9back.png");
     EXPECT_STREQ(atStart.currentTheme.digitFontFile, "9font.bmp");
 }
@@ -90,8 +90,6 @@ constexpr platform::Color kGreenDigits = 0xD0FFD0;
 class ApplyThemeTest : public ::testing::Test {
 protected:
     ApplyThemeTest() {
-        app::appState = {};
-        play::shared = {};
         folder.writeArchive("fonts.epk", {{"1font.bmp", GameFolder::png(100, 12, kGrayDigits)},
                                           {"9font.bmp", GameFolder::png(150, 20, kMetalDigits)},
                                           {"4font.bmp", GameFolder::png(110, 14, kGreenDigits)}});
@@ -117,19 +115,24 @@ protected:
         EXPECT_EQ(picture.pixels[120 * 240 + 60], color);
     }
 
+    // What applyTheme changes.
+    void apply(int index) { app::applyTheme(images, currentTheme, themeIndex, index); }
+
     GameFolder folder;
-    app::GameImages images;
+    ui::GameImages images;
+    ui::Theme currentTheme = app::AppState{}.currentTheme;
+    int16_t themeIndex = play::SharedState{}.themeIndex;
 };
 
 TEST_F(ApplyThemeTest, SwapsThePicturesAndTheColours) {
-    app::applyTheme(images, 8);
+    apply(8);
     expectBackground(images.backgroundImage, kMetalBack);
     expectDigitFont(images.digitFont, 150, kMetalDigits);
 
-    app::applyTheme(images, 0);
-    EXPECT_EQ(play::shared.themeIndex, 0);
-    EXPECT_TRUE(sameTheme(app::appState.currentTheme, app::themeTable[0]));
-    EXPECT_EQ(app::appState.currentTheme.playerColor, 0xCFA16Fu);
+    apply(0);
+    EXPECT_EQ(themeIndex, 0);
+    EXPECT_TRUE(sameTheme(currentTheme, ui::themeTable[0]));
+    EXPECT_EQ(currentTheme.playerColor, 0xCFA16Fu);
     expectBackground(images.backgroundImage, kGrayBack);
     expectDigitFont(images.digitFont, 100, kGrayDigits);
 }
@@ -142,27 +145,27 @@ TEST_F(ApplyThemeTest, AMissingPictureLeavesItsObjectEmptyUntilAThemeWithItIsCho
     };
     const Case cases[] = {{1, false, false}, {2, true, false}, {3, false, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(app::themeTable[c.index].name);
-        app::applyTheme(images, 8);
-        app::applyTheme(images, c.index);
-        EXPECT_EQ(play::shared.themeIndex, c.index) << "the theme changes all the same";
-        EXPECT_TRUE(sameTheme(app::appState.currentTheme, app::themeTable[c.index]));
+        SCOPED_TRACE(ui::themeTable[c.index].name);
+        apply(8);
+        apply(c.index);
+        EXPECT_EQ(themeIndex, c.index) << "the theme changes all the same";
+        EXPECT_TRUE(sameTheme(currentTheme, ui::themeTable[c.index]));
         EXPECT_EQ(images.backgroundImage.width > 0, c.background);
         EXPECT_EQ(images.digitFont.width > 0, c.digits);
         EXPECT_EQ(images.digitFont.font.glyphs.empty(), !c.digits)
             << "no glyphs are cut from the previous theme's picture";
     }
-    app::applyTheme(images, 8);
+    apply(8);
     expectBackground(images.backgroundImage, kMetalBack);
     expectDigitFont(images.digitFont, 150, kMetalDigits);
 }
 
 TEST_F(ApplyThemeTest, ChoosingTheCurrentThemeReloadsItsPictures) {
-    app::applyTheme(images, 8);
+    apply(8);
     platform::clearSurface(images.backgroundImage, 0x123456);
-    app::applyTheme(images, 8);
+    apply(8);
     expectBackground(images.backgroundImage, kMetalBack);
-    EXPECT_EQ(play::shared.themeIndex, 8);
+    EXPECT_EQ(themeIndex, 8);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Shuffling: each of the eight draws permutes rows in a band, columns in a stack, the bands
 // or the stacks, in that order.
-#include "engine/operations.h"
 #include "test_boards.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +8,15 @@
 
 namespace {
 
-using engine::sudoku;
-
 const std::string grid =
     "721589634845316729639247518183465972562798143974132856316974285458621397297853461";
 
 // A seed whose next eight draws, reduced modulo 6, are `draws`.
-uint32_t seedForDraws(const std::array<int, 8>& draws) {
+uint32_t seedForDraws(engine::SudokuEngine& sudoku, const std::array<int, 8>& draws) {
     for (uint32_t seed = 0;; ++seed) {
-        engine::srand(seed);
+        sudoku.srand(seed);
         int matched = 0;
-        while (matched < 8 && engine::rand() % 6 == draws[matched]) ++matched;
+        while (matched < 8 && sudoku.rand() % 6 == draws[matched]) ++matched;
         if (matched == 8) return seed;
     }
 }
@@ -43,6 +40,7 @@ struct ShuffleCase {
 };
 
 TEST(ShuffleGrid, EachDrawMovesItsLines) {
+    engine::SudokuEngine sudoku;
     const ShuffleCase cases[] = {
         {"all identity", {0, 0, 0, 0, 0, 0, 0, 0}, same, same},
         {"band 0 rows (1 2 0)", {3, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 0, 3, 4, 5, 6, 7, 8}, same},
@@ -54,22 +52,23 @@ TEST(ShuffleGrid, EachDrawMovesItsLines) {
         {"rows then bands", {2, 0, 0, 0, 0, 0, 4, 0}, {6, 7, 8, 1, 0, 2, 3, 4, 5}, same},
     };
     for (const ShuffleCase& c : cases) {
-        enginetest::setBoard(grid);
-        engine::srand(seedForDraws(c.draws));
-        engine::shuffleGrid();
-        EXPECT_EQ(enginetest::boardText(), moved(c.rowFrom, c.columnFrom)) << c.name;
+        enginetest::setBoard(sudoku, grid);
+        sudoku.srand(seedForDraws(sudoku, c.draws));
+        sudoku.shuffleGrid();
+        EXPECT_EQ(enginetest::boardText(sudoku), moved(c.rowFrom, c.columnFrom)) << c.name;
     }
 }
 
 TEST(ShuffleGrid, KeepsAValidGridAndDrawsEightNumbers) {
+    engine::SudokuEngine sudoku;
     for (uint32_t seed = 0; seed < 50; ++seed) {
-        enginetest::setBoard(grid);
-        engine::srand(seed);
-        engine::shuffleGrid();
-        EXPECT_TRUE(enginetest::isValidFullGrid(enginetest::boardText())) << seed;
+        enginetest::setBoard(sudoku, grid);
+        sudoku.srand(seed);
+        sudoku.shuffleGrid();
+        EXPECT_TRUE(enginetest::isValidFullGrid(enginetest::boardText(sudoku))) << seed;
         uint32_t after = sudoku.randomState;
-        engine::srand(seed);
-        for (int i = 0; i < 8; ++i) engine::rand();
+        sudoku.srand(seed);
+        for (int i = 0; i < 8; ++i) sudoku.rand();
         EXPECT_EQ(after, sudoku.randomState);
     }
 }

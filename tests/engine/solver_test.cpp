@@ -1,12 +1,10 @@
 // The solver: results, depth and counters on puzzles of known shape, and its two helpers.
-#include "engine/operations.h"
 #include "test_boards.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using engine::sudoku;
 using enginetest::maskOf;
 
 const std::string fullGrid =
@@ -53,18 +51,19 @@ struct SolveCase {
     bool countersUntouched;
 };
 
-int solveFresh(const std::string& puzzle) {
-    enginetest::setBoard(puzzle);
-    engine::buildMaskTables();
-    engine::loadBoard(enginetest::countSpaces());
+int solveFresh(engine::SudokuEngine& sudoku, const std::string& puzzle) {
+    enginetest::setBoard(sudoku, puzzle);
+    sudoku.buildMaskTables();
+    sudoku.loadBoard(enginetest::countSpaces(sudoku));
     sudoku.solutionDepth = 0;
     sudoku.lockedPasses = 0;
     sudoku.subsetPasses = 0;
     sudoku.solvedFlag = 0;
-    return engine::solve();
+    return sudoku.solve();
 }
 
 TEST(Solve, ResultsDepthsAndCounters) {
+    engine::SudokuEngine sudoku;
     const SolveCase cases[] = {
         {"full grid", fullGrid, 1, 0, true},
         {"singles only", singlesPuzzle, 1, 0, true},
@@ -75,7 +74,7 @@ TEST(Solve, ResultsDepthsAndCounters) {
     };
     for (const SolveCase& c : cases) {
         ASSERT_EQ(c.puzzle.size(), 81u) << c.name;
-        int result = solveFresh(c.puzzle);
+        int result = solveFresh(sudoku, c.puzzle);
         if (c.result == 2) {
             EXPECT_GE(result, 2) << c.name;
         } else {
@@ -93,10 +92,11 @@ TEST(Solve, ResultsDepthsAndCounters) {
 }
 
 TEST(Solve, WritesTheSolutionOfAUniquePuzzle) {
-    ASSERT_EQ(solveFresh(fullGrid), 1);
-    EXPECT_EQ(enginetest::solutionText(), fullGrid);
-    ASSERT_EQ(solveFresh(threeGuessPuzzle), 1);
-    EXPECT_EQ(enginetest::solutionText(), threeGuessSolution);
+    engine::SudokuEngine sudoku;
+    ASSERT_EQ(solveFresh(sudoku, fullGrid), 1);
+    EXPECT_EQ(enginetest::solutionText(sudoku), fullGrid);
+    ASSERT_EQ(solveFresh(sudoku, threeGuessPuzzle), 1);
+    EXPECT_EQ(enginetest::solutionText(sudoku), threeGuessSolution);
     EXPECT_EQ(sudoku.solvedFlag, 1);
 }
 
@@ -106,10 +106,11 @@ TEST(Solve, WritesTheSolutionOfAUniquePuzzle) {
 // taken once, when the band begins (taken afresh for each row and box, the second puzzle
 // would count 4 locked passes).
 TEST(Solve, CountersFollowTheTechniqueLoopAndTheBandCopies) {
+    engine::SudokuEngine sudoku;
     struct Case { const char* puzzle; int depth, locked, subsets; };
     for (Case c : {Case{"86...24.....5..2....971..8.43.9..5.............2..1..6....4.9..65........8...3.4.", 0, 11, 13},
                    Case{"...81..4.......2...17...3....298.4...6.............1.8793..5.1.2...36.5.5........", 0, 3, 0}}) {
-        ASSERT_EQ(solveFresh(c.puzzle), 1) << c.puzzle;
+        ASSERT_EQ(solveFresh(sudoku, c.puzzle), 1) << c.puzzle;
         EXPECT_EQ(sudoku.solutionDepth, c.depth) << c.puzzle;
         EXPECT_EQ(sudoku.lockedPasses, c.locked) << c.puzzle;
         EXPECT_EQ(sudoku.subsetPasses, c.subsets) << c.puzzle;
@@ -119,14 +120,15 @@ TEST(Solve, CountersFollowTheTechniqueLoopAndTheBandCopies) {
 // The deadly rectangle needs one guess. Started on level 48 the solver makes it on level 49,
 // the last one; started on level 49 it makes none and gives up.
 TEST(Solve, GuessesGoNoDeeperThanTheLastLevel) {
+    engine::SudokuEngine sudoku;
     for (int start : {48, 49}) {
-        enginetest::setBoard(deadlyRectangle());
-        engine::buildMaskTables();
-        engine::loadBoard(4);
+        enginetest::setBoard(sudoku, deadlyRectangle());
+        sudoku.buildMaskTables();
+        sudoku.loadBoard(4);
         sudoku.searchStack[start] = sudoku.searchStack[0];
         sudoku.searchDepth = start;
         sudoku.solutionDepth = 0;
-        int result = engine::solve();
+        int result = sudoku.solve();
         EXPECT_EQ(sudoku.searchDepth, start);
         if (start == 48) {
             EXPECT_EQ(result, 2);
@@ -139,23 +141,25 @@ TEST(Solve, GuessesGoNoDeeperThanTheLastLevel) {
 }
 
 TEST(ApplySingles, PlacesOneDigitPerCallAndReportsAnEmptyMask) {
+    engine::SudokuEngine sudoku;
     std::string twoHoles = fullGrid;
     twoHoles[3] = '.';
     twoHoles[80] = '.';
-    enginetest::setBoard(twoHoles);
-    engine::buildMaskTables();
-    engine::loadBoard(2);
-    EXPECT_EQ(engine::applySingles(), 2);
+    enginetest::setBoard(sudoku, twoHoles);
+    sudoku.buildMaskTables();
+    sudoku.loadBoard(2);
+    EXPECT_EQ(sudoku.applySingles(), 2);
     EXPECT_EQ(sudoku.searchStack[0].values[3], 5);
     EXPECT_EQ(sudoku.searchStack[0].values[80], 0);  // not reached in that call
-    EXPECT_EQ(engine::applySingles(), 2);
-    EXPECT_EQ(engine::applySingles(), 0);
+    EXPECT_EQ(sudoku.applySingles(), 2);
+    EXPECT_EQ(sudoku.applySingles(), 0);
 
-    enginetest::setUpLevel({{0, maskOf({1})}, {1, maskOf({2, 3})}});
-    EXPECT_EQ(engine::applySingles(), -2);  // cell 0's neighbours all hold 1
+    enginetest::setUpLevel(sudoku, {{0, maskOf({1})}, {1, maskOf({2, 3})}});
+    EXPECT_EQ(sudoku.applySingles(), -2);  // cell 0's neighbours all hold 1
 }
 
 TEST(ChooseBranchCell, PicksTheFirstCellOfTheSmallestLockedSet) {
+    engine::SudokuEngine sudoku;
     struct Case { const char* name; std::vector<std::pair<int, int32_t>> empty; int expected; };
     const Case cases[] = {
         // A pair in row 4 (cells 37, 40) wins over the triple in row 0 found before it.
@@ -167,8 +171,8 @@ TEST(ChooseBranchCell, PicksTheFirstCellOfTheSmallestLockedSet) {
         {"no empty cell", {}, -1},
     };
     for (const Case& c : cases) {
-        enginetest::setUpLevel(c.empty);
-        EXPECT_EQ(engine::chooseBranchCell(), c.expected) << c.name;
+        enginetest::setUpLevel(sudoku, c.empty);
+        EXPECT_EQ(sudoku.chooseBranchCell(), c.expected) << c.name;
     }
 }
 

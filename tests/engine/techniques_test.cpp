@@ -1,5 +1,4 @@
 // The elimination techniques on small fixtures: every cell filled except the few listed.
-#include "engine/operations.h"
 #include "test_boards.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +7,10 @@
 
 namespace {
 
-using engine::sudoku;
 using enginetest::maskOf;
 
-int32_t maskAt(int cell) { return sudoku.searchStack[0].candidates[cell]; }
-int valueAt(int cell) { return sudoku.searchStack[0].values[cell]; }
+int32_t maskAt(const engine::SudokuEngine& sudoku, int cell) { return sudoku.searchStack[0].candidates[cell]; }
+int valueAt(const engine::SudokuEngine& sudoku, int cell) { return sudoku.searchStack[0].values[cell]; }
 
 struct SubsetCase {
     const char* name;
@@ -23,6 +21,7 @@ struct SubsetCase {
 };
 
 TEST(ApplySubsets, HiddenSinglesAndSubsets) {
+    engine::SudokuEngine sudoku;
     const SubsetCase cases[] = {
         // Selecting the first two cells confines 3 and 4 to the others: the third cell keeps
         // {3, 4}. That restriction is no progress. Cells 0 and 1 share box 0.
@@ -51,10 +50,10 @@ TEST(ApplySubsets, HiddenSinglesAndSubsets) {
         {"nothing to find", {{0, maskOf({1, 2})}, {3, maskOf({1, 2})}}, 0, {}, {}},
     };
     for (const SubsetCase& c : cases) {
-        enginetest::setUpLevel(c.empty);
-        EXPECT_EQ(engine::applySubsets(), c.result) << c.name;
-        for (auto [cell, mask] : c.masksAfter) EXPECT_EQ(maskAt(cell), mask) << c.name << " cell " << cell;
-        for (auto [cell, value] : c.valuesAfter) EXPECT_EQ(valueAt(cell), value) << c.name << " cell " << cell;
+        enginetest::setUpLevel(sudoku, c.empty);
+        EXPECT_EQ(sudoku.applySubsets(), c.result) << c.name;
+        for (auto [cell, mask] : c.masksAfter) EXPECT_EQ(maskAt(sudoku, cell), mask) << c.name << " cell " << cell;
+        for (auto [cell, value] : c.valuesAfter) EXPECT_EQ(valueAt(sudoku, cell), value) << c.name << " cell " << cell;
     }
 }
 
@@ -62,16 +61,18 @@ TEST(ApplySubsets, HiddenSinglesAndSubsets) {
 // narrowing it always would empty the union of a selection that confines no digit and report
 // a contradiction in these consistent rows.
 TEST(ApplySubsets, NoFalseContradictionWhenNoDigitIsConfined) {
-    enginetest::setUpLevel({{0, maskOf({1, 2, 3})}, {3, maskOf({1, 2, 3})}, {6, maskOf({1, 2, 3})}});
-    EXPECT_EQ(engine::applySubsets(), 0);
-    enginetest::setUpLevel({{0, maskOf({1, 2})}, {1, maskOf({1, 2})}, {3, maskOf({3, 4})}, {6, maskOf({3, 4})}});
-    EXPECT_EQ(engine::applySubsets(), 0);
+    engine::SudokuEngine sudoku;
+    enginetest::setUpLevel(sudoku, {{0, maskOf({1, 2, 3})}, {3, maskOf({1, 2, 3})}, {6, maskOf({1, 2, 3})}});
+    EXPECT_EQ(sudoku.applySubsets(), 0);
+    enginetest::setUpLevel(sudoku, {{0, maskOf({1, 2})}, {1, maskOf({1, 2})}, {3, maskOf({3, 4})}, {6, maskOf({3, 4})}});
+    EXPECT_EQ(sudoku.applySubsets(), 0);
 }
 
 // Fewer digits than cells outside a selection is the one contradiction reported as -1.
 TEST(ApplySubsets, TooFewDigitsForTheOtherCells) {
-    enginetest::setUpLevel({{0, maskOf({1, 2})}, {3, maskOf({1, 2})}, {6, maskOf({1, 2})}, {7, maskOf({1, 2})}});
-    EXPECT_EQ(engine::applySubsets(), -1);
+    engine::SudokuEngine sudoku;
+    enginetest::setUpLevel(sudoku, {{0, maskOf({1, 2})}, {3, maskOf({1, 2})}, {6, maskOf({1, 2})}, {7, maskOf({1, 2})}});
+    EXPECT_EQ(sudoku.applySubsets(), -1);
 }
 
 struct LockedCase {
@@ -84,10 +85,10 @@ struct LockedCase {
 // Digit 5 in an otherwise open grid. Pointing: inside the box, 5 only in its middle line, so
 // 5 leaves that line in the other two boxes. Claiming: along the box's middle line, 5 only
 // inside the box, so 5 leaves the box's other two lines.
-void setUpFiveConfined(const LockedCase& c, std::vector<int>& expectCleared) {
+void setUpFiveConfined(engine::SudokuEngine& sudoku, const LockedCase& c, std::vector<int>& expectCleared) {
     std::vector<std::pair<int, int32_t>> empty;
     for (int cell = 0; cell < 81; ++cell) empty.push_back({cell, engine::kFullMask});
-    enginetest::setUpLevel(empty);
+    enginetest::setUpLevel(sudoku, empty);
     const int five = maskOf({5});
     int band = c.box / 3;
     int stack = c.box % 3;
@@ -106,15 +107,16 @@ void setUpFiveConfined(const LockedCase& c, std::vector<int>& expectCleared) {
 }
 
 TEST(ApplyLockedCandidates, PointingAndClaimingInEveryBoxAndDirection) {
+    engine::SudokuEngine sudoku;
     for (int box = 0; box < 9; ++box) {
         for (bool alongRow : {true, false}) {
             for (bool pointing : {true, false}) {
                 LockedCase c{"", box, alongRow, pointing};
                 std::vector<int> cleared;
-                setUpFiveConfined(c, cleared);
-                EXPECT_EQ(engine::applyLockedCandidates(), 1)
+                setUpFiveConfined(sudoku, c, cleared);
+                EXPECT_EQ(sudoku.applyLockedCandidates(), 1)
                     << "box " << box << (alongRow ? " row" : " column") << (pointing ? " pointing" : " claiming");
-                for (int cell : cleared) EXPECT_EQ(maskAt(cell), engine::kFullMask & ~maskOf({5})) << cell;
+                for (int cell : cleared) EXPECT_EQ(maskAt(sudoku, cell), engine::kFullMask & ~maskOf({5})) << cell;
                 ASSERT_EQ(cleared.size(), 6u);
             }
         }
@@ -122,22 +124,24 @@ TEST(ApplyLockedCandidates, PointingAndClaimingInEveryBoxAndDirection) {
 }
 
 TEST(ApplyLockedCandidates, PlacesADigitWhenARemovalLeavesOne) {
+    engine::SudokuEngine sudoku;
     std::vector<std::pair<int, int32_t>> empty;
     for (int cell = 0; cell < 81; ++cell) empty.push_back({cell, engine::kFullMask});
-    enginetest::setUpLevel(empty);
+    enginetest::setUpLevel(sudoku, empty);
     // In box 4, 5 only in row 4; cell (4, 0) has only 5 and 6 left.
     for (int cell : {30, 31, 32, 48, 49, 50}) sudoku.searchStack[0].candidates[cell] &= ~maskOf({5});
     sudoku.searchStack[0].candidates[36] = maskOf({5, 6});
-    EXPECT_EQ(engine::applyLockedCandidates(), 2);
-    EXPECT_EQ(valueAt(36), 6);
+    EXPECT_EQ(sudoku.applyLockedCandidates(), 2);
+    EXPECT_EQ(valueAt(sudoku, 36), 6);
     EXPECT_EQ(sudoku.searchStack[0].filledCount, 1);
 }
 
 TEST(ApplyLockedCandidates, NothingToRemoveInAnOpenGrid) {
+    engine::SudokuEngine sudoku;
     std::vector<std::pair<int, int32_t>> empty;
     for (int cell = 0; cell < 81; ++cell) empty.push_back({cell, engine::kFullMask});
-    enginetest::setUpLevel(empty);
-    EXPECT_EQ(engine::applyLockedCandidates(), 0);
+    enginetest::setUpLevel(sudoku, empty);
+    EXPECT_EQ(sudoku.applyLockedCandidates(), 0);
 }
 
 }  // namespace

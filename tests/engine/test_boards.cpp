@@ -5,13 +5,11 @@
 
 namespace enginetest {
 
-using engine::sudoku;
-
-void setBoard(const std::string& text) {
+void setBoard(engine::SudokuEngine& sudoku, const std::string& text) {
     for (int i = 0; i < engine::kCellCount; ++i) sudoku.board[i] = text[i] == '.' ? ' ' : text[i];
 }
 
-std::string boardText() {
+std::string boardText(const engine::SudokuEngine& sudoku) {
     std::string text(engine::kCellCount, '.');
     for (int i = 0; i < engine::kCellCount; ++i) {
         char c = sudoku.board[i];
@@ -20,20 +18,20 @@ std::string boardText() {
     return text;
 }
 
-std::string solutionText() {
+std::string solutionText(const engine::SudokuEngine& sudoku) {
     std::string text(engine::kCellCount, '0');
     for (int i = 0; i < engine::kCellCount; ++i) text[i] = static_cast<char>('0' + sudoku.solution[i]);
     return text;
 }
 
-int countSpaces() {
+int countSpaces(const engine::SudokuEngine& sudoku) {
     int spaces = 0;
     for (char c : sudoku.board) spaces += c == ' ';
     return spaces;
 }
 
-void setUpLevel(const std::vector<std::pair<int, int32_t>>& emptyCells) {
-    engine::buildMaskTables();
+void setUpLevel(engine::SudokuEngine& sudoku, const std::vector<std::pair<int, int32_t>>& emptyCells) {
+    sudoku.buildMaskTables();
     sudoku.searchDepth = 0;
     engine::SearchLevel& level = sudoku.searchStack[0];
     for (int i = 0; i < engine::kCellCount; ++i) {

@@ -11,15 +11,15 @@
 namespace enginetest {
 
 // Writes an 81-character text ('.' empty, '1'-'9' digit) onto the engine's board.
-void setBoard(const std::string& text);
+void setBoard(engine::SudokuEngine& sudoku, const std::string& text);
 // The engine's board as text, '.' for a space and '0' for NUL.
-std::string boardText();
+std::string boardText(const engine::SudokuEngine& sudoku);
 // The engine's solution as 81 digits.
-std::string solutionText();
-int countSpaces();
+std::string solutionText(const engine::SudokuEngine& sudoku);
+int countSpaces(const engine::SudokuEngine& sudoku);
 
 // Level 0 as the techniques see it: every cell filled except the listed (cell, mask) pairs.
-void setUpLevel(const std::vector<std::pair<int, int32_t>>& emptyCells);
+void setUpLevel(engine::SudokuEngine& sudoku, const std::vector<std::pair<int, int32_t>>& emptyCells);
 
 int32_t maskOf(std::initializer_list<int> digits);
 

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/sudoku.h"
 #include "host/headless/runner.h"
 #include "recording_app.h"
 
@@ -27,11 +26,8 @@ std::string field(const std::string& line, const std::string& name) {
 
 class GameRunTest : public ::testing::Test {
 protected:
-    // One run of the program on the folders, as a new process: the module-level state fresh.
+    // One run of the program on the folders.
     std::vector<std::string> run(const std::string& text) {
-        app::appState = {};
-        play::shared = {};
-        engine::sudoku = {};
         std::istringstream in(text);
         std::vector<headless::Command> script;
         headless::ScriptError error;
@@ -106,7 +102,6 @@ TEST_F(GameRunTest, TheNextRunResumesThatGameWithItsTheme) {
     std::vector<std::string> next = run("dump\nframes 3\ndump\n");
     ASSERT_EQ(next.size(), 2u);
     EXPECT_EQ(field(next[0], "themeIndex"), "0") << "applied at start, before the first frame";
-    EXPECT_STREQ(app::appState.currentTheme.name, "Gray");
     const std::string& line = next[1];
     EXPECT_EQ(field(line, "introText"), "\"Resuming Last Sudoku . . .\"");
     EXPECT_EQ(field(line, "gameReady"), "1");

@@ -89,13 +89,13 @@ protected:
         note("gameScreen");
         app::GameApp::runGameScreen();
         if (paintColor) platform::clearSurface(modules.backBuffer, paintColor);
-        if (quitOnFirstScreen) app::appState.AppPhase = app::Phase::Exiting;
+        if (quitOnFirstScreen) state.AppPhase = app::Phase::Exiting;
     }
 
 private:
     static std::string xy(int32_t x, int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
-    static const char* phaseName() {
-        return app::phaseNames[static_cast<int>(app::appState.AppPhase)];
+    const char* phaseName() const {
+        return app::phaseNames[static_cast<int>(state.AppPhase)];
     }
     void note(const std::string& call) { journal.calls.push_back(call); }
     int32_t answer(const std::string& hook, int32_t result) {
@@ -121,12 +121,8 @@ private:
     Journal& journal;
 };
 
-// Fresh game and data folders, and the module-level state as a new process finds it.
+// Fresh game and data folders.
 class FreshRun : public testing_support::TempFolders {
 public:
-    FreshRun() {
-        std::filesystem::create_directories(root / "game" / "sounds");
-        app::appState = {};
-        play::shared = {};
-    }
+    FreshRun() { std::filesystem::create_directories(root / "game" / "sounds"); }
 };

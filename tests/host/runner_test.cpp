@@ -26,6 +26,8 @@ protected:
             game->paintColor = paintColor;
             game->quitOnFirstScreen = quitOnFirstScreen;
             game->refuse = refuse;
+            std::strncpy(game->game.shared.introText, introText.c_str(),
+                         sizeof game->game.shared.introText - 1);
             return game;
         };
         headless::RunSettings settings;
@@ -45,6 +47,7 @@ protected:
     uint32_t paintColor = 0;
     bool quitOnFirstScreen = false;
     std::string refuse;
+    std::string introText;  // put into the game before it starts
 };
 
 TEST_F(RunnerTest, QuitRunsTheExitHookThenTheDestructorAndEndsTheScript) {
@@ -116,7 +119,7 @@ TEST_F(RunnerTest, TheDumpListsTheSoundsOfTheLastFrame) {
 }
 
 TEST_F(RunnerTest, TheDumpEscapesTexts) {
-    std::strcpy(play::shared.introText, "Say \"hi\"\\\r\n\xE9");
+    introText = "Say \"hi\"\\\r\n\xE9";
     ASSERT_EQ(run("dump\n"), headless::kExitOk);
     EXPECT_NE(out.str().find(R"("introText":"Say \"hi\"\\\u000d\u000a\u00e9")"),
               std::string::npos)

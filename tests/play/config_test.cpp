@@ -15,15 +15,15 @@ int32_t int32At(const std::vector<uint8_t>& bytes, size_t at) {
                                 static_cast<uint32_t>(bytes[at + 3]) << 24);
 }
 
-void fillStats() {
-    shared.levelStats[0].solvedCount = 7;
-    shared.levelStats[0].totalSeconds = 7000;
-    LevelStats& hard = shared.levelStats[2];
+void fillStats(GameState& game) {
+    game.shared.levelStats[0].solvedCount = 7;
+    game.shared.levelStats[0].totalSeconds = 7000;
+    LevelStats& hard = game.shared.levelStats[2];
     hard.solvedCount = 5;
     for (int i = 0; i < 5; ++i) hard.bestSeconds[i] = 100 * (i + 1);
     std::strcpy(hard.bestNames[0], "Ann");
     std::strcpy(hard.bestNames[4], "Bo");
-    shared.levelStats[4].totalSeconds = 0x0A0B0C0D;
+    game.shared.levelStats[4].totalSeconds = 0x0A0B0C0D;
 }
 
 bool sameStats(const LevelStats& a, const LevelStats& b) {
@@ -35,7 +35,7 @@ bool sameStats(const LevelStats& a, const LevelStats& b) {
 }  // namespace
 
 TEST_F(PlayTest, TheConfigurationIsReservedBytesStatisticsAndTwoFlags) {
-    fillStats();
+    fillStats(game);
     game.manualMarks = 1;
     game.soundOn = 0;
     ASSERT_EQ(1, saveConfig(game));
@@ -55,20 +55,19 @@ TEST_F(PlayTest, TheConfigurationIsReservedBytesStatisticsAndTwoFlags) {
 }
 
 TEST_F(PlayTest, TheConfigurationComesBackAsSaved) {
-    fillStats();
+    fillStats(game);
     game.manualMarks = 1;
     game.soundOn = 0;
     ASSERT_EQ(1, saveConfig(game));
-    SharedState saved = shared;
+    SharedState saved = game.shared;
     std::vector<uint8_t> bytes = readData("gameconfig.sav");
     bytes[5] = 0x55;  // the reserved bytes are not read
     writeData("gameconfig.sav", bytes);
 
-    shared = SharedState{};
     game = GameState{};
     ASSERT_EQ(1, loadConfig(game));
     for (int level = 0; level < kLevelCount; ++level) {
-        EXPECT_TRUE(sameStats(saved.levelStats[level], shared.levelStats[level])) << level;
+        EXPECT_TRUE(sameStats(saved.levelStats[level], game.shared.levelStats[level])) << level;
     }
     EXPECT_EQ(1, game.manualMarks);
     EXPECT_EQ(0, game.soundOn);
@@ -78,14 +77,14 @@ TEST_F(PlayTest, WithoutAConfigurationTheDefaultsStand) {
     EXPECT_EQ(0, loadConfig(game));
     EXPECT_EQ(1, game.soundOn);
     EXPECT_EQ(0, game.manualMarks);
-    EXPECT_EQ(0, shared.levelStats[0].solvedCount);
+    EXPECT_EQ(0, game.shared.levelStats[0].solvedCount);
 }
 
 TEST_F(PlayTest, AFailedConfigurationWriteKeepsTheOldFile) {
     ASSERT_EQ(1, saveConfig(game));
     std::vector<uint8_t> before = readData("gameconfig.sav");
     ASSERT_EQ(0, symlink("/dev/full", dataPath("gameconfig.sav.tmp").c_str()));
-    fillStats();
+    fillStats(game);
     EXPECT_EQ(0, saveConfig(game));
     EXPECT_EQ(before, readData("gameconfig.sav"));
 }
@@ -110,7 +109,7 @@ TEST_F(PlayTest, ImpossibleStatisticsAreRefusedAndKept) {
          }},
         {"an endless name", [](std::vector<uint8_t>& b) { std::memset(&b[436 + 32], 'x', 32); }},
     };
-    fillStats();
+    fillStats(game);
     game.soundOn = 0;
     ASSERT_EQ(1, saveConfig(game));
     const std::vector<uint8_t> intact = readData("gameconfig.sav");
@@ -118,11 +117,10 @@ TEST_F(PlayTest, ImpossibleStatisticsAreRefusedAndKept) {
         std::vector<uint8_t> damaged = intact;
         c.damage(damaged);
         writeData("gameconfig.sav", damaged);
-        shared = SharedState{};
         game = GameState{};
         EXPECT_EQ(0, loadConfig(game)) << c.what;
         EXPECT_EQ(1, game.soundOn) << c.what;
-        for (const LevelStats& stats : shared.levelStats) {
+        for (const LevelStats& stats : game.shared.levelStats) {
             EXPECT_TRUE(sameStats(LevelStats{}, stats)) << c.what;
         }
         EXPECT_FALSE(dataExists("gameconfig.sav")) << c.what;

@@ -28,14 +28,14 @@ TEST_F(PlayTest, NewGameDealsAPuzzleAndStartsEveryFieldAfresh) {
     game.solved = game.solutionShown = game.pencilMode = 1;
     game.markHighlight[100] = game.ownGiven[40] = 1;
     game.view.entryAnim[40] = 256;
-    engine::sudoku.generateCalls = 1000;  // left over from a long earlier game
+    game.engine.generateCalls = 1000;  // left over from a long earlier game
 
     setUpNewGame(game, audio, 1234);
 
     EXPECT_EQ(1, game.gameReady);
     EXPECT_EQ(0u, (game.puzzleSeed - 1234) % 20);
     // The attempt cap counts this game's attempts only.
-    EXPECT_LE(engine::sudoku.generateCalls, engine::kMaxAttemptsPerGame);
+    EXPECT_LE(game.engine.generateCalls, engine::kMaxAttemptsPerGame);
     EXPECT_EQ(0, game.manualMarks);
     EXPECT_EQ(4, game.cursorX);
     EXPECT_EQ(0, game.elapsedSeconds);
@@ -49,11 +49,11 @@ TEST_F(PlayTest, NewGameDealsAPuzzleAndStartsEveryFieldAfresh) {
     EXPECT_EQ(-1, game.view.digitChoice);
     EXPECT_EQ(1, game.view.digitBarActive);
     EXPECT_EQ(5, game.view.digitBarZoom);
-    EXPECT_STREQ("Creating New Sudoku . . .", shared.introText);
+    EXPECT_STREQ("Creating New Sudoku . . .", game.shared.introText);
     int blanks = 0;
     for (int c = 0; c < 81; ++c) {
-        char cell = engine::sudoku.board[c];
-        ASSERT_TRUE(cell == ' ' || cell == '0' + engine::sudoku.solution[c]) << c;
+        char cell = game.engine.board[c];
+        ASSERT_TRUE(cell == ' ' || cell == '0' + game.engine.solution[c]) << c;
         EXPECT_EQ(cell == ' ' ? 1 : 0, game.editable[c]) << c;
         blanks += cell == ' ';
     }
@@ -75,14 +75,14 @@ TEST_F(PlayTest, NewGameWithTheOptionOffLeavesTheMarksToThePlayer) {
 
 TEST_F(PlayTest, NewOwnPuzzleIsAnEmptyEditableGridWithoutGeneration) {
     game.ownPuzzle = 1;
-    engine::sudoku.generateCalls = 7;
+    game.engine.generateCalls = 7;
     setUpNewGame(game, audio, 500);
-    EXPECT_EQ(7, engine::sudoku.generateCalls);
+    EXPECT_EQ(7, game.engine.generateCalls);
     EXPECT_EQ(500u, game.puzzleSeed);
     EXPECT_EQ(1, game.ownPuzzle);
     for (int c = 0; c < 81; ++c) {
-        EXPECT_EQ(' ', engine::sudoku.board[c]);
-        EXPECT_EQ(0, engine::sudoku.solution[c]);
+        EXPECT_EQ(' ', game.engine.board[c]);
+        EXPECT_EQ(0, game.engine.solution[c]);
         EXPECT_EQ(1, game.editable[c]);
     }
 }
@@ -121,7 +121,7 @@ TEST_F(PlayTest, RefusedEntriesChangeNothingAndAreSilent) {
     };
     const Case cases[] = {
         {"a given", [](GameState& g) { g.editable[0] = 0; }},
-        {"a filled cell", [](GameState&) { engine::sudoku.board[0] = '2'; }},
+        {"a filled cell", [](GameState& g) { g.engine.board[0] = '2'; }},
         {"the solution shown", [](GameState& g) { g.solutionShown = 1; }},
         {"not a candidate", [](GameState& g) { g.marks[0 * 9 + 4] = 0; }},
         {"not a candidate, pencil", [](GameState& g) { g.marks[4] = 0; g.pencilMode = 1; }},
@@ -148,9 +148,9 @@ TEST_F(PlayTest, RefusedErasuresChangeNothingAndAreSilent) {
     };
     const Case cases[] = {
         {"an empty cell", [](GameState&) {}},
-        {"a given", [](GameState& g) { engine::sudoku.board[0] = '2'; g.editable[0] = 0; }},
+        {"a given", [](GameState& g) { g.engine.board[0] = '2'; g.editable[0] = 0; }},
         {"the solution shown",
-         [](GameState& g) { engine::sudoku.board[0] = '2'; g.solutionShown = 1; }},
+         [](GameState& g) { g.engine.board[0] = '2'; g.solutionShown = 1; }},
     };
     for (const Case& c : cases) {
         startEmptyGrid();
@@ -210,7 +210,7 @@ TEST_F(PlayTest, PencilInputTogglesTheMarkOrItsHighlight) {
 TEST_F(PlayTest, EnteringSetsTheCellItsFlagsItsAnimationAndARecord) {
     startEmptyGrid();
     EXPECT_EQ(1, enterDigit(game, audio, 2, 7, 4));
-    EXPECT_EQ('5', engine::sudoku.board[25]);
+    EXPECT_EQ('5', game.engine.board[25]);
     EXPECT_EQ(256, game.view.entryAnim[25]);
     EXPECT_EQ(1, game.history.count);
     EXPECT_EQ('5', game.history.digits[0]);
@@ -218,7 +218,7 @@ TEST_F(PlayTest, EnteringSetsTheCellItsFlagsItsAnimationAndARecord) {
     EXPECT_EQ(7, game.history.cells[0].y);
     expectFlagsMatchBoard();
     EXPECT_EQ(std::vector<int>{4}, takeSounds());
-    EXPECT_EQ(0, shared.DialogId);
+    EXPECT_EQ(0, game.shared.DialogId);
 }
 
 // A = (0, 0), B = (4, 4), C = (8, 2): three cells that share no unit.
@@ -346,13 +346,13 @@ TEST_F(PlayTest, HintsPointAtTheFirstWrongDigitInIndexOrderAndCostTwentySeconds)
     int first = -1;
     int second = -1;
     for (int c = 80; c >= 0; --c) {
-        if (engine::sudoku.board[c] != ' ') continue;
+        if (game.engine.board[c] != ' ') continue;
         second = first;
         first = c;
     }
     ASSERT_GE(second, 0);
     for (int c : {second, first}) {
-        int wrong = engine::sudoku.solution[c] % 9;  // any other digit, as d
+        int wrong = game.engine.solution[c] % 9;  // any other digit, as d
         ASSERT_EQ(1, enterDigit(game, audio, c / 9, c % 9, wrong));
     }
     showFirstWrong(game);
@@ -375,13 +375,13 @@ TEST_F(PlayTest, RequestNewGamePaintsTheNoticeScreenAndClearsTheDialog) {
     game.ownPuzzle = 1;
     game.view.menuOpen = 1;
     game.view.openSubmenu = 3;
-    shared.DialogId = 1;
+    game.shared.DialogId = 1;
     requestNewGame(game, screen, noFont);
     EXPECT_EQ(0, game.gameReady);
     EXPECT_EQ(0, game.ownPuzzle);
     EXPECT_EQ(0, game.view.menuOpen);
     EXPECT_EQ(0, game.view.openSubmenu);
-    EXPECT_EQ(0, shared.DialogId);
+    EXPECT_EQ(0, game.shared.DialogId);
     EXPECT_EQ(0xFFFFFFu, screen.pixels[0]);
     EXPECT_EQ(0xFFFFFFu, screen.pixels[240 * 320 - 1]);
 }
@@ -389,14 +389,14 @@ TEST_F(PlayTest, RequestNewGamePaintsTheNoticeScreenAndClearsTheDialog) {
 TEST_F(PlayTest, CloseDialogClosesTheMenuToo) {
     game.view = {.menuOpen = 1, .openSubmenu = 2, .menuItem = 5, .submenuItem = 3,
                  .slotIndex = 7};
-    shared.DialogId = 6;
+    game.shared.DialogId = 6;
     closeDialog(game);
     EXPECT_EQ(0, game.view.menuOpen);
     EXPECT_EQ(0, game.view.openSubmenu);
     EXPECT_EQ(0, game.view.menuItem);
     EXPECT_EQ(0, game.view.submenuItem);
     EXPECT_EQ(0, game.view.slotIndex);
-    EXPECT_EQ(0, shared.DialogId);
+    EXPECT_EQ(0, game.shared.DialogId);
 }
 
 TEST_F(PlayTest, TheClockRunsOnlyWithoutDialogOwnPuzzleOrIntro) {
@@ -422,10 +422,10 @@ TEST_F(PlayTest, TheClockRunsOnlyWithoutDialogOwnPuzzleOrIntro) {
         game.elapsedSeconds = 10;
         game.ownPuzzle = c.ownPuzzle;
         game.view.introFade = c.introFade;
-        shared.DialogId = c.dialog;
-        shared.clockTick = 5000;
+        game.shared.DialogId = c.dialog;
+        game.shared.clockTick = 5000;
         tickGameClock(game, c.millis);
         EXPECT_EQ(c.wantSeconds, game.elapsedSeconds) << c.what;
-        EXPECT_EQ(c.wantSeconds == 11 ? int32_t(c.millis) : 5000, shared.clockTick) << c.what;
+        EXPECT_EQ(c.wantSeconds == 11 ? int32_t(c.millis) : 5000, game.shared.clockTick) << c.what;
     }
 }

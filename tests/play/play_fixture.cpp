@@ -10,9 +10,7 @@
 #include "play/operations.h"
 
 void PlayTest::SetUp() {
-    play::shared = play::SharedState{};
-    std::memset(engine::sudoku.board, ' ', sizeof engine::sudoku.board);
-    std::memset(engine::sudoku.solution, 0, sizeof engine::sudoku.solution);
+    std::memset(game.engine.board, ' ', sizeof game.engine.board);  // an empty grid
     ASSERT_TRUE(folders.ready);
     audio.output = &sounds;
     ASSERT_TRUE(platform::openAudio(audio));

@@ -1,5 +1,5 @@
-// A fresh game for each test: the shared state at its start values, a recording sound device
-// with every slot loaded, and an empty data folder of its own.
+// A fresh game for each test with an empty grid, a recording sound device with every slot
+// loaded, and an empty data folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,11 +31,12 @@ protected:
     void writeData(const std::string& name, const std::vector<uint8_t>& bytes) const;
     bool dataExists(const std::string& name) const;
 
+    char& boardAt(int x, int y) { return game.engine.board[x * 9 + y]; }
+    char boardAt(int x, int y) const { return game.engine.board[x * 9 + y]; }
+
     play::GameState game;
     platform::RecordingSoundOutput sounds;
     platform::Audio audio;
     testing_support::TempFolders folders;
     std::string dataDir = folders.data.string();
 };
-
-inline char& boardAt(int x, int y) { return engine::sudoku.board[x * 9 + y]; }

@@ -37,7 +37,7 @@ protected:
         game.scoresOff = 1;
         game.solutionShown = 1;
         game.markHighlight[5] = 1;
-        shared.themeIndex = 3;
+        game.shared.themeIndex = 3;
     }
 };
 
@@ -60,8 +60,8 @@ TEST_F(SavedGameTest, TheFileIsTheFieldsInLayoutOrder) {
     EXPECT_EQ(0x04, bytes[1880]);
     EXPECT_EQ(0x01020304, int32At(bytes, 1880));
     EXPECT_EQ(static_cast<int32_t>(game.puzzleSeed), int32At(bytes, 1884));
-    EXPECT_EQ(0, std::memcmp(engine::sudoku.board, &bytes[1888], 81));
-    for (int c = 0; c < 81; ++c) EXPECT_EQ(engine::sudoku.solution[c], int32At(bytes, 1969 + 4 * c));
+    EXPECT_EQ(0, std::memcmp(game.engine.board, &bytes[1888], 81));
+    for (int c = 0; c < 81; ++c) EXPECT_EQ(game.engine.solution[c], int32At(bytes, 1969 + 4 * c));
     EXPECT_EQ(1, bytes[2293]);
     EXPECT_EQ(3, bytes[2294]);
     EXPECT_EQ(0, bytes[2295]);
@@ -79,19 +79,19 @@ TEST_F(SavedGameTest, LoadingRestoresTheGameWithAnEmptyHistory) {
     enterDigit(game, audio, 0, 0, 0);
     game.view.undoFlash = 6;
     game.view.wrongX = 2;
-    shared.themeIndex = 8;
+    game.shared.themeIndex = 8;
     ASSERT_EQ(1, loadGame(game, 4));
 
     uint8_t loaded[kGameFileSize];
     encodeGame(game, loaded);
     EXPECT_EQ(0, std::memcmp(saved, loaded, kGameFileSize));
-    EXPECT_EQ(3, shared.themeIndex);
+    EXPECT_EQ(3, game.shared.themeIndex);
     EXPECT_EQ(1, game.manualMarks);  // follows the loaded option
     EXPECT_EQ(0, game.history.count);
     EXPECT_EQ(0, game.history.digits[0]);
     EXPECT_EQ(0, game.view.undoFlash);
     EXPECT_EQ(2, game.view.wrongX);  // not in the file: kept
-    EXPECT_STREQ("Resuming Last Sudoku . . .", shared.introText);
+    EXPECT_STREQ("Resuming Last Sudoku . . .", game.shared.introText);
     takeSounds();
     undoMove(game, audio);
     EXPECT_TRUE(takeSounds().empty());
@@ -176,7 +176,7 @@ TEST_F(SavedGameTest, AnOutOfRangeThemeIsTakenAsTheNearerEnd) {
         bytes[2295] = c.high;
         writeData("gamestate1.sav", bytes);
         EXPECT_EQ(1, loadGame(game, 1));
-        EXPECT_EQ(c.want, shared.themeIndex);
+        EXPECT_EQ(c.want, game.shared.themeIndex);
     }
 }
 
@@ -217,13 +217,13 @@ TEST_F(SavedGameTest, ADamagedFileIsRefusedAndKept) {
         startEmptyGrid();
         uint8_t before[kGameFileSize];
         encodeGame(game, before);
-        shared.introText[0] = '\0';
+        game.shared.introText[0] = '\0';
 
         EXPECT_EQ(0, loadGame(game, 0)) << c.what;
         uint8_t after[kGameFileSize];
         encodeGame(game, after);
         EXPECT_EQ(0, std::memcmp(before, after, kGameFileSize)) << c.what;
-        EXPECT_STREQ("", shared.introText) << c.what;
+        EXPECT_STREQ("", game.shared.introText) << c.what;
         EXPECT_FALSE(dataExists("gamestate.sav")) << c.what;
         EXPECT_EQ(damaged, readData("gamestate.sav.damaged")) << c.what;
     }

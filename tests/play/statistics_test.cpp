@@ -28,17 +28,17 @@ protected:
     std::vector<int> completePuzzle() {
         int last = -1;
         for (int c = 0; c < 81; ++c) {
-            if (engine::sudoku.board[c] == ' ') last = c;
+            if (game.engine.board[c] == ' ') last = c;
         }
         for (int c = 0; c < 81; ++c) {
-            if (engine::sudoku.board[c] != ' ' || c == last) continue;
-            EXPECT_EQ(1, enterDigit(game, audio, c / 9, c % 9, engine::sudoku.solution[c] - 1));
+            if (game.engine.board[c] != ' ' || c == last) continue;
+            EXPECT_EQ(1, enterDigit(game, audio, c / 9, c % 9, game.engine.solution[c] - 1));
             if (game.manualMarks == 0) refreshMarks(game);
             EXPECT_EQ(0, game.solved);
         }
         takeSounds();
         EXPECT_EQ(1, enterDigit(game, audio, last / 9, last % 9,
-                                engine::sudoku.solution[last] - 1));
+                                game.engine.solution[last] - 1));
         return takeSounds();
     }
 };
@@ -48,9 +48,9 @@ TEST_F(CompletionTest, AFirstSolveIsANewBestTimeAndPlaysNothing) {
     game.elapsedSeconds = 300;
     EXPECT_TRUE(completePuzzle().empty());
     EXPECT_EQ(1, game.solved);
-    EXPECT_EQ(17, shared.DialogId);
-    EXPECT_EQ(0, shared.newBestRank);
-    const LevelStats& easy = shared.levelStats[0];
+    EXPECT_EQ(17, game.shared.DialogId);
+    EXPECT_EQ(0, game.shared.newBestRank);
+    const LevelStats& easy = game.shared.levelStats[0];
     EXPECT_EQ(1, easy.solvedCount);
     EXPECT_EQ(300, easy.totalSeconds);
     EXPECT_EQ(300, easy.bestSeconds[0]);
@@ -59,31 +59,31 @@ TEST_F(CompletionTest, AFirstSolveIsANewBestTimeAndPlaysNothing) {
 
 TEST_F(CompletionTest, ASolveOutsideTheFiveBestShowsWellDoneWithTheDigitsSound) {
     startGeneratedGame();
-    setBest(shared.levelStats[0], {10, 20, 30, 40, 50});
+    setBest(game.shared.levelStats[0], {10, 20, 30, 40, 50});
     game.elapsedSeconds = 300;
     std::vector<int> sounds = completePuzzle();
     EXPECT_EQ(1u, sounds.size());
-    EXPECT_EQ(1, shared.DialogId);
-    EXPECT_EQ(-1, shared.newBestRank);
-    EXPECT_EQ(1, shared.levelStats[0].solvedCount);
-    EXPECT_EQ(300, shared.levelStats[0].totalSeconds);
+    EXPECT_EQ(1, game.shared.DialogId);
+    EXPECT_EQ(-1, game.shared.newBestRank);
+    EXPECT_EQ(1, game.shared.levelStats[0].solvedCount);
+    EXPECT_EQ(300, game.shared.levelStats[0].totalSeconds);
 }
 
 TEST_F(CompletionTest, ARevealedSolutionRecordsNothing) {
     startGeneratedGame();
     game.scoresOff = 1;
     EXPECT_TRUE(completePuzzle().empty());
-    EXPECT_EQ(1, shared.DialogId);
-    EXPECT_EQ(0, shared.levelStats[0].solvedCount);
-    EXPECT_EQ(0, shared.levelStats[0].bestSeconds[0]);
+    EXPECT_EQ(1, game.shared.DialogId);
+    EXPECT_EQ(0, game.shared.levelStats[0].solvedCount);
+    EXPECT_EQ(0, game.shared.levelStats[0].bestSeconds[0]);
 }
 
 TEST_F(CompletionTest, ATypedInPuzzleIsCheckedAndItsCompletionRecordsNothing) {
     startGeneratedGame();
     char puzzle[81];
-    std::memcpy(puzzle, engine::sudoku.board, 81);
+    std::memcpy(puzzle, game.engine.board, 81);
     int32_t solution[81];
-    std::memcpy(solution, engine::sudoku.solution, sizeof solution);
+    std::memcpy(solution, game.engine.solution, sizeof solution);
 
     game.ownPuzzle = 1;
     game.level = 3;
@@ -94,18 +94,18 @@ TEST_F(CompletionTest, ATypedInPuzzleIsCheckedAndItsCompletionRecordsNothing) {
         refreshMarks(game);
     }
     toggleSolution(game);
-    EXPECT_EQ(4, shared.DialogId);
+    EXPECT_EQ(4, game.shared.DialogId);
     EXPECT_EQ(1, game.solutionShown);
-    EXPECT_EQ(0, std::memcmp(solution, engine::sudoku.solution, sizeof solution));
-    EXPECT_EQ(0, std::memcmp(puzzle, engine::sudoku.board, 81));
+    EXPECT_EQ(0, std::memcmp(solution, game.engine.solution, sizeof solution));
+    EXPECT_EQ(0, std::memcmp(puzzle, game.engine.board, 81));
     toggleSolution(game);
     EXPECT_EQ(0, game.solutionShown);
     closeDialog(game);
 
     EXPECT_TRUE(completePuzzle().empty());
     EXPECT_EQ(1, game.solved);
-    EXPECT_EQ(1, shared.DialogId);
-    for (const LevelStats& stats : shared.levelStats) {
+    EXPECT_EQ(1, game.shared.DialogId);
+    for (const LevelStats& stats : game.shared.levelStats) {
         EXPECT_EQ(0, stats.solvedCount);
         EXPECT_EQ(0, stats.bestSeconds[0]);
     }
@@ -116,13 +116,13 @@ TEST_F(PlayTest, ATypedInGridWithoutASingleSolutionIsRestoredAsTyped) {
     setUpNewGame(game, audio, 0);
     enterDigit(game, audio, 3, 5, 6);
     toggleSolution(game);
-    EXPECT_EQ(5, shared.DialogId);
+    EXPECT_EQ(5, game.shared.DialogId);
     EXPECT_EQ(0, game.solutionShown);
     EXPECT_EQ('7', boardAt(3, 5));
     for (int c = 0; c < 81; ++c) {
-        EXPECT_EQ(0, engine::sudoku.solution[c]);
+        EXPECT_EQ(0, game.engine.solution[c]);
         if (c != 3 * 9 + 5) {
-            EXPECT_EQ(' ', engine::sudoku.board[c]);
+            EXPECT_EQ(' ', game.engine.board[c]);
         }
     }
 }
@@ -147,25 +147,25 @@ TEST_F(PlayTest, ATypedInGridThatBreaksTheRulesIsRefused) {
     boardAt(1, 0) = boardAt(0, 0);
     boardAt(4, 4) = ' ';
     char typed[81];
-    std::memcpy(typed, engine::sudoku.board, 81);
+    std::memcpy(typed, game.engine.board, 81);
     toggleSolution(game);
-    EXPECT_EQ(5, shared.DialogId);
+    EXPECT_EQ(5, game.shared.DialogId);
     EXPECT_EQ(0, game.solutionShown);
-    EXPECT_EQ(0, std::memcmp(typed, engine::sudoku.board, 81));
-    EXPECT_EQ(0, engine::sudoku.solution[0]);
+    EXPECT_EQ(0, std::memcmp(typed, game.engine.board, 81));
+    EXPECT_EQ(0, game.engine.solution[0]);
 }
 
 TEST_F(PlayTest, SolveOutsideAnOwnPuzzleOnlyShowsAndHides) {
     startGeneratedGame();
     char board[81];
-    std::memcpy(board, engine::sudoku.board, 81);
+    std::memcpy(board, game.engine.board, 81);
     toggleSolution(game);
     EXPECT_EQ(1, game.solutionShown);
-    EXPECT_EQ(0, shared.DialogId);
+    EXPECT_EQ(0, game.shared.DialogId);
     EXPECT_EQ(0, enterDigit(game, audio, 0, 0, 0));
     toggleSolution(game);
     EXPECT_EQ(0, game.solutionShown);
-    EXPECT_EQ(0, std::memcmp(board, engine::sudoku.board, 81));
+    EXPECT_EQ(0, std::memcmp(board, game.engine.board, 81));
 }
 
 TEST_F(PlayTest, BestTimesRankStrictlyAndTheFifthFallsOut) {
@@ -184,13 +184,13 @@ TEST_F(PlayTest, BestTimesRankStrictlyAndTheFifthFallsOut) {
         {{100, 200, 300, 400, 500}, 500, -1, {100, 200, 300, 400, 500}, "abcde"},
     };
     for (const Case& c : cases) {
-        shared = SharedState{};
-        shared.DialogId = 1;
-        LevelStats& stats = shared.levelStats[2];
+        game.shared = SharedState{};
+        game.shared.DialogId = 1;
+        LevelStats& stats = game.shared.levelStats[2];
         setBest(stats, c.best);
-        EXPECT_EQ(c.wantRank, recordResult(2, c.time));
-        EXPECT_EQ(c.wantRank, shared.newBestRank);
-        EXPECT_EQ(c.wantRank < 0 ? 1 : 17, shared.DialogId);
+        EXPECT_EQ(c.wantRank, recordResult(game, 2, c.time));
+        EXPECT_EQ(c.wantRank, game.shared.newBestRank);
+        EXPECT_EQ(c.wantRank < 0 ? 1 : 17, game.shared.DialogId);
         EXPECT_EQ(1, stats.solvedCount);
         EXPECT_EQ(c.time, stats.totalSeconds);
         for (int i = 0; i < 5; ++i) {
@@ -198,23 +198,23 @@ TEST_F(PlayTest, BestTimesRankStrictlyAndTheFifthFallsOut) {
             std::string want = c.wantNames[i] == '-' ? "" : std::string(1, c.wantNames[i]);
             EXPECT_EQ(want, stats.bestNames[i]) << "place " << i;
         }
-        EXPECT_EQ(0, shared.levelStats[1].solvedCount);
+        EXPECT_EQ(0, game.shared.levelStats[1].solvedCount);
     }
 }
 
 TEST_F(PlayTest, AcceptingTheNameStoresItAndShowsWellDone) {
     game.level = 2;
-    setBest(shared.levelStats[2], {100, 200, 300, 400, 500});
-    recordResult(2, 200);
-    std::strcpy(shared.nameText, "Zed");
-    shared.nameLength = 3;
+    setBest(game.shared.levelStats[2], {100, 200, 300, 400, 500});
+    recordResult(game, 2, 200);
+    std::strcpy(game.shared.nameText, "Zed");
+    game.shared.nameLength = 3;
     acceptName(game);
-    EXPECT_STREQ("Zed", shared.levelStats[2].bestNames[2]);
-    EXPECT_STREQ("c", shared.levelStats[2].bestNames[3]);
-    EXPECT_EQ(-1, shared.newBestRank);
-    EXPECT_EQ(0, shared.nameLength);
-    for (char ch : shared.nameText) EXPECT_EQ(0, ch);
-    EXPECT_EQ(1, shared.DialogId);
+    EXPECT_STREQ("Zed", game.shared.levelStats[2].bestNames[2]);
+    EXPECT_STREQ("c", game.shared.levelStats[2].bestNames[3]);
+    EXPECT_EQ(-1, game.shared.newBestRank);
+    EXPECT_EQ(0, game.shared.nameLength);
+    for (char ch : game.shared.nameText) EXPECT_EQ(0, ch);
+    EXPECT_EQ(1, game.shared.DialogId);
 }
 
 TEST_F(PlayTest, StatisticsOfALevelWithoutSolves) {
@@ -222,7 +222,7 @@ TEST_F(PlayTest, StatisticsOfALevelWithoutSolves) {
     game.elapsedSeconds = 3725;
     char text[kDialogTextSize];
     buildStatisticsText(game, text);
-    EXPECT_EQ(1, shared.statsLevel);
+    EXPECT_EQ(1, game.shared.statsLevel);
     EXPECT_STREQ(
         "Now playing level: Normal\r\nNow playing time: 01:02:05\r\n\r\n"
         "Top5 best times of level 'Normal'\r\n"
@@ -234,8 +234,8 @@ TEST_F(PlayTest, StatisticsOfALevelWithoutSolves) {
 
 TEST_F(PlayTest, StatisticsShowTheChosenLevelAndTheAverage) {
     game.ownPuzzle = 1;
-    shared.statsLevel = 4;
-    LevelStats& stats = shared.levelStats[4];
+    game.shared.statsLevel = 4;
+    LevelStats& stats = game.shared.levelStats[4];
     stats.solvedCount = 3;
     stats.totalSeconds = 1000;
     setBest(stats, {250, 330});
@@ -253,7 +253,7 @@ TEST_F(PlayTest, StatisticsShowTheChosenLevelAndTheAverage) {
 TEST_F(PlayTest, WellDoneListsTheLevelsBestTimes) {
     game.level = 0;
     game.elapsedSeconds = 250;
-    setBest(shared.levelStats[0], {250, 330});
+    setBest(game.shared.levelStats[0], {250, 330});
     char text[kDialogTextSize];
     buildWellDoneText(game, text);
     EXPECT_STREQ(

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <iterator>
 
-#include "app/theme_table.h"
+#include "ui/theme.h"
 
 namespace artgen {
 
 // The game's own theme table: the file names it loads and the colours it tints with.
-using Theme = app::Theme;
-using app::themeTable;
+using Theme = ui::Theme;
+using ui::themeTable;
 constexpr int kThemeCount = static_cast<int>(std::size(themeTable));
 
 // Board geometry shared by the backgrounds and the preview: cell (x, y) covers

@@ -63,19 +63,19 @@ std::string flagString(const uint8_t* flags, int count) {
     return s;
 }
 
-std::string boardString() {
+std::string boardString(const engine::SudokuEngine& sudoku) {
     std::string s(engine::kCellCount, '.');
     for (int i = 0; i < engine::kCellCount; ++i) {
-        char c = engine::sudoku.board[i];
+        char c = sudoku.board[i];
         if (c >= '1' && c <= '9') s[i] = c;
     }
     return s;
 }
 
-std::string solutionString() {
+std::string solutionString(const engine::SudokuEngine& sudoku) {
     std::string s(engine::kCellCount, '?');
     for (int i = 0; i < engine::kCellCount; ++i) {
-        int32_t v = engine::sudoku.solution[i];
+        int32_t v = sudoku.solution[i];
         if (v >= 0 && v <= 9) s[i] = static_cast<char>('0' + v);
     }
     return s;
@@ -96,11 +96,11 @@ std::string soundList(const platform::RecordingSoundOutput& sound) {
     return s + ']';
 }
 
-void writeLevelStats(std::ostream& out, JsonLine& line) {
+void writeLevelStats(std::ostream& out, JsonLine& line, const play::SharedState& shared) {
     line.key("levelStats");
     out << '[';
     for (int level = 0; level < play::kLevelCount; ++level) {
-        const play::LevelStats& stats = play::shared.levelStats[level];
+        const play::LevelStats& stats = shared.levelStats[level];
         if (level) out << ',';
         out << "{\"solved\":" << stats.solvedCount << ",\"total\":" << stats.totalSeconds
             << ",\"best\":[";
@@ -117,8 +117,8 @@ void writeLevelStats(std::ostream& out, JsonLine& line) {
 
 void writeGameFields(JsonLine& line, const play::GameState& game) {
     line.number("level", game.level);
-    line.raw("board", quotedString(boardString()));
-    line.raw("solution", quotedString(solutionString()));
+    line.raw("board", quotedString(boardString(game.engine)));
+    line.raw("solution", quotedString(solutionString(game.engine)));
     line.raw("editable", quotedString(flagString(game.editable, play::kCellCount)));
     line.raw("ownGiven", quotedString(flagString(game.ownGiven, play::kCellCount)));
     line.raw("marks", quotedString(flagString(game.marks, play::kMarkCount)));
@@ -154,8 +154,7 @@ void writeViewFields(JsonLine& line, const play::GameState& game) {
     line.raw("wrong", numberList({view.wrongX, view.wrongY, view.wrongFlash}));
 }
 
-void writeSharedFields(JsonLine& line) {
-    const play::SharedState& shared = play::shared;
+void writeSharedFields(JsonLine& line, const play::SharedState& shared) {
     line.number("themeIndex", shared.themeIndex);
     line.number("statsLevel", shared.statsLevel);
     line.number("newBestRank", shared.newBestRank);
@@ -171,18 +170,18 @@ void writeSharedFields(JsonLine& line) {
 void writeDump(std::ostream& out, const app::GameApp& gameApp,
                const platform::RecordingSoundOutput& sound) {
     JsonLine line(out);
-    int phase = static_cast<int>(app::appState.AppPhase);
+    int phase = static_cast<int>(gameApp.state.AppPhase);
     line.raw("phase", phase >= 0 && phase <= 3 ? quotedString(app::phaseNames[phase])
                                                : std::to_string(phase));
-    line.number("dialog", play::shared.DialogId);
+    line.number("dialog", gameApp.game.shared.DialogId);
     line.number("puzzleSeed", gameApp.game.puzzleSeed);
     writeGameFields(line, gameApp.game);
     writeViewFields(line, gameApp.game);
-    writeSharedFields(line);
+    writeSharedFields(line, gameApp.game.shared);
     line.number("clockMillis", platform::clockMillis(gameApp.modules.clock));
     line.number("tickCount", platform::tickCount(gameApp.modules.clock));
     line.raw("sounds", soundList(sound));
-    writeLevelStats(out, line);
+    writeLevelStats(out, line, gameApp.game.shared);
     line.end();
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/surface.h"
 
-namespace app {
+namespace ui {
 
 struct GameImages {
     platform::Surface logoImage;          // images "logo.png": 240 x 320, only for the first frame
@@ -40,4 +40,4 @@ struct GameImages {
     platform::AlphaSurface rightArrowImage;  // "right_arrow.png"
 };
 
-}  // namespace app
+}  // namespace ui

@@ -2,9 +2,11 @@
 // colours of marks, digits and cursor. The art generator draws its pictures from this table too.
 #pragma once
 
+#include <iterator>
+
 #include "platform/surface.h"
 
-namespace app {
+namespace ui {
 
 // Texts are zero-padded. The file names are entry names: backgroundFile in the images
 // archive, digitFontFile in the fonts archive. Colours are 0x00BBGGRR.
@@ -19,7 +21,7 @@ struct Theme {
     platform::Color cursorColor;         // the fading-in highlight over the cursor cell
 };
 
-// In the order of the Themes submenu; play::shared.themeIndex names the current one. The
+// In the order of the Themes submenu; game.shared.themeIndex names the current one. The
 // near-black of several themes is 0x000002, red 2, not 0.
 inline constexpr Theme themeTable[] = {
     {"Gray", "1back.png", "1font.bmp", 0x7F7F7F, 0xC3C3C3, 0x7F7F7F, 0xCFA16F, 0x98DCBE},
@@ -33,4 +35,6 @@ inline constexpr Theme themeTable[] = {
     {"Metal", "9back.png", "9font.bmp", 0x000002, 0xFFFFFF, 0x000002, 0x47963A, 0x00FFFF},
 };
 
-}  // namespace app
+constexpr int kThemeCount = static_cast<int>(std::size(themeTable));
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+// The board view: the cursor, the cells with their digits and marks, the wrong-cell marker, the
+// bottom bar with the clock, and the intro veil, with the board's animations.
+#pragma once
+
+#include "ui/screen_context.h"
+
+namespace ui {
+
+// The board and the bottom bar; steps the animation counters it draws.
+void drawBoard(ScreenContext& context);
+// The white veil and the intro text while the board fades in; steps introFade.
+void drawIntroVeil(ScreenContext& context);
+
+}  // namespace ui

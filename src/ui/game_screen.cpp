@@ -1,0 +1,33 @@
+// One frame of the running game, in its fixed order. Nothing is kept between frames but the
+// game state, so whatever the input step changes shows on the next frame.
+#include "ui/game_screen.h"
+
+#include "platform/clock.h"
+#include "platform/draw.h"
+#include "play/operations.h"
+#include "ui/board_view.h"
+#include "ui/dialogs.h"
+#include "ui/input.h"
+#include "ui/menu.h"
+
+namespace ui {
+
+void runGameScreen(ScreenContext& context) {
+    play::GameState& game = context.game;
+    platform::PlatformModules& modules = context.modules;
+    if (game.gameReady == 0)
+        play::setUpNewGame(game, modules.audio, platform::tickCount(modules.clock));
+
+    platform::blit(context.screen(), 0, 0, context.images.backgroundImage,
+                   platform::Rect{0, 0, platform::kBackBufferWidth, platform::kBackBufferHeight},
+                   platform::kDrawOpaque);
+    drawBoard(context);
+    drawMenu(context);
+    drawIntroVeil(context);
+    drawDialog(context);
+
+    play::tickGameClock(game, platform::clockMillis(modules.clock));
+    handleInput(context);
+}
+
+}  // namespace ui

@@ -1,0 +1,101 @@
+// The input step: the jog wheel, then one typed character, then the first button event, then
+// the stylus. Whatever acts clears the rest of the frame's input, so one frame acts once.
+#include "ui/input.h"
+
+#include "platform/input.h"
+#include "play/dialogs.h"
+#include "play/operations.h"
+#include "ui/dialogs.h"
+#include "ui/menu.h"
+
+namespace ui {
+namespace {
+
+bool isDialogOpen(const play::GameState& game) { return game.shared.DialogId != play::kNoDialog; }
+bool isGameScreen(const play::GameState& game) {
+    return !isDialogOpen(game) && game.view.menuOpen == 0;
+}
+
+void turnWheel(ScreenContext& context, int steps) {
+    play::GameState& game = context.game;
+    if (isDialogOpen(game)) {
+        handleDialogWheel(context, steps);
+    } else if (game.view.menuOpen == 0) {
+        if (game.view.digitBarActive == 1)
+            game.view.digitBarActive = 0;
+        else
+            play::moveCursor(game, steps < 0 ? play::Right : play::Left);
+    }
+}
+
+// The keypad: '0' erases, '1'..'9' enter, '*' undoes and '#' redoes. False for any other
+// character, which leaves the rest of the input pending.
+bool typeCharacter(ScreenContext& context, int character) {
+    play::GameState& game = context.game;
+    platform::Audio& audio = context.modules.audio;
+    if (character == '0' || (character >= '1' && character <= '9')) {
+        if (character == '0')
+            play::eraseDigit(game, audio, game.cursorX, game.cursorY);
+        else
+            play::enterDigit(game, audio, game.cursorX, game.cursorY, character - '1');
+        if (game.manualMarks != 1) play::refreshMarks(game);
+    } else if (character == '*') {
+        play::undoMove(game, audio);
+        game.view.undoFlash = 6;
+    } else if (character == '#') {
+        play::redoMove(game, audio);
+        game.view.redoFlash = 6;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void handleInput(ScreenContext& context) {
+    play::GameState& game = context.game;
+    platform::InputState& input = context.modules.input;
+
+    if (int steps = platform::takeWheelSteps(input); steps != 0) {
+        platform::clearInput(input);
+        turnWheel(context, steps);
+        return;
+    }
+
+    if (int character = platform::takeChar(input); character != 0 && isGameScreen(game)) {
+        if (typeCharacter(context, character)) {
+            platform::clearInput(input);
+            return;
+        }
+    }
+
+    if (platform::KeyEvent event; platform::takeKeyEvent(input, event)) {
+        platform::clearInput(input);
+        if (event.kind != platform::kKeyPress) return;  // holding a key never repeats it
+        if (isDialogOpen(game))
+            handleDialogKey(context, event.code);
+        else if (game.view.menuOpen == 1)
+            handleMenuKey(context, event.code);
+        else
+            handleGameKey(context, event.code);
+        return;
+    }
+
+    if (platform::isPenDown(input)) {
+        int x = 0, y = 0;
+        platform::getPenPosition(input, x, y);
+        platform::clearInput(input);  // one touch acts once, however long it is held
+        if (isDialogOpen(game)) {
+            handleDialogTap(context, x, y);
+            return;
+        }
+        tapMenuButton(context, x, y);
+        if (game.view.menuOpen == 1)
+            handleMenuTap(context, x, y);
+        else
+            handleGameTap(context, x, y);
+    }
+}
+
+}  // namespace ui

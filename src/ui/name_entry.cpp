@@ -1,0 +1,131 @@
+// The best-time dialog: the name field and the on-screen keyboard, worked by keys or stylus.
+#include "ui/name_entry.h"
+
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "platform/input.h"
+#include "play/statistics.h"
+#include "ui/screen_layout.h"
+
+namespace ui {
+namespace {
+
+constexpr platform::Color kOutlineColor = 0x996633;
+constexpr platform::Color kSelectedKeyColor = 0x00FF00;
+constexpr int kMaxNameLength = 13;
+
+// Key i's square, (kx + 25, ky + 135) to (kx + 43, ky + 153): the outline draws it with the far
+// edges exclusive, a tap takes them inclusive.
+platform::Rect keySquare(int key) {
+    using namespace layout;
+    const KeyPosition& position = keyboardKeys[key];
+    const int32_t left = kKeyboardLeft + position.kx, top = kKeyboardTop + position.ky;
+    return {left, top, left + kKeySize - 1, top + kKeySize - 1};
+}
+
+bool isInside(int x, int y, int left, int right, int top, int bottom) {
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+void deleteLastCharacter(play::SharedState& shared) {
+    // A length beyond the limit would write past the name; it is taken as the limit.
+    if (shared.nameLength > kMaxNameLength) shared.nameLength = kMaxNameLength;
+    if (shared.nameLength <= 0) return;
+    --shared.nameLength;
+    shared.nameText[shared.nameLength] = '\0';
+}
+
+void drawButton(ScreenContext& context, int32_t left, const char* label) {
+    using namespace layout;
+    platform::blitAlpha(context.screen(), left, kBestTimeButtonTop, context.images.buttonUpImage,
+                        {0, 0, kButtonWidth, kButtonHeight});
+    platform::drawTextAlpha(context.screen(), left + kButtonLabelInset,
+                            kBestTimeButtonTop + kButtonLabelDrop, context.images.captionFont,
+                            label, platform::kDrawOpaque);
+}
+
+}  // namespace
+
+void drawBestTimeDialog(ScreenContext& context) {
+    using namespace layout;
+    platform::BackBuffer& screen = context.screen();
+    GameImages& images = context.images;
+    const play::SharedState& shared = context.game.shared;
+
+    platform::drawRect(screen, kBestTimeOutline, kOutlineColor);
+    platform::blit(screen, kBoxBackLeft, kBoxBackTop, images.dialogBackImage,
+                   {0, 0, kBestTimeBackWidth, kBestTimeBackHeight}, platform::kDrawOpaque);
+    platform::drawTextAlpha(screen, kBoxTitleLeft, kBoxTitleTop, images.captionFont,
+                            "New!BestTime", platform::kDrawOpaque);
+    platform::drawTextAlpha(screen, kBoxTextLeft, kBestTimeLineTop, images.dialogFont,
+                            "Congratulation! A new BestTime created!", platform::kDrawOpaque);
+    platform::drawTextAlpha(screen, kBoxTextLeft, kBestTimeSecondLineTop, images.dialogFont,
+                            "Please enter your name.", platform::kDrawOpaque);
+    platform::drawTextAlpha(screen, kNameLabelLeft, kNameLabelTop, images.captionFont, "Name:",
+                            platform::kDrawOpaque);
+
+    const Rect& field = kNameFieldOutline;
+    platform::drawRect(screen, field, 0x000000);
+    platform::fillRect(screen, {field.left + 1, field.top + 1, field.right - 1, field.bottom - 1},
+                       0xFFFFFF);
+    platform::drawTextAlpha(screen, kNameTextLeft, kNameTextTop, images.dialogFont,
+                            shared.nameText, platform::kDrawOpaque);
+
+    platform::blit(screen, kKeyboardLeft, kKeyboardTop, images.keyboardImage,
+                   {0, 0, kKeyboardWidth, kKeyboardHeight}, platform::kDrawColorKey);
+    if (shared.keyboardKey >= 0 && shared.keyboardKey < kKeyCount)
+        platform::drawRect(screen, keySquare(shared.keyboardKey), kSelectedKeyColor);
+
+    drawButton(context, kBestTimeOkLeft, "!OK");
+    drawButton(context, kBestTimeCloseLeft, "Close");
+}
+
+void typeNameKey(play::GameState& game, int key) {
+    play::SharedState& shared = game.shared;
+    if (key < 0 || key >= layout::kKeyCount) return;
+    if (key == layout::kDeleteKey) {
+        deleteLastCharacter(shared);
+    } else if (shared.nameLength >= 0 && shared.nameLength < kMaxNameLength) {
+        shared.nameText[shared.nameLength] = layout::keyboardLayout[key];
+        ++shared.nameLength;
+    }
+}
+
+void handleNameEntryKey(ScreenContext& context, int code) {
+    play::SharedState& shared = context.game.shared;
+    const int count = layout::kKeyCount;
+    // Up and Down step seven keys through the key order, not along the picture's rows.
+    int step = 0;
+    switch (code) {
+    case platform::kKeyLeft: step = -1; break;
+    case platform::kKeyRight: step = +1; break;
+    case platform::kKeyUp: step = -7; break;
+    case platform::kKeyDown: step = +7; break;
+    case platform::kKeySelect: typeNameKey(context.game, shared.keyboardKey); return;
+    case platform::kKeyBack: deleteLastCharacter(shared); return;
+    case platform::kKeyApp1:
+    case platform::kKeyApp2: play::acceptName(context.game); return;
+    default: return;
+    }
+    const int key = shared.keyboardKey >= 0 && shared.keyboardKey < count ? shared.keyboardKey : 0;
+    shared.keyboardKey = static_cast<int16_t>((key + step + count) % count);
+}
+
+void handleNameEntryTap(ScreenContext& context, int x, int y) {
+    using namespace layout;
+    const int top = kBestTimeButtonTapTop, bottom = kBestTimeButtonTapBottom;
+    if (isInside(x, y, kBestTimeCloseTapLeft, kBestTimeCloseTapRight, top, bottom) ||
+        isInside(x, y, kBestTimeOkTapLeft, kBestTimeOkTapRight, top, bottom)) {
+        play::acceptName(context.game);
+        return;
+    }
+    for (int key = 0; key < kKeyCount; ++key) {
+        const Rect square = keySquare(key);
+        if (isInside(x, y, square.left, square.right, square.top, square.bottom)) {
+            typeNameKey(context.game, key);
+            return;
+        }
+    }
+}
+
+}  // namespace ui

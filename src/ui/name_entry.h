@@ -1,0 +1,14 @@
+// The best-time dialog: the player's name typed on the on-screen keyboard.
+#pragma once
+
+#include "ui/screen_context.h"
+
+namespace ui {
+
+void drawBestTimeDialog(ScreenContext& context);
+// Applies key i (0..36) of the on-screen keyboard to the name.
+void typeNameKey(play::GameState& game, int key);
+void handleNameEntryKey(ScreenContext& context, int code);
+void handleNameEntryTap(ScreenContext& context, int x, int y);
+
+}  // namespace ui

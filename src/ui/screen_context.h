@@ -1,0 +1,31 @@
+// Everything the game screen works with, handed to it by the application as one record: the
+// game, its pictures and fonts, the current theme and the platform modules. What only the
+// application can do (quit, switch the theme's pictures) the screen asks for in `requests`,
+// and the application carries it out after the frame.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/application.h"
+#include "play/game_state.h"
+#include "ui/game_images.h"
+#include "ui/theme.h"
+
+namespace ui {
+
+struct ScreenRequests {
+    bool quit = false;         // the player confirmed "Are you sure to quit game?"
+    int16_t applyTheme = -1;   // a theme 0..8 to make current, -1 for none
+};
+
+struct ScreenContext {
+    play::GameState& game;
+    GameImages& images;
+    const Theme& theme;  // the current theme; the application keeps it up to date
+    platform::PlatformModules& modules;
+    ScreenRequests requests;
+
+    platform::BackBuffer& screen() { return modules.backBuffer; }
+};
+
+}  // namespace ui

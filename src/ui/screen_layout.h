@@ -1,0 +1,120 @@
+// Where everything stands on the 240 x 320 game screen. The game screen draws and hit-tests by
+// these numbers and the art generator draws its pictures to fit them, so the two cannot drift.
+// Drawing rectangles are (left, top, right, bottom) with right and bottom exclusive.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/surface.h"
+
+namespace ui::layout {
+
+using platform::Rect;
+
+// The board: cell (x, y) covers (kCellOrigin + kCellPitch*x, kCellOrigin + kCellPitch*y) and is
+// kCellSize pixels square; the grid lines between cells belong to the theme's background.
+constexpr int32_t kCellOrigin = 11;
+constexpr int32_t kCellPitch = 25;
+constexpr int32_t kCellSize = 24;
+constexpr int32_t kDigitOffset = 4;       // a digit's top left corner inside its cell
+constexpr int32_t kMarkOffset = 1;        // mark 1's top left corner inside its cell
+constexpr int32_t kMarkPitch = 8;         // marks stand in a 3 x 3 grid of 8-pixel steps
+constexpr int32_t kWrongMarkerOffset = -1;  // the 24 x 24 wrong-cell marker, one up and left
+constexpr int32_t kEntryZoomCentre = 29;  // the enlarged digit's centre inside its cell
+constexpr int32_t kScratchSize = 50;      // the surface the enlarged digit is drawn on
+
+constexpr int32_t cellLeft(int32_t x) { return kCellOrigin + kCellPitch * x; }
+constexpr int32_t cellTop(int32_t y) { return kCellOrigin + kCellPitch * y; }
+
+// The bottom bar.
+constexpr int32_t kDigitBarLeft = 10;
+constexpr int32_t kDigitBarTop = 272;
+constexpr int32_t kDigitButtonPitch = 22;
+constexpr int32_t kDigitButtonSize = 20;
+constexpr int32_t kPencilLeft = 210, kPencilTop = 272, kPencilWidth = 26, kPencilHeight = 20;
+constexpr int32_t kUndoLeft = 74, kUndoTop = 301;
+constexpr int32_t kRedoLeft = 91, kRedoTop = 296;
+constexpr int32_t kUndoRedoWidth = 22, kUndoRedoHeight = 15;
+constexpr int32_t kClockLeft = 170, kClockTop = 298;
+
+// The menu button and the main menu of ten rows, 14 pixels each, row k at 140 + 14k.
+constexpr int32_t kMenuButtonLeft = 9, kMenuButtonTop = 295;
+constexpr int32_t kMenuButtonWidth = 50, kMenuButtonHeight = 20;
+constexpr int32_t kMainMenuLeft = 9, kMainMenuTop = 154;
+constexpr int32_t kMainMenuWidth = 72, kMainMenuHeight = 142;
+constexpr int32_t kMainMenuRowHeight = 14;
+constexpr int32_t kMainMenuRows = 10;
+
+// The submenus beside it: outline, background picture region and where it stands.
+struct SubmenuFrame {
+    Rect outline;
+    int32_t backWidth, backHeight;  // menuBackImage region (0, 0, backWidth, backHeight)
+    int32_t highlightWidth, highlightHeight;  // menuMaskImage region of the highlight strip
+};
+constexpr int32_t kSubmenuLeft = 80;
+constexpr SubmenuFrame kLevelSubmenu{{80, 130, 160, 232}, 78, 100, 79, 18};
+constexpr SubmenuFrame kEditSubmenu{{80, 150, 160, 247}, 78, 95, 79, 18};
+constexpr SubmenuFrame kOptionsSubmenu{{80, 200, 170, 237}, 88, 35, 89, 20};
+constexpr SubmenuFrame kThemesSubmenu{{80, 150, 160, 288}, 78, 136, 79, 16};
+constexpr int32_t kMenuLineWidth = 68;
+constexpr int32_t kTickWidth = 6, kTickHeight = 5;
+
+// The message box: panel, title, body, the highlight bar of the slot lists, and its buttons.
+constexpr Rect kBoxOutline{21, 49, 223, 226};
+constexpr int32_t kBoxBackLeft = 22, kBoxBackTop = 50;
+constexpr int32_t kBoxBackWidth = 200, kBoxBackHeight = 175;
+constexpr int32_t kBoxTitleLeft = 25, kBoxTitleTop = 52;
+constexpr int32_t kBoxTextLeft = 30, kBoxTextTop = 75;
+constexpr int32_t kBoxLineHeight = 11;
+constexpr int32_t kListBarTop = 72;  // line i of the slot lists at kListBarTop + 11i
+constexpr int32_t kListBarWidth = 200;
+constexpr int32_t kButtonWidth = 32, kButtonHeight = 14;
+constexpr int32_t kBoxButtonTop = 202;
+constexpr int32_t kOkButtonLeft = 70;   // also Yes
+constexpr int32_t kNoButtonLeft = 120;
+constexpr int32_t kButtonLabelInset = 3;  // a label's top left corner is 3 right, 2 down
+constexpr int32_t kButtonLabelDrop = 2;
+
+// The best-time dialog and its on-screen keyboard of 37 keys, each 19 pixels square.
+constexpr Rect kBestTimeOutline{21, 49, 230, 246};
+constexpr int32_t kBestTimeBackWidth = 207, kBestTimeBackHeight = 195;
+constexpr Rect kNameFieldOutline{60, 116, 170, 133};
+constexpr int32_t kKeyboardLeft = 25, kKeyboardTop = 135;
+constexpr int32_t kKeyboardWidth = 200, kKeyboardHeight = 110;
+constexpr int32_t kKeySize = 19;
+constexpr int32_t kKeyCount = 37;
+constexpr int32_t kDeleteKey = 19;
+// Key i types keyboardLayout[i] (W before V is how the keyboard has always read); the delete key
+// "*" removes the last character instead.
+inline constexpr char keyboardLayout[] = "1234567890ABCDEFGHI*JKLMNOPQRSTUWVXYZ";
+struct KeyPosition {
+    int32_t kx, ky;  // relative to the keyboard picture's top left corner
+};
+inline constexpr KeyPosition keyboardKeys[kKeyCount] = {
+    {1, 2}, {20, 2}, {40, 2}, {60, 2}, {80, 2}, {100, 2}, {120, 2}, {140, 2}, {160, 2}, {180, 2},
+    {1, 22}, {20, 22}, {40, 22}, {60, 22}, {80, 22}, {100, 22}, {120, 22}, {140, 22}, {160, 22},
+    {180, 22}, {11, 42}, {31, 42}, {51, 42}, {70, 42}, {90, 42}, {110, 42}, {130, 42}, {150, 42},
+    {170, 42}, {11, 62}, {31, 62}, {51, 62}, {70, 62}, {90, 62}, {110, 62}, {130, 62}, {150, 62},
+};
+constexpr int32_t kBestTimeButtonTop = 222;
+constexpr int32_t kBestTimeOkLeft = 70, kBestTimeCloseLeft = 120;
+// The buttons' tap ranges, inclusive: one pixel right of their pictures, "Close" a pixel wider.
+constexpr int32_t kBestTimeOkTapLeft = 71, kBestTimeOkTapRight = 102;
+constexpr int32_t kBestTimeCloseTapLeft = 121, kBestTimeCloseTapRight = 153;
+constexpr int32_t kBestTimeButtonTapTop = 222, kBestTimeButtonTapBottom = 235;
+// The dialog's texts.
+constexpr int32_t kBestTimeLineTop = 72, kBestTimeSecondLineTop = 96;
+constexpr int32_t kNameLabelLeft = 30, kNameLabelTop = 120;
+constexpr int32_t kNameTextLeft = 65, kNameTextTop = 120;
+
+// The statistics dialog's row of controls.
+constexpr int32_t kStatsControlsTop = 202;
+constexpr int32_t kStatsOkLeft = 40;
+constexpr int32_t kStatsLeftArrowLeft = 105, kStatsRightArrowLeft = 180;
+constexpr int32_t kArrowWidth = 7, kArrowHeight = 14;
+constexpr int32_t kStatsLevelCentre = 145;
+// The arrows' tap ranges, inclusive, a little wider than their pictures.
+constexpr int32_t kStatsLeftArrowTapLeft = 103, kStatsLeftArrowTapRight = 112;
+constexpr int32_t kStatsRightArrowTapLeft = 177, kStatsRightArrowTapRight = 187;
+
+}  // namespace ui::layout

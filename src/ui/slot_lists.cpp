@@ -1,0 +1,94 @@
+// The save and load lists and choosing a slot.
+#include "ui/slot_lists.h"
+
+#include "platform/input.h"
+#include "play/dialogs.h"
+#include "play/operations.h"
+#include "play/saved_games.h"
+#include "ui/message_box.h"
+#include "ui/screen_layout.h"
+
+namespace ui {
+namespace {
+
+using namespace layout;
+
+// The tap area of the ten lines (inclusive); a tap there never reaches the OK button.
+constexpr int kLinesLeft = 28, kLinesRight = 155;
+constexpr int kLinesTop = kListBarTop, kLinesBottom = kListBarTop + 10 * kBoxLineHeight - 1;
+
+void moveHighlight(play::ViewState& view, int lines) {
+    view.slotIndex = ((view.slotIndex + lines) % play::kSlotCount + play::kSlotCount) %
+                     play::kSlotCount;
+}
+
+void chooseSlot(ScreenContext& context) {
+    play::GameState& game = context.game;
+    play::SharedState& shared = context.game.shared;
+    const int slot = game.view.slotIndex + 1;
+    if (slot < 1 || slot > play::kSlotCount) return;  // slot 0 would be the game at exit
+    if (shared.DialogId == play::kSaveList) {
+        if (play::slotExists(slot) == 1)
+            shared.DialogId = play::kOverwriteWarning;
+        else
+            play::saveGame(game, slot);
+    } else if (play::loadGame(game, slot) == 1) {
+        context.requests.applyTheme = shared.themeIndex;
+        play::closeDialog(game);
+    }
+}
+
+}  // namespace
+
+void drawSlotList(ScreenContext& context) {
+    char text[play::kDialogTextSize];
+    play::buildSlotList(text);
+    const bool saving = context.game.shared.DialogId == play::kSaveList;
+    drawMessageBox(context, text, saving ? "Save!game" : "Load!game", BoxButtons::Ok);
+}
+
+void handleSlotListKey(ScreenContext& context, int code) {
+    switch (code) {
+    case platform::kKeyUp:
+        moveHighlight(context.game.view, -1);
+        break;
+    case platform::kKeyDown:
+        moveHighlight(context.game.view, 1);
+        break;
+    case platform::kKeySelect:
+    case platform::kKeyApp1:
+        chooseSlot(context);
+        break;
+    case platform::kKeyBack:
+    case platform::kKeyApp2:
+        play::closeDialog(context.game);
+        break;
+    default:
+        break;
+    }
+}
+
+void handleSlotListTap(ScreenContext& context, int x, int y) {
+    play::ViewState& view = context.game.view;
+    if (x >= kLinesLeft && x <= kLinesRight && y >= kLinesTop && y <= kLinesBottom) {
+        const int line = (y - kLinesTop) / kBoxLineHeight;
+        if (line != view.slotIndex)
+            view.slotIndex = line;
+        else
+            chooseSlot(context);
+    } else if (buttonAt(BoxButtons::Ok, x, y) == BoxButton::Yes) {
+        play::closeDialog(context.game);
+    }
+}
+
+void handleSlotListWheel(ScreenContext& context, int steps) {
+    moveHighlight(context.game.view, steps < 0 ? 1 : -1);
+}
+
+void overwriteSlot(ScreenContext& context) {
+    const int slot = context.game.view.slotIndex + 1;
+    if (slot >= 1 && slot <= play::kSlotCount) play::saveGame(context.game, slot);
+    context.game.shared.DialogId = play::kSaveList;
+}
+
+}  // namespace ui
