@@ -1,7 +1,8 @@
 #!/bin/sh
 # The desktop host on SDL's dummy video and sound drivers: a run of --frames ends orderly and
 # saves; INT, TERM and HUP in the middle of a run still save; a second start with the same data
-# folder hands over to the first and ends with 0; a killed run's lock does not block the next;
+# folder hands over to the first and ends with 0; without a sound device the game runs silent
+# and says so in one line; a killed run's lock does not block the next;
 # without a display the program says so and ends with 1.
 morvane="$1"
 work=$(mktemp -d)
@@ -25,6 +26,12 @@ status=$?
 [ $status -eq 0 ] || fail "--frames 90 ended with $status"
 saved "$work/ninety" || fail "--frames 90 did not write both save files"
 [ -e "$work/ninety/morvane.fifo" ] && fail "the FIFO was left behind"
+
+SDL_AUDIODRIVER=none-such "$morvane" --frames 3 --data-dir "$work/silent" 2>"$work/err"
+status=$?
+[ $status -eq 0 ] || fail "without a sound device the run ended with $status"
+[ "$(grep -c 'no sound.*runs silent' "$work/err")" -eq 1 ] && [ "$(wc -l <"$work/err")" -eq 1 ] ||
+    fail "without a sound device it said: $(cat "$work/err")"
 
 for signal in TERM INT HUP; do
     data="$work/signal-$signal"

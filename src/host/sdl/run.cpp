@@ -136,6 +136,9 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
     }
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window's own framebuffer: asked to choose, SDL would first try out OpenGL in a hidden
+    // window, which costs a fifth of a second and several times the game's memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "morvane: no display to open the window on (%s); "
                              "'morvane --headless' runs without one\n", SDL_GetError());

@@ -109,6 +109,9 @@ void DesktopWindow::raise() {
     SDL_ShowWindow(window);
     SDL_RestoreWindow(window);
     SDL_RaiseWindow(window);
+    // Without a window manager to hand it over, the raised window would stay without the focus,
+    // and so in the background.
+    SDL_SetWindowInputFocus(window);
 }
 
 Viewport DesktopWindow::viewport() const {
