@@ -13,10 +13,15 @@ const char* const usageText =
     "                               [--seed S] [--count N] [--json]\n"
     "       morvane-sudoku solve\n"
     "       morvane-sudoku grade [--json]\n"
+    "       morvane-sudoku print -o FILE [--level L] [--seed S] [--count N] [--file F]\n"
+    "                            [--per-page 1|2|4|6] [--paper a4|letter] [--solutions]\n"
+    "                            [--format pdf|svg|png]\n"
     "solve and grade read one puzzle per line from standard input: 81 characters,\n"
     "'1'-'9' for a given, '.' or '0' for an empty cell, character i = cell index i.\n"
     "generate defaults to --level any, a seed from the clock and --count 1;\n"
-    "N is 1 to 1000000, S is 0 to 4294967295.\n";
+    "N is 1 to 1000000, S is 0 to 4294967295.\n"
+    "print deals as generate does, or prints the lines of F (- for standard input), as a PDF\n"
+    "(-o - for standard output), or one SVG or PNG per puzzle named by a pattern: -o p-%d.svg.\n";
 
 namespace {
 
@@ -110,6 +115,10 @@ bool parseArguments(int argc, const char* const* argv, Options& options, std::st
     if (argc < 2) {
         error = "no command given";
         return false;
+    }
+    if (std::strcmp(argv[1], "print") == 0) {
+        options.command = Command::Print;
+        return parsePrintArguments(argc, argv, 2, options.print, error);
     }
     if (!parseCommand(argv[1], options.command)) {
         error = "unknown command '" + std::string(argv[1]) + "'";

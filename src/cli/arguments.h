@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "cli/print_options.h"
+
 namespace cli {
 
-enum class Command { Generate, Solve, Grade };
+enum class Command { Generate, Solve, Grade, Print };
 
 // The generate levels: 0 to 4 are the game's levels; kAnyLevel accepts the first attempt.
 constexpr int kAnyLevel = -1;
@@ -18,6 +20,7 @@ struct Options {
     uint32_t seed = 0;
     int count = 1;
     bool json = false;
+    PrintOptions print;  // the print command's own
 };
 
 // The usage text printed for a wrong command line.

@@ -12,12 +12,12 @@
 
 namespace cli {
 
-namespace {
-
 uint32_t clockSeed() {
     auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
+
+namespace {
 
 std::string solutionText(const engine::SudokuEngine& sudoku) {
     std::string text(engine::kCellCount, '0');

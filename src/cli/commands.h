@@ -10,6 +10,9 @@
 
 namespace cli {
 
+// The seed generate and print take when none is given: the clock's milliseconds.
+uint32_t clockSeed();
+
 int runGenerate(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out);
 int runSolve(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& out,
              std::ostream& errors);

@@ -1,6 +1,7 @@
 // morvane-sudoku: generates, solves and grades puzzles with the game's own engine.
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/print_command.h"
 
 #include <iostream>
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         case cli::Command::Solve: return cli::runSolve(sudoku, std::cin, std::cout, std::cerr);
         case cli::Command::Grade:
             return cli::runGrade(sudoku, options, std::cin, std::cout, std::cerr);
+        case cli::Command::Print:
+            return cli::runPrint(sudoku, options.print, std::cin, std::cout, std::cerr);
     }
     return 2;
 }

@@ -1,8 +1,123 @@
 // The board: cursor highlight, cells, wrong-cell marker, then the bottom bar.
 #include "ui/board_view.h"
 
-namespace ui {
+#include "engine/sudoku.h"
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "play/operations.h"
+#include "ui/bottom_bar.h"
+#include "ui/intro_variants.h"
+#include "ui/screen_layout.h"
 
-void drawBoard(ScreenContext&) {}
+namespace ui {
+namespace {
+
+using namespace layout;
+
+constexpr uint32_t kTinted = platform::kDrawColorKey | platform::kDrawTint;
+constexpr int16_t kIntroDone = 256;
+
+platform::Rect cellArea(int x, int y) {
+    return {cellLeft(x), cellTop(y), cellLeft(x) + kCellSize, cellTop(y) + kCellSize};
+}
+
+// The highlight fades in over 26 frames whenever cursorFade has been set back to 0.
+void drawCursor(ScreenContext& context) {
+    play::GameState& game = context.game;
+    platform::fillRect(context.screen(), cellArea(game.cursorX, game.cursorY),
+                       context.theme.cursorColor, game.view.cursorFade);
+    game.view.cursorFade = static_cast<int16_t>(game.view.cursorFade + 10 > 255
+                                                    ? 255
+                                                    : game.view.cursorFade + 10);
+}
+
+// A digit just entered, drawn on the scratch surface and laid on the board scaled about a
+// centre 25 pixels right of and below the digit's corner, so it shrinks onto its place.
+// The scratch copy already has the digit's colour; tinting it again would darken every
+// colour that is not at full brightness, so it is laid on colour-keyed only.
+void drawEnteringDigit(ScreenContext& context, int x, int y, const char* text,
+                       platform::Color color, int16_t& anim) {
+    platform::Surface& scratch = context.images.scratchSurface;
+    platform::clearSurface(scratch, 0);
+    platform::drawText(scratch, 0, 0, context.images.digitFont, text, kTinted, color);
+    const int32_t scale = 65536 + 160 * anim;
+    platform::blitScaled(context.screen(), cellLeft(x) + kEntryZoomCentre,
+                         cellTop(y) + kEntryZoomCentre, scratch,
+                         {0, 0, kScratchSize, kScratchSize}, scale, platform::kDrawColorKey);
+    anim = static_cast<int16_t>(anim <= 0 ? 0 : anim - 60);
+}
+
+void drawDigit(ScreenContext& context, int x, int y, const char* text) {
+    play::GameState& game = context.game;
+    const int cell = x * 9 + y;
+    const bool playerDigit = game.editable[cell] == 1 && game.ownGiven[cell] == 0;
+    const platform::Color color =
+        playerDigit ? context.theme.playerColor : context.theme.givenColor;
+    if (game.view.introFade < kIntroDone) {
+        drawIntroDigit(context, x, y, text, color, playerDigit);
+    } else if (game.view.entryAnim[cell] != 0) {
+        drawEnteringDigit(context, x, y, text, color, game.view.entryAnim[cell]);
+    } else {
+        platform::drawText(context.screen(), cellLeft(x) + kDigitOffset,
+                           cellTop(y) + kDigitOffset, context.images.digitFont, text, kTinted,
+                           color);
+    }
+}
+
+void drawMarks(ScreenContext& context, int x, int y) {
+    play::GameState& game = context.game;
+    const int first = (x * 9 + y) * 9;
+    for (int d = 0; d < 9; ++d) {
+        if (game.marks[first + d] != 1) continue;
+        const char text[2] = {static_cast<char>('1' + d), 0};
+        const platform::Color color = game.markHighlight[first + d] == 1
+                                          ? context.theme.markHighlightColor
+                                          : context.theme.markColor;
+        if (game.view.introFade < kIntroDone) {
+            drawIntroMark(context, x, y, d, text, color);
+        } else {
+            platform::drawText(context.screen(), cellLeft(x) + kMarkOffset + kMarkPitch * (d % 3),
+                               cellTop(y) + kMarkOffset + kMarkPitch * (d / 3),
+                               context.images.markFont, text, kTinted, color);
+        }
+    }
+}
+
+// Column by column; the shown solution replaces the board, so no marks show then.
+void drawCells(ScreenContext& context) {
+    play::GameState& game = context.game;
+    const char* board = context.game.engine.board;
+    const int32_t* solution = context.game.engine.solution;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const int cell = x * 9 + y;
+            const char text[2] = {
+                game.solutionShown == 1 ? static_cast<char>('0' + solution[cell]) : board[cell], 0};
+            if (text[0] == ' ')
+                drawMarks(context, x, y);
+            else
+                drawDigit(context, x, y, text);
+        }
+    }
+}
+
+// The marker of the cell Hints found; each fourth of its 80 frames costs a second.
+void drawWrongMarker(ScreenContext& context) {
+    play::GameState& game = context.game;
+    if (game.view.wrongFlash <= 0) return;
+    platform::blitAlpha(context.screen(), cellLeft(game.view.wrongX) + kWrongMarkerOffset,
+                        cellTop(game.view.wrongY) + kWrongMarkerOffset, context.images.wrongImage,
+                        {0, 0, kWrongMarkerSize, kWrongMarkerSize});
+    play::stepWrongFlash(game);
+}
+
+}  // namespace
+
+void drawBoard(ScreenContext& context) {
+    if (context.game.view.introFade == kIntroDone) drawCursor(context);
+    drawCells(context);
+    drawWrongMarker(context);
+    drawBottomBar(context);
+}
 
 }  // namespace ui

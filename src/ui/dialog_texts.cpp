@@ -12,7 +12,7 @@ const char* const kHelpText =
     "Basic rules for Sudoku:\r\nFill in the game board so that the \r\n"
     "numbers 1 - 9 occur exactly once\r\nin each row, column, 3x3 region.\r\n\r\n"
     "for more help infomation, please visit:\r\n"
-    "README.md, or run morvane --help\r\n";
+    "man morvane, or morvane --help\r\n";
 
 const char* const kAboutText =
     "Morvane " MORVANE_VERSION "\r\n"

@@ -4,13 +4,10 @@
 #include "play/effects.h"
 #include "play/operations.h"
 #include "ui/input.h"
+#include "ui/panel.h"
 
 namespace ui {
 namespace {
-
-bool inside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
-}
 
 bool isCellEmpty(const play::GameState& game, int x, int y) {
     return game.engine.board[x * 9 + y] == ' ';
@@ -57,18 +54,18 @@ void tapBoard(ScreenContext& context, int x, int y) {
 
 void handleGameTap(ScreenContext& context, int x, int y) {
     play::GameState& game = context.game;
-    if (inside(x, y, 10, 272, 209, 291)) {
+    if (isInside(x, y, 10, 272, 209, 291)) {
         tapDigitBar(context, x);
-    } else if (inside(x, y, 210, 272, 235, 291)) {
+    } else if (isInside(x, y, 210, 272, 235, 291)) {
         game.pencilMode = game.pencilMode == 1 ? 0 : 1;
         play::playEffect(game, context.modules.audio, play::kSoundPencil);
-    } else if (inside(x, y, 74, 301, 95, 315)) {  // before Redo: their overlap is an undo
+    } else if (isInside(x, y, 74, 301, 95, 315)) {  // before Redo: their overlap is an undo
         play::undoMove(game, context.modules.audio);
         game.view.undoFlash = 6;
-    } else if (inside(x, y, 91, 296, 112, 310)) {
+    } else if (isInside(x, y, 91, 296, 112, 310)) {
         play::redoMove(game, context.modules.audio);
         game.view.redoFlash = 6;
-    } else if (inside(x, y, 10, 10, 234, 234)) {
+    } else if (isInside(x, y, 10, 10, 234, 234)) {
         tapBoard(context, x, y);
     }
 }

@@ -5,12 +5,12 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "play/statistics.h"
+#include "ui/panel.h"
 #include "ui/screen_layout.h"
 
 namespace ui {
 namespace {
 
-constexpr platform::Color kOutlineColor = 0x996633;
 constexpr platform::Color kSelectedKeyColor = 0x00FF00;
 constexpr int kMaxNameLength = 13;
 
@@ -23,25 +23,12 @@ platform::Rect keySquare(int key) {
     return {left, top, left + kKeySize - 1, top + kKeySize - 1};
 }
 
-bool isInside(int x, int y, int left, int right, int top, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
-}
-
 void deleteLastCharacter(play::SharedState& shared) {
     // A length beyond the limit would write past the name; it is taken as the limit.
     if (shared.nameLength > kMaxNameLength) shared.nameLength = kMaxNameLength;
     if (shared.nameLength <= 0) return;
     --shared.nameLength;
     shared.nameText[shared.nameLength] = '\0';
-}
-
-void drawButton(ScreenContext& context, int32_t left, const char* label) {
-    using namespace layout;
-    platform::blitAlpha(context.screen(), left, kBestTimeButtonTop, context.images.buttonUpImage,
-                        {0, 0, kButtonWidth, kButtonHeight});
-    platform::drawTextAlpha(context.screen(), left + kButtonLabelInset,
-                            kBestTimeButtonTop + kButtonLabelDrop, context.images.captionFont,
-                            label, platform::kDrawOpaque);
 }
 
 }  // namespace
@@ -52,11 +39,8 @@ void drawBestTimeDialog(ScreenContext& context) {
     GameImages& images = context.images;
     const play::SharedState& shared = context.game.shared;
 
-    platform::drawRect(screen, kBestTimeOutline, kOutlineColor);
-    platform::blit(screen, kBoxBackLeft, kBoxBackTop, images.dialogBackImage,
-                   {0, 0, kBestTimeBackWidth, kBestTimeBackHeight}, platform::kDrawOpaque);
-    platform::drawTextAlpha(screen, kBoxTitleLeft, kBoxTitleTop, images.captionFont,
-                            "New!BestTime", platform::kDrawOpaque);
+    drawPanel(context, kBestTimeOutline, kBestTimeBackWidth, kBestTimeBackHeight);
+    drawTitle(context, "New!BestTime");
     platform::drawTextAlpha(screen, kBoxTextLeft, kBestTimeLineTop, images.dialogFont,
                             "Congratulation! A new BestTime created!", platform::kDrawOpaque);
     platform::drawTextAlpha(screen, kBoxTextLeft, kBestTimeSecondLineTop, images.dialogFont,
@@ -76,8 +60,8 @@ void drawBestTimeDialog(ScreenContext& context) {
     if (shared.keyboardKey >= 0 && shared.keyboardKey < kKeyCount)
         platform::drawRect(screen, keySquare(shared.keyboardKey), kSelectedKeyColor);
 
-    drawButton(context, kBestTimeOkLeft, "!OK");
-    drawButton(context, kBestTimeCloseLeft, "Close");
+    drawButton(context, kBestTimeOkLeft, kBestTimeButtonTop, "!OK");
+    drawButton(context, kBestTimeCloseLeft, kBestTimeButtonTop, "Close");
 }
 
 void typeNameKey(play::GameState& game, int key) {
@@ -114,14 +98,14 @@ void handleNameEntryKey(ScreenContext& context, int code) {
 void handleNameEntryTap(ScreenContext& context, int x, int y) {
     using namespace layout;
     const int top = kBestTimeButtonTapTop, bottom = kBestTimeButtonTapBottom;
-    if (isInside(x, y, kBestTimeCloseTapLeft, kBestTimeCloseTapRight, top, bottom) ||
-        isInside(x, y, kBestTimeOkTapLeft, kBestTimeOkTapRight, top, bottom)) {
+    if (isInside(x, y, kBestTimeCloseTapLeft, top, kBestTimeCloseTapRight, bottom) ||
+        isInside(x, y, kBestTimeOkTapLeft, top, kBestTimeOkTapRight, bottom)) {
         play::acceptName(context.game);
         return;
     }
     for (int key = 0; key < kKeyCount; ++key) {
         const Rect square = keySquare(key);
-        if (isInside(x, y, square.left, square.right, square.top, square.bottom)) {
+        if (isInside(x, y, square.left, square.top, square.right, square.bottom)) {
             typeNameKey(context.game, key);
             return;
         }

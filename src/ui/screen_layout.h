@@ -20,6 +20,7 @@ constexpr int32_t kDigitOffset = 4;       // a digit's top left corner inside it
 constexpr int32_t kMarkOffset = 1;        // mark 1's top left corner inside its cell
 constexpr int32_t kMarkPitch = 8;         // marks stand in a 3 x 3 grid of 8-pixel steps
 constexpr int32_t kWrongMarkerOffset = -1;  // the 24 x 24 wrong-cell marker, one up and left
+constexpr int32_t kWrongMarkerSize = 24;
 constexpr int32_t kEntryZoomCentre = 29;  // the enlarged digit's centre inside its cell
 constexpr int32_t kScratchSize = 50;      // the surface the enlarged digit is drawn on
 
@@ -31,11 +32,22 @@ constexpr int32_t kDigitBarLeft = 10;
 constexpr int32_t kDigitBarTop = 272;
 constexpr int32_t kDigitButtonPitch = 22;
 constexpr int32_t kDigitButtonSize = 20;
+constexpr int32_t kDigitButtons = 9;
+// The digit bar's selection frame: one pixel round the chosen button, in red.
+constexpr int32_t kSelectionFrameSize = 22;
+constexpr platform::Color kSelectionFrameColor = 0x0000FF;
 constexpr int32_t kPencilLeft = 210, kPencilTop = 272, kPencilWidth = 26, kPencilHeight = 20;
 constexpr int32_t kUndoLeft = 74, kUndoTop = 301;
 constexpr int32_t kRedoLeft = 91, kRedoTop = 296;
 constexpr int32_t kUndoRedoWidth = 22, kUndoRedoHeight = 15;
 constexpr int32_t kClockLeft = 170, kClockTop = 298;
+// The frame around digit button k while the bar is active, one pixel to spare at zoom 0; it
+// slides in from `zoom` pixels right and below.
+constexpr Rect digitChoiceFrame(int32_t k, int32_t zoom) {
+    return {kDigitBarLeft - 1 + kDigitButtonPitch * k + zoom, kDigitBarTop - 1 + zoom,
+            kDigitBarLeft + 1 + kDigitButtonPitch * k + kDigitButtonSize + zoom,
+            kDigitBarTop + 1 + kDigitButtonSize + zoom};
+}
 
 // The menu button and the main menu of ten rows, 14 pixels each, row k at 140 + 14k.
 constexpr int32_t kMenuButtonLeft = 9, kMenuButtonTop = 295;
@@ -58,6 +70,25 @@ constexpr SubmenuFrame kOptionsSubmenu{{80, 200, 170, 237}, 88, 35, 89, 20};
 constexpr SubmenuFrame kThemesSubmenu{{80, 150, 160, 288}, 78, 136, 79, 16};
 constexpr int32_t kMenuLineWidth = 68;
 constexpr int32_t kTickWidth = 6, kTickHeight = 5;
+// A submenu's entries, 15 pixels apart: entry i (from 1) has its text at
+// (kSubmenuTextLeft, firstTextTop + 15(i - 1)) and its highlight strip at
+// (kSubmenuLeft, highlightBase + 15i); a tick stands at kTickLeft, kTickDrop below its text.
+constexpr int32_t kSubmenuTextLeft = 92;
+constexpr int32_t kSubmenuEntryPitch = 15;
+constexpr int32_t kTickLeft = 84, kTickDrop = 2;
+struct SubmenuEntries {
+    int32_t firstTextTop, highlightBase;
+};
+constexpr SubmenuEntries kLevelEntries{134, 115};
+constexpr SubmenuEntries kEditEntries{155, 135};
+constexpr SubmenuEntries kOptionsEntries{205, 185};
+constexpr SubmenuEntries kThemesEntries{153, 135};
+// The level submenu's sixth entry, "Create!Own", stands below a line of its own.
+constexpr int32_t kMenuLineLeft = 81, kMenuLineTop = 210;
+constexpr int32_t kCreateOwnTextTop = 215, kCreateOwnHighlightTop = 211;
+
+// The steel blue of every dialog's and submenu's outline.
+constexpr platform::Color kOutlineColor = 0x996633;
 
 // The message box: panel, title, body, the highlight bar of the slot lists, and its buttons.
 constexpr Rect kBoxOutline{21, 49, 223, 226};
@@ -96,6 +127,12 @@ inline constexpr KeyPosition keyboardKeys[kKeyCount] = {
     {180, 22}, {11, 42}, {31, 42}, {51, 42}, {70, 42}, {90, 42}, {110, 42}, {130, 42}, {150, 42},
     {170, 42}, {11, 62}, {31, 62}, {51, 62}, {70, 62}, {90, 62}, {110, 62}, {130, 62}, {150, 62},
 };
+// The outline drawn round the selected key: 18 pixels square from the key's top left corner.
+constexpr Rect keyOutline(int32_t key) {
+    return {kKeyboardLeft + keyboardKeys[key].kx, kKeyboardTop + keyboardKeys[key].ky,
+            kKeyboardLeft + keyboardKeys[key].kx + kKeySize - 1,
+            kKeyboardTop + keyboardKeys[key].ky + kKeySize - 1};
+}
 constexpr int32_t kBestTimeButtonTop = 222;
 constexpr int32_t kBestTimeOkLeft = 70, kBestTimeCloseLeft = 120;
 // The buttons' tap ranges, inclusive: one pixel right of their pictures, "Close" a pixel wider.
@@ -116,5 +153,8 @@ constexpr int32_t kStatsLevelCentre = 145;
 // The arrows' tap ranges, inclusive, a little wider than their pictures.
 constexpr int32_t kStatsLeftArrowTapLeft = 103, kStatsLeftArrowTapRight = 112;
 constexpr int32_t kStatsRightArrowTapLeft = 177, kStatsRightArrowTapRight = 187;
+
+// The intro veil's line, at kIntroTextTop + introFade / 4.
+constexpr int32_t kIntroTextLeft = 30, kIntroTextTop = 60;
 
 }  // namespace ui::layout

@@ -6,12 +6,11 @@
 #include "platform/input.h"
 #include "play/operations.h"
 #include "play/statistics.h"
+#include "ui/panel.h"
 #include "ui/screen_layout.h"
 
 namespace ui {
 namespace {
-
-constexpr platform::Color kOutlineColor = 0x996633;
 
 // One level back (-1) or forward (+1), wrapping round the five; a statsLevel naming no level
 // steps from the current game's.
@@ -19,10 +18,6 @@ void stepLevel(play::SharedState& shared, const play::GameState& game, int step)
     const int32_t level = shared.statsLevel;
     const int32_t from = level >= 0 && level < play::kLevelCount ? level : game.level;
     shared.statsLevel = (from + step + play::kLevelCount) % play::kLevelCount;
-}
-
-bool isInside(int x, int y, int left, int right, int top, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
 }
 
 }  // namespace
@@ -35,22 +30,15 @@ void drawStatisticsDialog(ScreenContext& context) {
     // A level outside the five would index past the records; the current game's is shown.
     if (shared.statsLevel < -1 || shared.statsLevel >= play::kLevelCount) shared.statsLevel = -1;
 
-    platform::drawRect(screen, kBoxOutline, kOutlineColor);
-    platform::blit(screen, kBoxBackLeft, kBoxBackTop, images.dialogBackImage,
-                   {0, 0, kBoxBackWidth, kBoxBackHeight}, platform::kDrawOpaque);
-    platform::drawTextAlpha(screen, kBoxTitleLeft, kBoxTitleTop, images.captionFont, "Statistics",
-                            platform::kDrawOpaque);
+    drawPanel(context, kBoxOutline, kBoxBackWidth, kBoxBackHeight);
+    drawTitle(context, "Statistics");
 
     char text[play::kDialogTextSize];
     play::buildStatisticsText(context.game, text);  // turns a statsLevel of -1 into the level
     platform::drawTextAlpha(screen, kBoxTextLeft, kBoxTextTop, images.dialogFont, text,
                             platform::kDrawOpaque);
 
-    platform::blitAlpha(screen, kStatsOkLeft, kStatsControlsTop, images.buttonUpImage,
-                        {0, 0, kButtonWidth, kButtonHeight});
-    platform::drawTextAlpha(screen, kStatsOkLeft + kButtonLabelInset,
-                            kStatsControlsTop + kButtonLabelDrop, images.captionFont, "!OK",
-                            platform::kDrawOpaque);
+    drawButton(context, kStatsOkLeft, kStatsControlsTop, "!OK");
     platform::blitAlpha(screen, kStatsLeftArrowLeft, kStatsControlsTop, images.leftArrowImage,
                         {0, 0, kArrowWidth, kArrowHeight});
     platform::drawTextAlpha(screen, kStatsLevelCentre, kStatsControlsTop + kButtonLabelDrop,
@@ -79,12 +67,12 @@ void handleStatisticsTap(ScreenContext& context, int x, int y) {
     play::GameState& game = context.game;
     play::SharedState& shared = context.game.shared;
     const int top = kStatsControlsTop, bottom = kStatsControlsTop + kButtonHeight - 1;
-    if (isInside(x, y, kStatsOkLeft, kStatsOkLeft + kButtonWidth - 1, top, bottom)) {
+    if (isInside(x, y, kStatsOkLeft, top, kStatsOkLeft + kButtonWidth - 1, bottom)) {
         shared.statsLevel = -1;
         play::closeDialog(game);
-    } else if (isInside(x, y, kStatsLeftArrowTapLeft, kStatsLeftArrowTapRight, top, bottom)) {
+    } else if (isInside(x, y, kStatsLeftArrowTapLeft, top, kStatsLeftArrowTapRight, bottom)) {
         stepLevel(shared, game, -1);
-    } else if (isInside(x, y, kStatsRightArrowTapLeft, kStatsRightArrowTapRight, top, bottom)) {
+    } else if (isInside(x, y, kStatsRightArrowTapLeft, top, kStatsRightArrowTapRight, bottom)) {
         stepLevel(shared, game, +1);
     }
 }

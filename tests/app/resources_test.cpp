@@ -10,6 +10,7 @@
 #include "app/sound_slots.h"
 #include "game_folder.h"
 #include "platform/audio.h"
+#include "ui/screen_layout.h"
 
 namespace {
 
@@ -83,9 +84,9 @@ TEST_F(ResourcesTest, EachFontGetsItsRangeAndLayout) {
 TEST_F(ResourcesTest, TheScratchSurfaceIsFiftySquareAndBlackIsItsTransparentColour) {
     game.loadResources();
     const platform::Surface& scratch = game.images.scratchSurface;
-    ASSERT_EQ(scratch.width, 50);
-    ASSERT_EQ(scratch.height, 50);
-    EXPECT_EQ(scratch.pixels[50 * 50 - 1], 0u);
+    ASSERT_EQ(scratch.width, ui::layout::kScratchSize);
+    ASSERT_EQ(scratch.height, ui::layout::kScratchSize);
+    EXPECT_EQ(scratch.pixels.back(), 0u);
     EXPECT_TRUE(scratch.hasColorKey);
     EXPECT_EQ(scratch.colorKey, 0u);
 }

@@ -1,10 +1,12 @@
 // Every picture and font the game loads is in its archive and decodes to at least the size the
-// screens draw of it.
+// screens draw of it, by the screen layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game_folder.h"
+#include "ui/screen_layout.h"
 
 namespace {
 
@@ -21,6 +23,18 @@ struct Entry {
 
 void PrintTo(const Entry& e, std::ostream* os) { *os << e.name; }
 
+using namespace ui::layout;
+constexpr int kScreenW = platform::kBackBufferWidth;
+constexpr int kScreenH = platform::kBackBufferHeight;
+
+// Pictures that several screens crop from the top left must hold the largest of their regions.
+constexpr SubmenuFrame kSubmenus[] = {kLevelSubmenu, kEditSubmenu, kOptionsSubmenu,
+                                      kThemesSubmenu};
+constexpr int32_t largest(int32_t least, int32_t SubmenuFrame::*field) {
+    for (const SubmenuFrame& frame : kSubmenus) least = std::max(least, frame.*field);
+    return least;
+}
+
 const Entry kEntries[] = {
     {kFonts, "1font.bmp", false, 10, 1},      {kFonts, "2font.bmp", false, 10, 1},
     {kFonts, "3font.bmp", false, 10, 1},      {kFonts, "4font.bmp", false, 10, 1},
@@ -29,27 +43,43 @@ const Entry kEntries[] = {
     {kFonts, "9font.bmp", false, 10, 1},      {kFonts, "pixel_font.bmp", false, 10, 1},
     {kFonts, "sys_font1.png", true, 1, 3},    {kFonts, "sys_font2.png", true, 1, 3},
     {kFonts, "time_font.png", true, 1, 3},    {kFonts, "dialog_font.png", true, 1, 13},
-    {kImages, "logo.png", false, 240, 320},   {kImages, "1back.png", false, 240, 320},
-    {kImages, "2back.png", false, 240, 320},  {kImages, "3back.png", false, 240, 320},
-    {kImages, "4back.png", false, 240, 320},  {kImages, "5back.png", false, 240, 320},
-    {kImages, "6back.png", false, 240, 320},  {kImages, "7back.png", false, 240, 320},
-    {kImages, "8back.png", false, 240, 320},  {kImages, "9back.png", false, 240, 320},
-    // The best-time dialog draws the largest part of the panel.
-    {kImages, "dialog_back.png", false, 207, 195},
-    {kImages, "button_up.png", true, 32, 14}, {kImages, "check.png", true, 6, 5},
-    {kImages, "wrong.png", true, 24, 24},     {kImages, "undo_up.png", false, 22, 15},
-    {kImages, "undo_down.png", false, 22, 15}, {kImages, "redo_up.png", false, 22, 15},
-    {kImages, "redo_down.png", false, 22, 15}, {kImages, "menu_up.png", false, 50, 20},
-    {kImages, "menu_down.png", false, 50, 20}, {kImages, "menu_main.png", false, 72, 142},
-    {kImages, "mainmenu_mask.png", false, 72, 140},
-    // The list bar is 200 x 11, the options submenu's 89 x 20.
-    {kImages, "menu_mask.png", false, 200, 20},
-    {kImages, "menu_back.png", false, 88, 136}, {kImages, "menu_line.png", false, 68, 1},
-    // Nine 20 x 20 buttons at a pitch of 22.
-    {kImages, "num_up.png", false, 196, 20},  {kImages, "num_none.png", false, 196, 20},
-    {kImages, "pencil_up.png", false, 26, 20}, {kImages, "pencil_none.png", false, 26, 20},
-    {kImages, "keyboard.png", false, 200, 110}, {kImages, "left_arrow.png", true, 7, 14},
-    {kImages, "right_arrow.png", true, 7, 14},
+    {kImages, "logo.png", false, kScreenW, kScreenH},
+    {kImages, "1back.png", false, kScreenW, kScreenH},
+    {kImages, "2back.png", false, kScreenW, kScreenH},
+    {kImages, "3back.png", false, kScreenW, kScreenH},
+    {kImages, "4back.png", false, kScreenW, kScreenH},
+    {kImages, "5back.png", false, kScreenW, kScreenH},
+    {kImages, "6back.png", false, kScreenW, kScreenH},
+    {kImages, "7back.png", false, kScreenW, kScreenH},
+    {kImages, "8back.png", false, kScreenW, kScreenH},
+    {kImages, "9back.png", false, kScreenW, kScreenH},
+    {kImages, "dialog_back.png", false, std::max(kBoxBackWidth, kBestTimeBackWidth),
+     std::max(kBoxBackHeight, kBestTimeBackHeight)},
+    {kImages, "button_up.png", true, kButtonWidth, kButtonHeight},
+    {kImages, "check.png", true, kTickWidth, kTickHeight},
+    {kImages, "wrong.png", true, kWrongMarkerSize, kWrongMarkerSize},
+    {kImages, "undo_up.png", false, kUndoRedoWidth, kUndoRedoHeight},
+    {kImages, "undo_down.png", false, kUndoRedoWidth, kUndoRedoHeight},
+    {kImages, "redo_up.png", false, kUndoRedoWidth, kUndoRedoHeight},
+    {kImages, "redo_down.png", false, kUndoRedoWidth, kUndoRedoHeight},
+    {kImages, "menu_up.png", false, kMenuButtonWidth, kMenuButtonHeight},
+    {kImages, "menu_down.png", false, kMenuButtonWidth, kMenuButtonHeight},
+    {kImages, "menu_main.png", false, kMainMenuWidth, kMainMenuHeight},
+    {kImages, "mainmenu_mask.png", false, kMainMenuWidth, kMainMenuRowHeight * kMainMenuRows},
+    // The slot lists' bar and every submenu's highlight strip.
+    {kImages, "menu_mask.png", false, largest(kListBarWidth, &SubmenuFrame::highlightWidth),
+     largest(kBoxLineHeight, &SubmenuFrame::highlightHeight)},
+    {kImages, "menu_back.png", false, largest(0, &SubmenuFrame::backWidth),
+     largest(0, &SubmenuFrame::backHeight)},
+    {kImages, "menu_line.png", false, kMenuLineWidth, 1},
+    // Nine buttons at their pitch.
+    {kImages, "num_up.png", false, kDigitButtonPitch * 8 + kDigitButtonSize, kDigitButtonSize},
+    {kImages, "num_none.png", false, kDigitButtonPitch * 8 + kDigitButtonSize, kDigitButtonSize},
+    {kImages, "pencil_up.png", false, kPencilWidth, kPencilHeight},
+    {kImages, "pencil_none.png", false, kPencilWidth, kPencilHeight},
+    {kImages, "keyboard.png", false, kKeyboardWidth, kKeyboardHeight},
+    {kImages, "left_arrow.png", true, kArrowWidth, kArrowHeight},
+    {kImages, "right_arrow.png", true, kArrowWidth, kArrowHeight},
 };
 
 class ArchiveEntry : public testing::TestWithParam<Entry> {};

@@ -6,25 +6,31 @@
 
 #include "game_folder.h"
 #include "platform/font.h"
+#include "ui/screen_layout.h"
 
 namespace {
 
 constexpr const char* kFonts = "resource/fonts.epk";
 constexpr uint32_t kKey = 0xFF00FF;
 
+using namespace ui::layout;
+
 struct GridFont {
     const char* name;
-    int maxCellWidth;  // so the glyph stays inside its 24 x 24 cell or 8-pixel mark step
+    int maxCellWidth;  // so the glyph stays inside its cell, the last mark's too
     int maxCellHeight;
 };
 
-// A digit is drawn at (X + 15, Y + 15) in a cell ending at X + 34; a mark at 8-pixel steps from
-// X + 12, the last one ending at X + 34 too.
+// A digit is drawn kDigitOffset into its cell; the marks stand at kMarkPitch steps from
+// kMarkOffset, so the third of a row has the least room.
+constexpr int kDigitRoom = kCellSize - kDigitOffset;
+constexpr int kMarkRoom = kCellSize - kMarkOffset - 2 * kMarkPitch;
 const GridFont kGridFonts[] = {
-    {"1font.bmp", 20, 20}, {"2font.bmp", 20, 20}, {"3font.bmp", 20, 20},
-    {"4font.bmp", 20, 20}, {"5font.bmp", 20, 20}, {"6font.bmp", 20, 20},
-    {"7font.bmp", 20, 20}, {"8font.bmp", 20, 20}, {"9font.bmp", 20, 20},
-    {"pixel_font.bmp", 7, 7},
+    {"1font.bmp", kDigitRoom, kDigitRoom}, {"2font.bmp", kDigitRoom, kDigitRoom},
+    {"3font.bmp", kDigitRoom, kDigitRoom}, {"4font.bmp", kDigitRoom, kDigitRoom},
+    {"5font.bmp", kDigitRoom, kDigitRoom}, {"6font.bmp", kDigitRoom, kDigitRoom},
+    {"7font.bmp", kDigitRoom, kDigitRoom}, {"8font.bmp", kDigitRoom, kDigitRoom},
+    {"9font.bmp", kDigitRoom, kDigitRoom}, {"pixel_font.bmp", kMarkRoom, kMarkRoom},
 };
 
 TEST(GridFonts, TenCellsOfGreyGlyphsOnTheKey) {
@@ -109,7 +115,7 @@ TEST(ProportionalFonts, WordGapsAreBlank) {
 
 TEST(ProportionalFonts, DialogLinesMatchTheListBar) {
     const platform::AlphaSurface dialog = loadProportional("dialog_font.png", 32, 127);
-    EXPECT_EQ(dialog.font.lineHeight, 11);
+    EXPECT_EQ(dialog.font.lineHeight, kBoxLineHeight);
 }
 
 struct Fit {
@@ -120,21 +126,34 @@ struct Fit {
     int room;  // pixels from where the text starts to where its box ends
 };
 
+// The right edge of a box is its outline's last column; labels start kButtonLabelInset in.
+constexpr int kButtonRoom = kButtonWidth - kButtonLabelInset;
+constexpr int submenuRoom(const SubmenuFrame& frame) {
+    return frame.outline.right - 1 - kSubmenuTextLeft;
+}
+constexpr int kClockWellRight = 235;  // the background's darker well round the clock
+
 const Fit kFits[] = {
-    {"sys_font2.png", 33, 127, "Close", 29},           // button at 120, label at 123
-    {"sys_font2.png", 33, 127, "Yes", 29},
-    {"sys_font2.png", 33, 127, "Name:", 30},           // the name field starts at x 60
-    {"sys_font2.png", 33, 127, "Sound!effects", 77},   // options submenu, x 92 to 169
-    {"sys_font2.png", 33, 127, "Statistics", 67},      // edit submenu, x 92 to 159
-    {"sys_font2.png", 33, 127, "Christmas", 67},       // themes submenu
-    {"sys_font2.png", 33, 127, "Impossible", 67},      // level submenu
-    {"sys_font2.png", 33, 127, "Extreme", 68},         // statistics, centred on 145 between arrows
-    {"time_font.png", 48, 58, "00:00:00", 65},         // clock at 170 on a 240-wide screen
-    {"time_font.png", 48, 58, "100:00:00", 70},
-    {"dialog_font.png", 32, 127, "Congratulation! A new BestTime created!", 199},
-    {"dialog_font.png", 32, 127, "for more help infomation, please visit:", 192},
-    {"dialog_font.png", 32, 127, "10 gamestate10.sav 12-31 23:59:59", 192},
-    {"sys_font1.png", 32, 122, "Resuming Last Sudoku . . .", 210},
+    {"sys_font2.png", 33, 127, "Close", kButtonRoom},
+    {"sys_font2.png", 33, 127, "Yes", kButtonRoom},
+    {"sys_font2.png", 33, 127, "Name:", kNameFieldOutline.left - kBoxTextLeft},
+    {"sys_font2.png", 33, 127, "Sound!effects", submenuRoom(kOptionsSubmenu)},
+    {"sys_font2.png", 33, 127, "Statistics", submenuRoom(kEditSubmenu)},
+    {"sys_font2.png", 33, 127, "Christmas", submenuRoom(kThemesSubmenu)},
+    {"sys_font2.png", 33, 127, "Impossible", submenuRoom(kLevelSubmenu)},
+    // Centred on kStatsLevelCentre between the two arrows.
+    {"sys_font2.png", 33, 127, "Extreme",
+     kStatsRightArrowLeft - (kStatsLeftArrowLeft + kArrowWidth)},
+    {"time_font.png", 48, 58, "00:00:00", kClockWellRight - kClockLeft},
+    {"time_font.png", 48, 58, "100:00:00", platform::kBackBufferWidth - kClockLeft},
+    {"dialog_font.png", 32, 127, "Congratulation! A new BestTime created!",
+     kBestTimeOutline.right - 1 - kBoxTextLeft},
+    {"dialog_font.png", 32, 127, "for more help infomation, please visit:",
+     kBoxOutline.right - 1 - kBoxTextLeft},
+    {"dialog_font.png", 32, 127, "10 gamestate10.sav 12-31 23:59:59",
+     kBoxOutline.right - 1 - kBoxTextLeft},
+    {"sys_font1.png", 32, 122, "Resuming Last Sudoku . . .",
+     platform::kBackBufferWidth - kIntroTextLeft},
 };
 
 TEST(ProportionalFonts, TextsFitWhereTheScreensWriteThem) {

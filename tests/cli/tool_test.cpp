@@ -1,44 +1,14 @@
 // The built morvane-sudoku: its output, refusals and exit status, run as a separate process.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
+
+#include "tool_run.h"
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string errors;
-};
-
-std::string readWhole(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Runs the tool with `arguments`, feeding `input` on standard input.
-ToolRun runTool(const std::string& arguments, const std::string& input = "") {
-    char directory[] = "/tmp/morvane-cli-XXXXXX";
-    if (!mkdtemp(directory)) return {-1, "", "no temporary folder"};
-    std::string base = directory;
-    std::ofstream(base + "/in") << input;
-    std::string command = std::string("'") + MORVANE_SUDOKU + "' " + arguments + " <" + base + "/in >" + base +
-                          "/out 2>" + base + "/err";
-    int raw = std::system(command.c_str());
-    ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readWhole(base + "/out"), readWhole(base + "/err")};
-    for (const char* name : {"/in", "/out", "/err"}) std::remove((base + name).c_str());
-    rmdir(directory);
-    return run;
-}
+using namespace tool_run;
 
 int countLines(const std::string& text) {
     int lines = 0;

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/surface.h"
+
 namespace artgen {
 
 namespace {
 
-constexpr int kWidth = 240;
-constexpr int kHeight = 320;
+constexpr int kWidth = platform::kBackBufferWidth;
+constexpr int kHeight = platform::kBackBufferHeight;
 constexpr double kBandTop = 241;
 constexpr double kBandMiddle = 253.5;
 

@@ -4,17 +4,24 @@
 
 #include "backdrops.h"
 #include "themes.h"
+#include "ui/screen_layout.h"
 
 namespace artgen {
 
 namespace {
 
+using namespace ui::layout;
+
 // The grid lines sit in the 1-pixel gaps at 10 + 25k; box lines are 3 pixels wide, centred on
 // their gap, so they take one pixel column of each neighbouring cell (where neither digits nor
 // marks are drawn). The plate reaches two pixels past the outer lines.
-constexpr double kPlateLeft = 7;
-constexpr double kPlateRight = 239;
-constexpr double kLineStart = kBoardOrigin - 1;
+constexpr double kLineStart = kCellOrigin - 1;
+constexpr double kLinesSpan = 9 * kCellPitch + 1;  // from the first line to past the last
+constexpr double kPlateLeft = kLineStart - 3;
+constexpr double kPlateRight = kLineStart + kLinesSpan + 3;
+// Inside the frame: from the first cell's second column to the last cell's next to last.
+constexpr double kFrameHoleLeft = kCellOrigin + 1;
+constexpr double kFrameHoleSide = cellLeft(9) - 2 - kFrameHoleLeft;
 
 void drawPlateShadow(cairo_t* cr) {
     for (int i = 3; i >= 1; --i) {
@@ -28,8 +35,8 @@ void drawPlateShadow(cairo_t* cr) {
 void drawCells(cairo_t* cr, const BoardLook& look) {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            const double left = kBoardOrigin + kCellPitch * x;
-            const double top = kBoardOrigin + kCellPitch * y;
+            const double left = cellLeft(x);
+            const double top = cellTop(y);
             const Rgb c = look.boxCells[(x / 3) * 3 + y / 3];
             cairo_rectangle(cr, left, top, kCellSize, kCellSize);
             if (look.cellDepth > 0) {
@@ -51,14 +58,14 @@ void drawCells(cairo_t* cr, const BoardLook& look) {
 void drawBoxLines(cairo_t* cr, const BoardLook& look) {
     setColor(cr, look.box);
     for (int k = 1; k < 3; ++k) {
-        const double at = kLineStart + 75 * k - 1;
-        cairo_rectangle(cr, at, kLineStart, 3, 226);
-        cairo_rectangle(cr, kLineStart, at, 226, 3);
+        const double at = kLineStart + 3 * kCellPitch * k - 1;
+        cairo_rectangle(cr, at, kLineStart, 3, kLinesSpan);
+        cairo_rectangle(cr, kLineStart, at, kLinesSpan, 3);
     }
     cairo_fill(cr);
     // The frame: the plate minus the cell area, so it joins the box lines.
     roundedRect(cr, kPlateLeft, kPlateLeft, kPlateRight - kPlateLeft, kPlateRight - kPlateLeft, 4);
-    cairo_rectangle(cr, kBoardOrigin + 1, kBoardOrigin + 1, 222, 222);
+    cairo_rectangle(cr, kFrameHoleLeft, kFrameHoleLeft, kFrameHoleSide, kFrameHoleSide);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -74,28 +81,34 @@ void drawBoard(cairo_t* cr, const BoardLook& look) {
     drawPlateShadow(cr);
     drawCells(cr, look);
     for (int k = 0; k < 10; ++k) {
-        cairo_rectangle(cr, kLineStart + kCellPitch * k, kLineStart, 1, 226);
-        cairo_rectangle(cr, kLineStart, kLineStart + kCellPitch * k, 226, 1);
+        cairo_rectangle(cr, kLineStart + kCellPitch * k, kLineStart, 1, kLinesSpan);
+        cairo_rectangle(cr, kLineStart, kLineStart + kCellPitch * k, kLinesSpan, 1);
     }
     setColor(cr, look.gap, look.gapOpacity);
     cairo_fill(cr);
     drawBoxLines(cr, look);
 }
 
-// The tray under the board holds the digit bar (y 272 to 291), the menu button at (9, 295),
-// Undo and Redo at (74, 301) and (91, 296), and a darker well for the clock at (170, 298).
+// The tray under the board holds the digit bar, the menu button, Undo and Redo, and a darker
+// well for the clock; it starts 5 pixels above the digit bar and ends one above the screen's
+// bottom.
+constexpr double kTrayTop = kDigitBarTop - 5;
+constexpr double kTrayHeight = platform::kBackBufferHeight - 1 - kTrayTop;
+constexpr double kWellLeft = kClockLeft - 5;
+constexpr double kWellTop = kClockTop - 3;
+
 void drawTray(cairo_t* cr, const BoardLook& look) {
-    roundedRect(cr, 5, 267, 234, 52, 7);
+    roundedRect(cr, 5, kTrayTop, 234, kTrayHeight, 7);
     setColor(cr, look.trayTint, look.trayOpacity);
     cairo_fill(cr);
-    roundedRect(cr, 5.5, 267.5, 233, 51, 6.5);
+    roundedRect(cr, 5.5, kTrayTop + 0.5, 233, kTrayHeight - 1, 6.5);
     setColor(cr, {1, 1, 1}, 0.14);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    roundedRect(cr, 165, 295, 70, 20, 5);
+    roundedRect(cr, kWellLeft, kWellTop, 70, 20, 5);
     setColor(cr, {0, 0, 0}, 0.45);
     cairo_fill(cr);
-    roundedRect(cr, 165.5, 295.5, 69, 19, 4.5);
+    roundedRect(cr, kWellLeft + 0.5, kWellTop + 0.5, 69, 19, 4.5);
     setColor(cr, {1, 1, 1}, 0.10);
     cairo_stroke(cr);
 }
@@ -113,7 +126,7 @@ void drawBackground(Canvas& canvas, int theme) {
 
 bool writeBackgrounds(const std::string& folder) {
     for (int theme = 0; theme < kThemeCount; ++theme) {
-        Canvas canvas(kScreenWidth, kScreenHeight);
+        Canvas canvas(platform::kBackBufferWidth, platform::kBackBufferHeight);
         drawBackground(canvas, theme);
         // Drawn opaque: the matte never shows, since every pixel is painted.
         if (!writeKeyedPng(canvas, folder + "/" + themeTable[theme].backgroundFile, {0, 0, 0}))

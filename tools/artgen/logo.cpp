@@ -1,8 +1,9 @@
-// The start-up picture, 240 x 320, shown for one frame while everything else loads.
+// The start-up picture, the size of the screen, shown for one frame while everything else loads.
 #include <cmath>
 #include <string>
 
 #include "canvas.h"
+#include "platform/surface.h"
 #include "style.h"
 #include "widgets.h"
 
@@ -31,7 +32,9 @@ void drawEmblem(cairo_t* cr, double left, double top) {
 }  // namespace
 
 bool writeLogo(const std::string& folder) {
-    Canvas canvas(240, 320);
+    constexpr int kWidth = platform::kBackBufferWidth;
+    constexpr int kHeight = platform::kBackBufferHeight;
+    Canvas canvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr();
     cairo_pattern_t* sky = cairo_pattern_create_radial(120, 120, 10, 120, 140, 260);
     cairo_pattern_add_color_stop_rgb(sky, 0, 0.22, 0.42, 0.66);
@@ -41,8 +44,8 @@ bool writeLogo(const std::string& folder) {
     cairo_pattern_destroy(sky);
     // A faint grid behind everything.
     setColor(cr, {1, 1, 1}, 0.05);
-    for (int k = 0; k < 240; k += 20) cairo_rectangle(cr, k, 0, 1, 320);
-    for (int k = 0; k < 320; k += 20) cairo_rectangle(cr, 0, k, 240, 1);
+    for (int k = 0; k < kWidth; k += 20) cairo_rectangle(cr, k, 0, 1, kHeight);
+    for (int k = 0; k < kHeight; k += 20) cairo_rectangle(cr, 0, k, kWidth, 1);
     cairo_fill(cr);
     roundedRect(cr, 71, 62, 98, 98, 10);
     setColor(cr, {0, 0, 0}, 0.25);

@@ -1,8 +1,8 @@
 // morvane-artgen: draws every picture and bitmap font of the game into a folder, or renders a
-// contact sheet of the nine themes from such a folder for review.
+// contact sheet of the nine themes from a game folder's archives for review.
 //
 //   morvane-artgen --fonts DEJAVU_DIR OUT_DIR
-//   morvane-artgen --preview ART_DIR SHEET.png
+//   morvane-artgen --preview GAME_DIR SHEET.png
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,7 +21,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: morvane-artgen --fonts DEJAVU_DIR OUT_DIR\n"
-                 "       morvane-artgen --preview ART_DIR SHEET.png\n");
+                 "       morvane-artgen --preview GAME_DIR SHEET.png\n");
     return 2;
 }
 

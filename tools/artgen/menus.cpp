@@ -1,21 +1,25 @@
-// The menu pictures. The game draws the main menu at (9, 154) and lays one 72 x 14 strip of the
-// highlighted twin over row k at (9, 140 + 14k); submenus are a background region, a highlight
-// bar region and texts in the caption font, inside an outline in 0x996633.
+// The menu pictures, sized by the screen layout. The game draws the main menu and lays one row's
+// strip of the highlighted twin over row k; submenus are a background region, a highlight bar
+// region and texts in the caption font, inside an outline in 0x996633.
 #include "menus.h"
+
+#include <algorithm>
 
 #include "canvas.h"
 #include "style.h"
+#include "ui/screen_layout.h"
 
 namespace artgen {
 
 namespace {
 
 using namespace style;
+namespace layout = ui::layout;
 
-constexpr int kMenuWidth = 72;
-constexpr int kMenuHeight = 142;
-constexpr int kRowHeight = 14;
-constexpr int kRows = 10;
+constexpr int kMenuWidth = layout::kMainMenuWidth;
+constexpr int kMenuHeight = layout::kMainMenuHeight;
+constexpr int kRowHeight = layout::kMainMenuRowHeight;
+constexpr int kRows = layout::kMainMenuRows;
 // The rows end at y 140; the last two rows of the picture stay clear, because the menu's
 // bottom reaches one pixel into the menu button below it.
 constexpr int kPanelHeight = kRows * kRowHeight;
@@ -82,41 +86,54 @@ bool writeMainMenus(const std::string& folder) {
            writeKeyedPng(mask, folder + "/mainmenu_mask.png", kAccent);
 }
 
-// Submenu background: the game crops regions of up to 88 x 136 from the top left, so the
-// picture is one even surface.
+constexpr layout::SubmenuFrame kSubmenus[] = {layout::kLevelSubmenu, layout::kEditSubmenu,
+                                              layout::kOptionsSubmenu, layout::kThemesSubmenu};
+
+// Submenu background: the game crops each submenu's region from the top left, so the picture
+// is one even surface as large as the largest.
 bool writeMenuBack(const std::string& folder) {
-    Canvas canvas(88, 136);
+    int width = 0, height = 0;
+    for (const layout::SubmenuFrame& frame : kSubmenus) {
+        width = std::max(width, frame.backWidth);
+        height = std::max(height, frame.backHeight);
+    }
+    Canvas canvas(width, height);
     cairo_t* cr = canvas.cr();
-    verticalGradient(cr, 0, 136, kPanelTop, rgb(240, 244, 249));
+    verticalGradient(cr, 0, height, kPanelTop, rgb(240, 244, 249));
     cairo_paint(cr);
     return writeKeyedPng(canvas, folder + "/menu_back.png", kPanelTop);
 }
 
-// Highlight bar: regions up to 200 x 20 from the top left. Its first column is the outline
-// colour, since in the submenus the bar is laid over the outline's left edge.
+// Highlight bar: the submenus' and the slot lists' regions from the top left. Its first column
+// is the outline colour, since in the submenus the bar is laid over the outline's left edge.
 bool writeMenuMask(const std::string& folder) {
-    Canvas canvas(200, 20);
+    int width = layout::kListBarWidth, height = layout::kBoxLineHeight;
+    for (const layout::SubmenuFrame& frame : kSubmenus) {
+        width = std::max(width, frame.highlightWidth);
+        height = std::max(height, frame.highlightHeight);
+    }
+    Canvas canvas(width, height);
     cairo_t* cr = canvas.cr();
     setColor(cr, kHighlight);
     cairo_paint(cr);
-    cairo_rectangle(cr, 0, 0, 1, 20);
+    cairo_rectangle(cr, 0, 0, 1, height);
     setColor(cr, kAccent);
     cairo_fill(cr);
-    cairo_rectangle(cr, 1, 0, 2, 20);
+    cairo_rectangle(cr, 1, 0, 2, height);
     setColor(cr, kAccentFill, 0.85);
     cairo_fill(cr);
     return writeKeyedPng(canvas, folder + "/menu_mask.png", kHighlight);
 }
 
 bool writeMenuLine(const std::string& folder) {
-    Canvas canvas(68, 1);
+    Canvas canvas(layout::kMenuLineWidth, 1);
     setColor(canvas.cr(), kSeparator);
     cairo_paint(canvas.cr());
     return writeKeyedPng(canvas, folder + "/menu_line.png", kSeparator);
 }
 
 bool writeTick(const std::string& folder) {
-    Canvas canvas(6, 5);
+    Canvas canvas(layout::kTickWidth, layout::kTickHeight);
     cairo_t* cr = canvas.cr();
     cairo_move_to(cr, 0.7, 2.6);
     cairo_line_to(cr, 2.3, 4.1);
@@ -132,9 +149,9 @@ bool writeTick(const std::string& folder) {
 // Three short bars before the word, so the button reads as a menu at a glance.
 void drawMenuButton(Canvas& canvas, bool open) {
     cairo_t* cr = canvas.cr();
-    roundedRect(cr, 0.5, 0.5, 49, 19, 5);
+    roundedRect(cr, 0.5, 0.5, canvas.width() - 1, canvas.height() - 1, 5);
     if (open) setColor(cr, kAccentFill);
-    else verticalGradient(cr, 0, 20, kKeyTop, kKeyBottom);
+    else verticalGradient(cr, 0, canvas.height(), kKeyTop, kKeyBottom);
     cairo_fill_preserve(cr);
     setColor(cr, open ? rgb(24, 54, 92) : rgb(20, 24, 32));
     cairo_set_line_width(cr, 1);
@@ -147,9 +164,9 @@ void drawMenuButton(Canvas& canvas, bool open) {
 }
 
 bool writeMenuButtons(const std::string& folder) {
-    Canvas up(50, 20);
+    Canvas up(layout::kMenuButtonWidth, layout::kMenuButtonHeight);
     drawMenuButton(up, false);
-    Canvas down(50, 20);
+    Canvas down(layout::kMenuButtonWidth, layout::kMenuButtonHeight);
     drawMenuButton(down, true);
     return writeKeyedPng(up, folder + "/menu_up.png", kTrayMatte) &&
            writeKeyedPng(down, folder + "/menu_down.png", kTrayMatte);

@@ -1,23 +1,36 @@
 // The review sheet: nine theme screens with a sample game, then the menu, two dialogs, the
-// statistics box, the intro veil and the logo, each laid out where the game draws them.
+// statistics box, the intro veil and the logo, each drawn by the platform's own rasteriser where
+// the screen layout puts them.
 #include "preview.h"
 
 #include <cstdio>
-#include <map>
+#include <vector>
 
-#include "preview_raster.h"
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "platform/image_encode.h"
+#include "preview_art.h"
 #include "themes.h"
+#include "ui/screen_layout.h"
 
 namespace artgen {
 
 namespace {
 
-using namespace preview;
+using namespace ui::layout;
+using platform::Color;
+using platform::Surface;
+using preview::Art;
 
-constexpr int kScreenW = 240;
-constexpr int kScreenH = 320;
+constexpr int kScreenW = platform::kBackBufferWidth;
+constexpr int kScreenH = platform::kBackBufferHeight;
 constexpr int kGap = 8;
-constexpr uint32_t kOutline = 0x336699;  // the game's 0x996633 as 0xRRGGBB
+constexpr Color kOutline = 0x996633;
+constexpr Color kRed = 0x0000FF;
+constexpr Color kGreen = 0x00FF00;
+constexpr Color kBlack = 0x000000;
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kSheetBack = 0x202020;
 
 // A solved grid by screen row, and which cells are given (G), entered by the player (P) or
 // empty with pencil marks (.).
@@ -27,123 +40,143 @@ const char* const kSolution[9] = {"534678912", "672195348", "198342567",
 const char* const kKinds[9] = {"GG.PG.P.G", "G..GGG.P.", ".GG.P..G.", "G.PPG...G", "G..G.G.PG",
                                "G...G.PPG", ".G.P..GG.", "..PGGG..G", "P.G.GP.GG"};
 
-struct Art {
-    std::map<std::string, Picture> pictures;
-    Font caption, dialog, clock, intro;
-    const Picture& operator[](const std::string& name) const { return pictures.at(name); }
-};
+platform::Rect region(int width, int height) { return {0, 0, width, height}; }
 
-bool loadArt(const std::string& folder, Art& art) {
-    const char* names[] = {
-        "pixel_font.bmp", "sys_font1.png", "sys_font2.png", "time_font.png",   "dialog_font.png",
-        "dialog_back.png", "button_up.png", "check.png",    "wrong.png",       "undo_up.png",
-        "undo_down.png",  "redo_up.png",   "redo_down.png", "menu_up.png",     "menu_down.png",
-        "menu_main.png",  "mainmenu_mask.png", "menu_mask.png", "menu_back.png", "menu_line.png",
-        "num_up.png",     "num_none.png",  "pencil_up.png", "pencil_none.png", "keyboard.png",
-        "left_arrow.png", "right_arrow.png", "logo.png"};
-    for (const char* name : names)
-        if (!loadPicture(folder + "/" + name, art.pictures[name])) return false;
-    for (const Theme& theme : themeTable) {
-        if (!loadPicture(folder + "/" + theme.backgroundFile, art.pictures[theme.backgroundFile]) ||
-            !loadPicture(folder + "/" + theme.digitFontFile, art.pictures[theme.digitFontFile]))
-            return false;
-    }
-    art.intro = proportionalFont(art["sys_font1.png"], 32, 122);
-    art.caption = proportionalFont(art["sys_font2.png"], 33, 127);
-    art.clock = proportionalFont(art["time_font.png"], 48, 58);
-    art.dialog = proportionalFont(art["dialog_font.png"], 32, 127);
-    return true;
+void keyed(Surface& screen, const Surface& picture, platform::Rect from, int x, int y) {
+    platform::blit(screen, x, y, picture, from, platform::kDrawColorKey);
 }
 
-void drawGridGlyph(Picture& screen, const Picture& font, int digit, int x, int y,
-                   uint32_t gameColor) {
-    const int cell = font.width / 10;
-    const uint32_t tint = fromGameColor(gameColor);
-    blitKeyed(screen, font, {cell * digit, 0, cell * digit + cell, font.height}, x, y, &tint);
+void opaque(Surface& screen, const Surface& picture, platform::Rect from, int x, int y) {
+    platform::blit(screen, x, y, picture, from, platform::kDrawOpaque);
 }
 
-void drawSampleBoard(Picture& screen, const Art& art, const Theme& theme) {
-    blitOpaque(screen, art[theme.backgroundFile], {0, 0, kScreenW, kScreenH}, 0, 0);
+void text(Surface& screen, const platform::AlphaSurface& font, int x, int y, const char* line,
+          uint32_t flags = 0) {
+    platform::drawTextAlpha(screen, x, y, font, line, flags);
+}
+
+void drawGridGlyph(Surface& screen, const Surface& font, int digit, int x, int y, Color color) {
+    const char glyph[2] = {static_cast<char>('0' + digit), '\0'};
+    platform::drawText(screen, x, y, font, glyph, platform::kDrawTint, color);
+}
+
+Surface blankScreen() {
+    Surface screen;
+    platform::createSurface(screen, kScreenW, kScreenH);
+    return screen;
+}
+
+void drawSampleBoard(Surface& screen, const Art& art, const Theme& theme) {
+    opaque(screen, art[theme.backgroundFile], region(kScreenW, kScreenH), 0, 0);
     const int cursorX = 4, cursorY = 3;
-    fillRect(screen, {11 + 25 * cursorX, 11 + 25 * cursorY, 35 + 25 * cursorX, 35 + 25 * cursorY},
-             fromGameColor(theme.cursorColor));
+    platform::fillRect(screen,
+                       {cellLeft(cursorX), cellTop(cursorY), cellLeft(cursorX) + kCellSize,
+                        cellTop(cursorY) + kCellSize},
+                       theme.cursorColor);
+    const Surface& digits = art.digitFonts.at(theme.digitFontFile);
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            const int X = 25 * x, Y = 25 * y;
             const int digit = kSolution[y][x] - '0';
             const char kind = kKinds[y][x];
             if (kind != '.') {
-                drawGridGlyph(screen, art[theme.digitFontFile], digit, X + 15, Y + 15,
+                drawGridGlyph(screen, digits, digit, cellLeft(x) + kDigitOffset,
+                              cellTop(y) + kDigitOffset,
                               kind == 'G' ? theme.givenColor : theme.playerColor);
                 continue;
             }
             for (int d = 0; d < 9; ++d) {
                 const bool answer = d == digit - 1;
                 if (!answer && (x * 5 + y * 7 + d * 3 + x * d) % 4 != 0) continue;
-                drawGridGlyph(screen, art["pixel_font.bmp"], d + 1, X + 12 + 8 * (d % 3),
-                              Y + 12 + 8 * (d / 3),
+                drawGridGlyph(screen, art.markFont, d + 1,
+                              cellLeft(x) + kMarkOffset + kMarkPitch * (d % 3),
+                              cellTop(y) + kMarkOffset + kMarkPitch * (d / 3),
                               answer ? theme.markHighlightColor : theme.markColor);
             }
         }
     }
-    blitAlpha(screen, art["wrong.png"], {0, 0, 24, 24}, 25 * 7 + 10, 25 * 1 + 10);
+    platform::blitAlpha(screen, cellLeft(7) + kWrongMarkerOffset, cellTop(1) + kWrongMarkerOffset,
+                        art.alpha("wrong.png"), region(kWrongMarkerSize, kWrongMarkerSize));
 }
 
-void drawBottomBar(Picture& screen, const Art& art, bool menuOpen) {
-    blitKeyed(screen, art["undo_up.png"], {0, 0, 22, 15}, 74, 301);
-    blitKeyed(screen, art["redo_down.png"], {0, 0, 22, 15}, 91, 296);
+void drawBottomBar(Surface& screen, const Art& art, bool menuOpen) {
+    keyed(screen, art["undo_up.png"], region(kUndoRedoWidth, kUndoRedoHeight), kUndoLeft,
+          kUndoTop);
+    keyed(screen, art["redo_down.png"], region(kUndoRedoWidth, kUndoRedoHeight), kRedoLeft,
+          kRedoTop);
     const bool available[9] = {true, false, true, true, false, false, true, false, true};
-    for (int i = 0; i < 9; ++i)
-        blitKeyed(screen, art[available[i] ? "num_up.png" : "num_none.png"],
-                  {22 * i, 0, 22 * i + 20, 20}, 22 * i + 10, 272);
-    drawRect(screen, {22 * 2 + 9, 271, 22 * 2 + 31, 293}, 0xFF0000);
-    blitKeyed(screen, art["pencil_none.png"], {0, 0, 26, 20}, 210, 272);
-    drawText(screen, art.clock, 170, 298, "00:12:34");
-    blitKeyed(screen, art[menuOpen ? "menu_down.png" : "menu_up.png"], {0, 0, 50, 20}, 9, 295);
+    for (int i = 0; i < 9; ++i) {
+        const int left = kDigitButtonPitch * i;
+        keyed(screen, art[available[i] ? "num_up.png" : "num_none.png"],
+              {left, 0, left + kDigitButtonSize, kDigitButtonSize}, kDigitBarLeft + left,
+              kDigitBarTop);
+    }
+    platform::drawRect(screen, digitChoiceFrame(2, 0), kRed);
+    keyed(screen, art["pencil_none.png"], region(kPencilWidth, kPencilHeight), kPencilLeft,
+          kPencilTop);
+    text(screen, art.clockFont, kClockLeft, kClockTop, "00:12:34");
+    keyed(screen, art[menuOpen ? "menu_down.png" : "menu_up.png"],
+          region(kMenuButtonWidth, kMenuButtonHeight), kMenuButtonLeft, kMenuButtonTop);
 }
 
-Picture themeScreen(const Art& art, int theme) {
-    Picture screen = makePicture(kScreenW, kScreenH, 0);
+Surface themeScreen(const Art& art, int theme) {
+    Surface screen = blankScreen();
     drawSampleBoard(screen, art, themeTable[theme]);
     drawBottomBar(screen, art, false);
     return screen;
 }
 
-// The main menu with "Themes" open on the last theme, as the game lays it out.
-Picture menuScreen(const Art& art) {
-    Picture screen = makePicture(kScreenW, kScreenH, 0);
+// The main menu with "Themes" open on the last theme.
+Surface menuScreen(const Art& art) {
+    Surface screen = blankScreen();
     drawSampleBoard(screen, art, themeTable[8]);
     drawBottomBar(screen, art, true);
-    blitKeyed(screen, art["menu_main.png"], {0, 0, 72, 142}, 9, 154);
-    const int k = 6;
-    blitKeyed(screen, art["mainmenu_mask.png"], {0, 14 * k - 14, 72, 14 * k}, 9, 140 + 14 * k);
-    drawRect(screen, {80, 150, 160, 288}, kOutline);
-    blitKeyed(screen, art["menu_back.png"], {0, 0, 78, 136}, 81, 151);
-    const int s = 9;
-    blitKeyed(screen, art["menu_mask.png"], {0, 0, 79, 16}, 80, 135 + 15 * s);
-    for (int i = 0; i < 9; ++i) drawText(screen, art.caption, 92, 153 + 15 * i, themeTable[i].name);
-    blitAlpha(screen, art["check.png"], {0, 0, 6, 5}, 84, 155 + 15 * 8);
+    keyed(screen, art["menu_main.png"], region(kMainMenuWidth, kMainMenuHeight), kMainMenuLeft,
+          kMainMenuTop);
+    const int row = 6;  // Themes, counted from 1
+    const int stripTop = kMainMenuRowHeight * (row - 1);
+    keyed(screen, art["mainmenu_mask.png"],
+          {0, stripTop, kMainMenuWidth, stripTop + kMainMenuRowHeight}, kMainMenuLeft,
+          kMainMenuTop + stripTop);
+    const SubmenuFrame& themes = kThemesSubmenu;
+    platform::drawRect(screen, themes.outline, kOutline);
+    keyed(screen, art["menu_back.png"], region(themes.backWidth, themes.backHeight),
+          themes.outline.left + 1, themes.outline.top + 1);
+    keyed(screen, art["menu_mask.png"], region(themes.highlightWidth, themes.highlightHeight),
+          kSubmenuLeft, kThemesEntries.highlightBase + kSubmenuEntryPitch * 9);
+    for (int i = 0; i < kThemeCount; ++i)
+        text(screen, art.captionFont, kSubmenuTextLeft, kThemesEntries.firstTextTop + kSubmenuEntryPitch * i,
+             themeTable[i].name);
+    platform::blitAlpha(screen, kTickLeft, kThemesEntries.firstTextTop + kTickDrop + kSubmenuEntryPitch * 8,
+                        art.alpha("check.png"), region(kTickWidth, kTickHeight));
     return screen;
 }
 
-void drawBox(Picture& screen, const Art& art, const char* title, const std::string& text,
-             int highlightLine, bool yesNo) {
-    drawRect(screen, {21, 49, 223, 226}, kOutline);
-    blitOpaque(screen, art["dialog_back.png"], {0, 0, 200, 175}, 22, 50);
-    if (highlightLine >= 0)
-        blitKeyed(screen, art["menu_mask.png"], {0, 0, 200, 11}, 22, 72 + 11 * highlightLine);
-    drawText(screen, art.caption, 25, 52, title);
-    drawText(screen, art.dialog, 30, 75, text);
-    blitAlpha(screen, art["button_up.png"], {0, 0, 32, 14}, 70, 202);
-    drawText(screen, art.caption, 73, 204, yesNo ? "Yes" : "!OK");
-    if (yesNo) {
-        blitAlpha(screen, art["button_up.png"], {0, 0, 32, 14}, 120, 202);
-        drawText(screen, art.caption, 123, 204, "!No");
-    }
+void drawButton(Surface& screen, const Art& art, int left, int top, const char* label) {
+    platform::blitAlpha(screen, left, top, art.alpha("button_up.png"),
+                        region(kButtonWidth, kButtonHeight));
+    text(screen, art.captionFont, left + kButtonLabelInset, top + kButtonLabelDrop, label);
 }
 
-Picture saveListScreen(const Art& art) {
-    Picture screen = themeScreen(art, 2);
+void drawBoxPanel(Surface& screen, const Art& art, const char* title) {
+    platform::drawRect(screen, kBoxOutline, kOutline);
+    opaque(screen, art["dialog_back.png"], region(kBoxBackWidth, kBoxBackHeight), kBoxBackLeft,
+           kBoxBackTop);
+    text(screen, art.captionFont, kBoxTitleLeft, kBoxTitleTop, title);
+}
+
+void drawBox(Surface& screen, const Art& art, const char* title, const std::string& body,
+             int highlightLine, bool yesNo) {
+    drawBoxPanel(screen, art, title);
+    if (highlightLine >= 0)
+        keyed(screen, art["menu_mask.png"], region(kListBarWidth, kBoxLineHeight), kBoxBackLeft,
+              kListBarTop + kBoxLineHeight * highlightLine);
+    text(screen, art.dialogFont, kBoxTextLeft, kBoxTextTop, body.c_str());
+    drawButton(screen, art, kOkButtonLeft, kBoxButtonTop, yesNo ? "Yes" : "!OK");
+    if (yesNo) drawButton(screen, art, kNoButtonLeft, kBoxButtonTop, "!No");
+}
+
+Surface saveListScreen(const Art& art) {
+    Surface screen = themeScreen(art, 2);
     std::string list;
     for (int i = 1; i <= 10; ++i) {
         char line[64];
@@ -156,8 +189,8 @@ Picture saveListScreen(const Art& art) {
     return screen;
 }
 
-Picture confirmScreen(const Art& art) {
-    Picture screen = themeScreen(art, 0);
+Surface confirmScreen(const Art& art) {
+    Surface screen = themeScreen(art, 0);
     drawBox(screen, art, "Confirm",
             "Puzzle scores will not be recorded if\r\nyou choose 'yes', are you sure?\r\n\r\n"
             "for more help infomation, please visit:\r\n"
@@ -166,60 +199,64 @@ Picture confirmScreen(const Art& art) {
     return screen;
 }
 
-Picture bestTimeScreen(const Art& art) {
-    Picture screen = themeScreen(art, 3);
-    drawRect(screen, {21, 49, 230, 246}, kOutline);
-    blitOpaque(screen, art["dialog_back.png"], {0, 0, 207, 195}, 22, 50);
-    drawText(screen, art.caption, 25, 52, "New!BestTime");
-    drawText(screen, art.dialog, 30, 72, "Congratulation! A new BestTime created!");
-    drawText(screen, art.dialog, 30, 96, "Please enter your name.");
-    drawText(screen, art.caption, 30, 120, "Name:");
-    drawRect(screen, {60, 116, 170, 133}, 0x000000);
-    fillRect(screen, {61, 117, 169, 132}, 0xFFFFFF);
-    drawText(screen, art.dialog, 65, 120, "MORVANE");
-    blitKeyed(screen, art["keyboard.png"], {0, 0, 200, 110}, 25, 135);
-    drawRect(screen, {140 + 25, 22 + 135, 140 + 43, 22 + 153}, 0x00FF00);
-    blitAlpha(screen, art["button_up.png"], {0, 0, 32, 14}, 70, 222);
-    drawText(screen, art.caption, 73, 224, "!OK");
-    blitAlpha(screen, art["button_up.png"], {0, 0, 32, 14}, 120, 222);
-    drawText(screen, art.caption, 123, 224, "Close");
+Surface bestTimeScreen(const Art& art) {
+    Surface screen = themeScreen(art, 3);
+    platform::drawRect(screen, kBestTimeOutline, kOutline);
+    opaque(screen, art["dialog_back.png"], region(kBestTimeBackWidth, kBestTimeBackHeight),
+           kBoxBackLeft, kBoxBackTop);
+    text(screen, art.captionFont, kBoxTitleLeft, kBoxTitleTop, "New!BestTime");
+    text(screen, art.dialogFont, kBoxTextLeft, kBestTimeLineTop,
+         "Congratulation! A new BestTime created!");
+    text(screen, art.dialogFont, kBoxTextLeft, kBestTimeSecondLineTop, "Please enter your name.");
+    text(screen, art.captionFont, kNameLabelLeft, kNameLabelTop, "Name:");
+    const platform::Rect field = kNameFieldOutline;
+    platform::drawRect(screen, field, kBlack);
+    platform::fillRect(screen, {field.left + 1, field.top + 1, field.right - 1, field.bottom - 1},
+                       kWhite);
+    text(screen, art.dialogFont, kNameTextLeft, kNameTextTop, "MORVANE");
+    keyed(screen, art["keyboard.png"], region(kKeyboardWidth, kKeyboardHeight), kKeyboardLeft,
+          kKeyboardTop);
+    platform::drawRect(screen, keyOutline(17), kGreen);
+    drawButton(screen, art, kBestTimeOkLeft, kBestTimeButtonTop, "!OK");
+    drawButton(screen, art, kBestTimeCloseLeft, kBestTimeButtonTop, "Close");
     return screen;
 }
 
-Picture statisticsScreen(const Art& art) {
-    Picture screen = themeScreen(art, 6);
-    drawRect(screen, {21, 49, 223, 226}, kOutline);
-    blitOpaque(screen, art["dialog_back.png"], {0, 0, 200, 175}, 22, 50);
-    drawText(screen, art.caption, 25, 52, "Statistics");
-    drawText(screen, art.dialog, 30, 75,
-             "Now playing level: Hard\r\nNow playing time: 00:12:34\r\n\r\n"
-             "Top5 best times of level 'Extreme'\r\n"
-             "No.1 \t 00:08:15 \tANNA \r\nNo.2 \t 00:09:02 \tJW \r\n"
-             "No.3 \t --:--:-- \t \r\nNo.4 \t --:--:-- \t \r\nNo.5 \t --:--:-- \t \r\n"
-             "total puzzles solved: 2times\r\naverage time: 00:08:38\r\n");
-    blitAlpha(screen, art["button_up.png"], {0, 0, 32, 14}, 40, 202);
-    drawText(screen, art.caption, 43, 204, "!OK");
-    blitAlpha(screen, art["left_arrow.png"], {0, 0, 7, 14}, 105, 202);
-    const int w = textWidth(art.caption, "Extreme");
-    drawText(screen, art.caption, 145 - w / 2, 204, "Extreme");
-    blitAlpha(screen, art["right_arrow.png"], {0, 0, 7, 14}, 180, 202);
+Surface statisticsScreen(const Art& art) {
+    Surface screen = themeScreen(art, 6);
+    drawBoxPanel(screen, art, "Statistics");
+    text(screen, art.dialogFont, kBoxTextLeft, kBoxTextTop,
+         "Now playing level: Hard\r\nNow playing time: 00:12:34\r\n\r\n"
+         "Top5 best times of level 'Extreme'\r\n"
+         "No.1 \t 00:08:15 \tANNA \r\nNo.2 \t 00:09:02 \tJW \r\n"
+         "No.3 \t --:--:-- \t \r\nNo.4 \t --:--:-- \t \r\nNo.5 \t --:--:-- \t \r\n"
+         "total puzzles solved: 2times\r\naverage time: 00:08:38\r\n");
+    drawButton(screen, art, kStatsOkLeft, kStatsControlsTop, "!OK");
+    const platform::Rect arrow = region(kArrowWidth, kArrowHeight);
+    platform::blitAlpha(screen, kStatsLeftArrowLeft, kStatsControlsTop,
+                        art.alpha("left_arrow.png"), arrow);
+    text(screen, art.captionFont, kStatsLevelCentre, kStatsControlsTop + kButtonLabelDrop,
+         "Extreme", platform::kDrawCenterX);
+    platform::blitAlpha(screen, kStatsRightArrowLeft, kStatsControlsTop,
+                        art.alpha("right_arrow.png"), arrow);
     return screen;
 }
 
-Picture introScreen(const Art& art) {
-    Picture screen = themeScreen(art, 5);
+Surface introScreen(const Art& art) {
+    Surface screen = themeScreen(art, 5);
     const int fade = 121;
-    fillRect(screen, {0, 0, kScreenW, kScreenH}, 0xFFFFFF, 255 - fade);
-    drawText(screen, art.intro, 30, fade / 4 + 60, "Creating New Sudoku . . .");
+    platform::fillRect(screen, region(kScreenW, kScreenH), kWhite, 255 - fade);
+    text(screen, art.introFont, kIntroTextLeft, kIntroTextTop + fade / 4,
+         "Creating New Sudoku . . .");
     return screen;
 }
 
 }  // namespace
 
-bool writePreview(const std::string& artFolder, const std::string& sheetPath) {
+bool writePreview(const std::string& gameFolder, const std::string& sheetPath) {
     Art art;
-    if (!loadArt(artFolder, art)) return false;
-    std::vector<Picture> screens;
+    if (!preview::loadArt(gameFolder, art)) return false;
+    std::vector<Surface> screens;
     for (int theme = 0; theme < kThemeCount; ++theme) screens.push_back(themeScreen(art, theme));
     screens.push_back(menuScreen(art));
     screens.push_back(saveListScreen(art));
@@ -230,12 +267,16 @@ bool writePreview(const std::string& artFolder, const std::string& sheetPath) {
     screens.push_back(art["logo.png"]);
     const int columns = 3;
     const int rows = (static_cast<int>(screens.size()) + columns - 1) / columns;
-    Picture sheet = makePicture(columns * (kScreenW + kGap) + kGap, rows * (kScreenH + kGap) + kGap,
-                                0x202020);
+    Surface sheet;
+    platform::createSurface(sheet, columns * (kScreenW + kGap) + kGap,
+                            rows * (kScreenH + kGap) + kGap);
+    platform::clearSurface(sheet, kSheetBack);
     for (size_t i = 0; i < screens.size(); ++i)
-        place(sheet, screens[i], kGap + (i % columns) * (kScreenW + kGap),
-              kGap + (i / columns) * (kScreenH + kGap));
-    return savePicture(sheet, sheetPath);
+        opaque(sheet, screens[i], region(kScreenW, kScreenH),
+               kGap + (i % columns) * (kScreenW + kGap), kGap + (i / columns) * (kScreenH + kGap));
+    if (platform::savePng(sheet, sheetPath.c_str())) return true;
+    std::fprintf(stderr, "artgen: cannot write %s\n", sheetPath.c_str());
+    return false;
 }
 
 }  // namespace artgen

@@ -1,5 +1,5 @@
-// The themes and the board geometry that the art generator draws to, so the preview shows
-// what the player will see.
+// The themes the art generator draws: the game's own table, so the pictures it makes are the
+// ones the game loads and the colours the preview tints with are the game's.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +13,5 @@ namespace artgen {
 using Theme = ui::Theme;
 using ui::themeTable;
 constexpr int kThemeCount = static_cast<int>(std::size(themeTable));
-
-// Board geometry shared by the backgrounds and the preview: cell (x, y) covers
-// (kBoardOrigin + kCellPitch x, ...) to that plus kCellSize, right and bottom exclusive.
-constexpr int kBoardOrigin = 11;
-constexpr int kCellPitch = 25;
-constexpr int kCellSize = 24;
 
 }  // namespace artgen

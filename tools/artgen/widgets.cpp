@@ -6,30 +6,35 @@
 
 #include "canvas.h"
 #include "style.h"
+#include "ui/screen_layout.h"
 
 namespace artgen {
 
 namespace {
 
 using namespace style;
+namespace layout = ui::layout;
 
 // ---- message boxes and dialogs ----
 
-// Message boxes crop (0, 0, 200, 175) and the best-time dialog (0, 0, 207, 195), so the panel
-// has no edge of its own: the game draws the outline around whichever part it shows. The title
-// sits at (3, 2) in the caption font, the body from y 22 on.
+// Message boxes crop their panel from the top left and the best-time dialog a larger one, so
+// the panel has no edge of its own: the game draws the outline around whichever part it shows.
+// The title sits at (3, 2) in the caption font, the body from y 22 on.
 bool writeDialogBack(const std::string& folder) {
-    Canvas canvas(207, 195);
+    constexpr int width = layout::kBestTimeBackWidth;
+    constexpr int height = layout::kBestTimeBackHeight;
+    static_assert(width >= layout::kBoxBackWidth && height >= layout::kBoxBackHeight);
+    Canvas canvas(width, height);
     cairo_t* cr = canvas.cr();
-    verticalGradient(cr, 20, 195, kPanelTop, kPanelBottom);
+    verticalGradient(cr, 20, height, kPanelTop, kPanelBottom);
     cairo_paint(cr);
-    cairo_rectangle(cr, 0, 0, 207, 18);
+    cairo_rectangle(cr, 0, 0, width, 18);
     verticalGradient(cr, 0, 18, rgb(226, 236, 248), rgb(200, 218, 240));
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, 18, 207, 1);
+    cairo_rectangle(cr, 0, 18, width, 1);
     setColor(cr, kAccent, 0.75);
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, 19, 207, 1);
+    cairo_rectangle(cr, 0, 19, width, 1);
     setColor(cr, {1, 1, 1});
     cairo_fill(cr);
     return writeKeyedPng(canvas, folder + "/dialog_back.png", kPanelTop);
@@ -44,34 +49,15 @@ void drawKeyCap(cairo_t* cr, double x, double y, double w, double h, double radi
     cairo_stroke(cr);
 }
 
-// The 32 x 14 button of boxes and dialogs; its label ("!OK", "Yes", "!No", "Close") is drawn
-// by the game at (3, 2) in the caption font.
+// The button of boxes and dialogs; its label ("!OK", "Yes", "!No", "Close") is drawn by the
+// game at (3, 2) in the caption font.
 bool writeButton(const std::string& folder) {
-    Canvas canvas(32, 14);
-    drawKeyCap(canvas.cr(), 0, 0, 32, 14, 4);
+    Canvas canvas(layout::kButtonWidth, layout::kButtonHeight);
+    drawKeyCap(canvas.cr(), 0, 0, layout::kButtonWidth, layout::kButtonHeight, 4);
     return writeAlphaPng(canvas, folder + "/button_up.png");
 }
 
 // ---- the on-screen keyboard ----
-
-struct Key {
-    int kx;
-    int ky;
-};
-
-constexpr char kKeyboardLayout[] = "1234567890ABCDEFGHI*JKLMNOPQRSTUWVXYZ";
-constexpr int kKeyCount = 37;
-constexpr int kDeleteKey = 19;
-constexpr int kKeySide = 19;  // key i covers (kx, ky) to (kx + 18, ky + 18)
-
-Key keyPosition(int i) {
-    static const int rowX[2][10] = {{1, 20, 40, 60, 80, 100, 120, 140, 160, 180},
-                                    {11, 31, 51, 70, 90, 110, 130, 150, 170, 0}};
-    if (i < 10) return {rowX[0][i], 2};
-    if (i < 20) return {rowX[0][i - 10], 22};
-    if (i < 29) return {rowX[1][i - 20], 42};
-    return {rowX[1][i - 29], 62};
-}
 
 void drawBackspace(cairo_t* cr, double cx, double cy) {
     cairo_move_to(cr, cx - 6, cy);
@@ -93,22 +79,23 @@ void drawBackspace(cairo_t* cr, double cx, double cy) {
 }
 
 bool writeKeyboard(const std::string& folder) {
-    Canvas canvas(200, 110);
+    Canvas canvas(layout::kKeyboardWidth, layout::kKeyboardHeight);
     cairo_t* cr = canvas.cr();
-    roundedRect(cr, 0, 0, 200, 83, 4);
+    roundedRect(cr, 0, 0, layout::kKeyboardWidth, 83, 4);
     setColor(cr, rgb(214, 223, 236));
     cairo_fill(cr);
     const TextStyle keyText{Face::SansBold, 10};
-    for (int i = 0; i < kKeyCount; ++i) {
-        const Key k = keyPosition(i);
-        drawKeyCap(cr, k.kx, k.ky, kKeySide, kKeySide, 3);
-        const double cx = k.kx + kKeySide / 2.0;
-        const double cy = k.ky + kKeySide / 2.0;
-        if (i == kDeleteKey) {
+    constexpr int side = layout::kKeySize;  // key i covers (kx, ky) to (kx + 18, ky + 18)
+    for (int i = 0; i < layout::kKeyCount; ++i) {
+        const layout::KeyPosition k = layout::keyboardKeys[i];
+        drawKeyCap(cr, k.kx, k.ky, side, side, 3);
+        const double cx = k.kx + side / 2.0;
+        const double cy = k.ky + side / 2.0;
+        if (i == layout::kDeleteKey) {
             drawBackspace(cr, cx, cy);
         } else {
             setColor(cr, kInk);
-            showTextCentered(cr, keyText, cx, cy, std::string(1, kKeyboardLayout[i]));
+            showTextCentered(cr, keyText, cx, cy, std::string(1, layout::keyboardLayout[i]));
         }
     }
     return writeKeyedPng(canvas, folder + "/keyboard.png", rgb(214, 223, 236));
@@ -117,7 +104,7 @@ bool writeKeyboard(const std::string& folder) {
 // ---- arrows, marker ----
 
 bool writeArrow(const std::string& folder, const char* name, bool pointsLeft) {
-    Canvas canvas(7, 14);
+    Canvas canvas(layout::kArrowWidth, layout::kArrowHeight);
     cairo_t* cr = canvas.cr();
     const double tip = pointsLeft ? 0.8 : 6.2;
     const double back = pointsLeft ? 6.2 : 0.8;
@@ -133,10 +120,12 @@ bool writeArrow(const std::string& folder, const char* name, bool pointsLeft) {
     return writeAlphaPng(canvas, folder + "/" + name);
 }
 
-// Laid at (X + 10, Y + 10) over a 24 x 24 cell that starts at (X + 11, Y + 11): the ring is
-// centred one pixel right of and below the picture's middle, on the cell's middle.
+// Laid one pixel up and left of its cell: the ring is centred one pixel right of and below the
+// picture's middle, on the cell's middle.
 bool writeWrongMarker(const std::string& folder) {
-    Canvas canvas(24, 24);
+    static_assert(layout::kWrongMarkerOffset == -1 &&
+                  layout::kWrongMarkerSize == layout::kCellSize);
+    Canvas canvas(layout::kWrongMarkerSize, layout::kWrongMarkerSize);
     cairo_t* cr = canvas.cr();
     cairo_arc(cr, 13, 13, 10.2, 0, 2 * M_PI);
     setColor(cr, kWrong, 0.22);
@@ -152,9 +141,11 @@ bool writeWrongMarker(const std::string& folder) {
 // A tile of the digit bar or the pencil button. available: raised light cap; otherwise a
 // sunken dark one, so the digits that can go in stand out.
 void drawTile(cairo_t* cr, double x, double w, bool available, bool active) {
-    roundedRect(cr, x + 0.5, 0.5, w - 1, 19, 4);
+    constexpr double h = layout::kDigitButtonSize;
+    static_assert(layout::kPencilHeight == layout::kDigitButtonSize);
+    roundedRect(cr, x + 0.5, 0.5, w - 1, h - 1, 4);
     if (active) setColor(cr, kAccentFill);
-    else if (available) verticalGradient(cr, 0, 20, kKeyTop, kKeyBottom);
+    else if (available) verticalGradient(cr, 0, h, kKeyTop, kKeyBottom);
     else setColor(cr, kControlDim);
     cairo_fill_preserve(cr);
     setColor(cr, active ? rgb(24, 54, 92) : rgb(16, 20, 28));
@@ -163,13 +154,15 @@ void drawTile(cairo_t* cr, double x, double w, bool available, bool active) {
 }
 
 bool writeDigitBar(const std::string& folder, const char* name, bool available) {
-    Canvas canvas(22 * 8 + 20, 20);
+    constexpr int pitch = layout::kDigitButtonPitch;
+    constexpr int size = layout::kDigitButtonSize;
+    Canvas canvas(pitch * 8 + size, size);
     cairo_t* cr = canvas.cr();
     const TextStyle digitText{Face::SansBold, 12.5};
     for (int i = 0; i < 9; ++i) {
-        drawTile(cr, 22 * i, 20, available, false);
+        drawTile(cr, pitch * i, size, available, false);
         setColor(cr, available ? kInk : rgb(150, 156, 168));
-        showTextCentered(cr, digitText, 22 * i + 10, 10, std::string(1, '1' + i));
+        showTextCentered(cr, digitText, pitch * i + size / 2, size / 2, std::string(1, '1' + i));
     }
     return writeKeyedPng(canvas, folder + "/" + name, kTrayMatte);
 }
@@ -192,23 +185,25 @@ void drawPencil(cairo_t* cr, double cx, double cy, Rgb ink) {
 }
 
 bool writePencil(const std::string& folder, const char* name, bool on) {
-    Canvas canvas(26, 20);
+    Canvas canvas(layout::kPencilWidth, layout::kPencilHeight);
     cairo_t* cr = canvas.cr();
-    drawTile(cr, 0, 26, true, on);
-    drawPencil(cr, 13, 10, on ? Rgb{1, 1, 1} : kInk);
+    drawTile(cr, 0, layout::kPencilWidth, true, on);
+    drawPencil(cr, layout::kPencilWidth / 2, layout::kPencilHeight / 2, on ? Rgb{1, 1, 1} : kInk);
     return writeKeyedPng(canvas, folder + "/" + name, kTrayMatte);
 }
 
-// Undo at (74, 301) and Redo at (91, 296) overlap by five columns, so Undo keeps to its left
-// 17 columns and Redo to its right 17: each is a curved arrow in a light stroke with a dark
-// edge, glowing in the accent colour while pressed.
+// Undo and Redo overlap by five columns, so Undo keeps to its left 17 columns and Redo to its
+// right 17: each is a curved arrow in a light stroke with a dark edge, glowing in the accent
+// colour while pressed.
+constexpr int kArrowBox = layout::kRedoLeft - layout::kUndoLeft;
+
 void drawCurvedArrow(cairo_t* cr, bool undo, bool pressed) {
     cairo_save(cr);
     if (undo) {
-        cairo_translate(cr, 17, 0);
+        cairo_translate(cr, kArrowBox, 0);
         cairo_scale(cr, -1, 1);
     } else {
-        cairo_translate(cr, 5, 0);
+        cairo_translate(cr, layout::kUndoRedoWidth - kArrowBox, 0);
     }
     // Drawn as a redo arrow in the 17 x 15 box: an arc rising to the right, head at the right.
     auto path = [cr] {
@@ -240,7 +235,7 @@ void drawCurvedArrow(cairo_t* cr, bool undo, bool pressed) {
 bool writeUndoRedo(const std::string& folder) {
     const char* names[4] = {"undo_up.png", "undo_down.png", "redo_up.png", "redo_down.png"};
     for (int i = 0; i < 4; ++i) {
-        Canvas canvas(22, 15);
+        Canvas canvas(layout::kUndoRedoWidth, layout::kUndoRedoHeight);
         drawCurvedArrow(canvas.cr(), i < 2, i % 2 == 1);
         if (!writeKeyedPng(canvas, folder + "/" + names[i], kTrayMatte)) return false;
     }

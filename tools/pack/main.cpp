@@ -1,18 +1,20 @@
 // morvane-pack: packs files into a resource archive for the game, or lists one.
 //   morvane-pack OUTPUT.epk FILE...    each FILE becomes an entry under its plain file name
 //   morvane-pack --list ARCHIVE        prints each entry: name, method, stored and original size
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <system_error>
 #include <vector>
 
 #include "app/archive_key.h"
 #include "pack.h"
 #include "platform/archive.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 
 namespace {
 
@@ -42,21 +44,28 @@ bool readWhole(const std::string& path, std::vector<uint8_t>& bytes)
     return good;
 }
 
-// Written to PATH.tmp and renamed over PATH only once it is complete on the disk.
+// Through the game's own save path: a temporary file beside PATH, renamed over it only once it
+// is complete on the disk, so a failed pack never leaves half an archive for the build to use.
 bool writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    std::string work = path + ".tmp";
-    std::FILE* file = std::fopen(work.c_str(), "wb");
-    if (file == nullptr)
+    std::filesystem::path target(path);
+    std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    std::string name = target.filename().string();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return false;  // setFolders would create it; an output folder is the build's to make
+    platform::setFolders(folder, folder);
+    platform::File file;
+    if (!platform::createFile(file, name.c_str()))
         return false;
-    bool good = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    good = std::fflush(file) == 0 && good;
-    good = fsync(fileno(file)) == 0 && good;
-    good = std::fclose(file) == 0 && good;
-    if (good && std::rename(work.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(work.c_str());
-    return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        int chunk = static_cast<int>(std::min<size_t>(bytes.size() - done, 1 << 20));
+        if (platform::writeFile(file, bytes.data() + done, chunk) != chunk)
+            return false;  // the work file is removed as `file` goes
+        done += static_cast<size_t>(chunk);
+    }
+    return platform::closeFile(file);
 }
 
 int packFiles(const std::string& output, int count, char** paths)

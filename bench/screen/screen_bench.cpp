@@ -1,0 +1,150 @@
+// One frame of the game screen, drawn and with its input step, on the built game folder at 1x:
+// a board full of automatic marks, an entry zoom, the flickering intro, the themes submenu,
+// the save list (ten slot files asked about every frame) and the best-time dialog. The full
+// screen copy of the background alone is the baseline the frames compare against.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game_app.h"
+#include "engine/sudoku.h"
+#include "host/headless/host.h"
+#include "platform/draw.h"
+#include "platform/folders.h"
+#include "play/dialogs.h"
+#include "play/operations.h"
+#include "ui/game_screen.h"
+
+namespace {
+
+// A game running on the game folder, with a throw-away data folder so that nothing the player
+// keeps is touched.
+class RunningGame {
+public:
+    RunningGame() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX");
+        if (mkdtemp(pattern.data()) != nullptr) dataFolder = pattern;
+        platform::setFolders(MORVANE_GAME_DIR, dataFolder.string());
+        gameApp = new app::GameApp;
+        host = std::make_unique<headless::HeadlessHost>(gameApp, 1000);
+        std::string error;
+        ready = host->start({}, error);
+        if (ready) host->runFrames(2 + 30);  // logo, loading, the first game and its intro
+        ready = ready && gameApp->game.view.introFade == 256;
+    }
+    ~RunningGame() {
+        host.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
+    }
+
+    play::GameState& game() { return gameApp->game; }
+    void frame() { ui::runGameScreen(gameApp->screen); }
+
+    bool ready = false;
+    app::GameApp* gameApp = nullptr;  // owned by the host
+    std::unique_ptr<headless::HeadlessHost> host;
+    std::filesystem::path dataFolder;
+};
+
+// Runs the frame after `prepare` has put the game into its state, every iteration.
+template <typename Prepare>
+void measureFrames(benchmark::State& state, Prepare prepare) {
+    RunningGame running;
+    if (!running.ready) {
+        state.SkipWithError("the game did not start; is the game folder built?");
+        return;
+    }
+    prepare(running.game(), true);
+    for (auto _ : state) {
+        prepare(running.game(), false);
+        running.frame();
+        benchmark::DoNotOptimize(running.gameApp->modules.backBuffer.pixels.data());
+    }
+}
+
+void BM_BackgroundCopy(benchmark::State& state) {
+    RunningGame running;
+    platform::BackBuffer& screen = running.gameApp->modules.backBuffer;
+    for (auto _ : state) {
+        platform::blit(screen, 0, 0, running.gameApp->images.backgroundImage,
+                       {0, 0, platform::kBackBufferWidth, platform::kBackBufferHeight},
+                       platform::kDrawOpaque);
+        benchmark::DoNotOptimize(screen.pixels.data());
+    }
+}
+
+// Every cell empty and every candidate shown, a few of them highlighted.
+void BM_FullOfAutomaticMarks(benchmark::State& state) {
+    measureFrames(state, [](play::GameState& game, bool first) {
+        if (!first) return;
+        std::memset(game.engine.board, ' ', sizeof game.engine.board);
+        std::memset(game.colHas, 0, sizeof game.colHas);
+        std::memset(game.rowHas, 0, sizeof game.rowHas);
+        std::memset(game.boxHas, 0, sizeof game.boxHas);
+        std::memset(game.editable, 1, sizeof game.editable);
+        play::refreshMarks(game);
+        for (int m = 0; m < play::kMarkCount; m += 7) game.markHighlight[m] = 1;
+    });
+}
+
+// A player's digit at its largest, on every frame.
+void BM_EntryZoom(benchmark::State& state) {
+    int cell = 0;
+    measureFrames(state, [&cell](play::GameState& game, bool first) {
+        if (first) {
+            while (cell < play::kCellCount - 1 && game.engine.board[cell] == ' ') ++cell;
+            game.editable[cell] = 1;
+        }
+        game.view.entryAnim[cell] = 256;
+    });
+}
+
+// The intro's first frame, veil and all, greying every digit and mark by the generator.
+void BM_IntroFlicker(benchmark::State& state) {
+    measureFrames(state, [](play::GameState& game, bool) {
+        game.puzzleSeed = 2;
+        game.view.introFade = 0;
+    });
+}
+
+void BM_ThemesSubmenu(benchmark::State& state) {
+    measureFrames(state, [](play::GameState& game, bool) {
+        game.view.menuOpen = 1;
+        game.view.menuItem = 6;
+        game.view.openSubmenu = 6;
+        game.view.submenuItem = 1;
+    });
+}
+
+void BM_SaveList(benchmark::State& state) {
+    measureFrames(state, [](play::GameState& game, bool) {
+        game.view.menuOpen = 1;
+        game.view.menuItem = 2;
+        game.view.openSubmenu = 2;
+        game.shared.DialogId = play::kSaveList;
+    });
+}
+
+void BM_BestTimeDialog(benchmark::State& state) {
+    measureFrames(state, [](play::GameState& game, bool) {
+        game.shared.DialogId = play::kNewBestTimeDialog;
+        game.shared.newBestRank = 0;
+    });
+}
+
+BENCHMARK(BM_BackgroundCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullOfAutomaticMarks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EntryZoom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntroFlicker)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThemesSubmenu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BestTimeDialog)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

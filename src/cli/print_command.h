@@ -1,0 +1,16 @@
+// morvane-sudoku print: puzzle sheets as a PDF, or one SVG or PNG per puzzle. Returns the exit
+// status: 0 written, 1 when a puzzle line is refused, the font is missing or the output cannot
+// be written (nothing is then left under the output's name).
+#pragma once
+
+#include <iosfwd>
+
+#include "cli/print_options.h"
+#include "engine/sudoku.h"
+
+namespace cli {
+
+int runPrint(engine::SudokuEngine& sudoku, const PrintOptions& options, std::istream& in,
+             std::ostream& out, std::ostream& errors);
+
+}  // namespace cli

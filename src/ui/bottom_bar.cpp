@@ -1,0 +1,80 @@
+// The bottom bar, drawn after the board in its fixed order.
+#include "ui/bottom_bar.h"
+
+#include "engine/sudoku.h"
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "play/operations.h"
+#include "ui/screen_layout.h"
+
+namespace ui {
+namespace {
+
+using namespace layout;
+
+// A button shown pressed for the frames its flash counter has left.
+void drawFlashButton(platform::BackBuffer& screen, int32_t left, int32_t top,
+                     const platform::Surface& up, const platform::Surface& down, int32_t& flash) {
+    const platform::Rect region{0, 0, kUndoRedoWidth, kUndoRedoHeight};
+    platform::blit(screen, left, top, flash > 0 ? down : up, region, platform::kDrawColorKey);
+    if (flash > 0) --flash;
+}
+
+// The nine buttons; the first available one becomes the choice when none is made yet.
+void drawDigitBar(ScreenContext& context) {
+    play::ViewState& view = context.game.view;
+    for (int i = 0; i < kDigitButtons; ++i) {
+        const bool available = isDigitAvailable(context.game, i);
+        const int32_t left = kDigitButtonPitch * i;
+        platform::blit(context.screen(), left + kDigitBarLeft, kDigitBarTop,
+                       available ? context.images.numUpImage : context.images.numNoneImage,
+                       {left, 0, left + kDigitButtonSize, kDigitButtonSize},
+                       platform::kDrawColorKey);
+        if (available && view.digitChoice == -1) view.digitChoice = static_cast<int16_t>(i);
+    }
+    if (view.digitChoice == -1) view.digitChoice = 0;
+}
+
+// The frame slides in from z pixels right of and below the chosen button.
+void drawSelectionFrame(ScreenContext& context) {
+    play::ViewState& view = context.game.view;
+    if (view.digitBarActive != 1) return;
+    if (view.digitBarZoom > 0) --view.digitBarZoom;
+    const int32_t z = view.digitBarZoom;
+    const int32_t left = kDigitButtonPitch * view.digitChoice + kDigitBarLeft - 1 + z;
+    const int32_t top = kDigitBarTop - 1 + z;
+    platform::drawRect(context.screen(),
+                       {left, top, left + kSelectionFrameSize, top + kSelectionFrameSize},
+                       kSelectionFrameColor);
+}
+
+}  // namespace
+
+bool isDigitAvailable(const play::GameState& game, int i) {
+    if (game.manualMarks == 1) return true;
+    const char* board = game.engine.board;
+    // The cursor always stands on the board; the check keeps a stray value from reading past it.
+    if (game.cursorX < 0 || game.cursorX > 8 || game.cursorY < 0 || game.cursorY > 8) return false;
+    const int cell = game.cursorX * 9 + game.cursorY;
+    return board[cell] == ' ' && game.marks[cell * 9 + i] == 1;
+}
+
+void drawBottomBar(ScreenContext& context) {
+    play::GameState& game = context.game;
+    GameImages& images = context.images;
+    platform::BackBuffer& screen = context.screen();
+    drawFlashButton(screen, kUndoLeft, kUndoTop, images.undoUpImage, images.undoDownImage,
+                    game.view.undoFlash);
+    drawFlashButton(screen, kRedoLeft, kRedoTop, images.redoUpImage, images.redoDownImage,
+                    game.view.redoFlash);
+    drawDigitBar(context);
+    drawSelectionFrame(context);
+    platform::blit(screen, kPencilLeft, kPencilTop,
+                   game.pencilMode == 1 ? images.pencilUpImage : images.pencilNoneImage,
+                   {0, 0, kPencilWidth, kPencilHeight}, platform::kDrawColorKey);
+    char clock[play::kTimeTextSize];
+    platform::drawTextAlpha(screen, kClockLeft, kClockTop, images.clockFont,
+                            play::formatTime(game.elapsedSeconds, clock), platform::kDrawOpaque);
+}
+
+}  // namespace ui

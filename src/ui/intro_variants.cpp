@@ -1,0 +1,87 @@
+// The intro variants: sliding in from two sides, falling and rising, flickering greys, and
+// covers that open row by row. l is introFade, 0 to 253 on these frames; every formula gives
+// the normal position at l = 256.
+#include "ui/intro_variants.h"
+
+#include "engine/sudoku.h"
+#include "platform/draw.h"
+#include "platform/font.h"
+
+namespace ui {
+namespace {
+
+constexpr uint32_t kTinted = platform::kDrawColorKey | platform::kDrawTint;
+
+// The flicker draws from the game's own generator, the one the engine seeds.
+int flickerRandom(ScreenContext& context) { return context.game.engine.rand(); }
+
+platform::Color flickerGrey(ScreenContext& context) {
+    const platform::Color g = static_cast<platform::Color>(flickerRandom(context) % 255);
+    return g + 256 * g + 65536 * g;
+}
+
+}  // namespace
+
+int introVariant(uint32_t puzzleSeed) {
+    const int remainder = static_cast<int32_t>(puzzleSeed) % 4;
+    return remainder < 0 ? kIntroCovers : remainder;
+}
+
+void drawIntroDigit(ScreenContext& context, int x, int y, const char* text, platform::Color color,
+                    bool playerDigit) {
+    platform::BackBuffer& screen = context.screen();
+    const platform::Surface& font = context.images.digitFont;
+    const int l = context.game.view.introFade;
+    const int X = 25 * x, Y = 25 * y;
+    switch (introVariant(context.game.puzzleSeed)) {
+    case kIntroSlide:
+        if (x % 2 == 0)
+            platform::drawText(screen, X + l - 241, Y + l - 241, font, text, kTinted, color);
+        else
+            platform::drawText(screen, X - l + 271, Y - l + 271, font, text, kTinted, color);
+        break;
+    case kIntroFall:
+        if (playerDigit)
+            platform::drawText(screen, X + 15, Y + l - 241, font, text, kTinted, color);
+        else
+            platform::drawText(screen, X + 15, Y - l + 271, font, text, kTinted, color);
+        break;
+    case kIntroFlicker:
+        platform::drawText(screen, X + 15, Y + 15, font, text, kTinted, flickerGrey(context));
+        break;
+    default:
+        platform::drawText(screen, X + 15, Y + 15, font, text, kTinted, color);
+        if (12 + 3 * x + 27 * y > l)
+            platform::fillRect(screen, {X + 15, Y + 15, X + 32, Y + 32}, color);
+        break;
+    }
+}
+
+void drawIntroMark(ScreenContext& context, int x, int y, int d, const char* text,
+                   platform::Color color) {
+    platform::BackBuffer& screen = context.screen();
+    const platform::Surface& font = context.images.markFont;
+    const int l = context.game.view.introFade;
+    const int mx = 25 * x + 8 * (d % 3) + 12, my = 25 * y + 8 * (d / 3) + 12;
+    switch (introVariant(context.game.puzzleSeed)) {
+    case kIntroSlide:
+        if (d % 2 == 0)
+            platform::drawText(screen, mx + l - 256, my, font, text, kTinted, color);
+        else
+            platform::drawText(screen, mx - l + 256, my, font, text, kTinted, color);
+        break;
+    case kIntroFall:
+        platform::drawText(screen, mx, my + l - 256, font, text, kTinted, color);
+        break;
+    case kIntroFlicker:
+        platform::drawText(screen, mx, my, font, text, kTinted, flickerGrey(context));
+        break;
+    default:
+        platform::drawText(screen, mx, my, font, text, kTinted, color);
+        if ((39 + 9 * x + 81 * y + d) / 3 > l)
+            platform::fillRect(screen, {mx, my, mx + 6, my + 6}, color);
+        break;
+    }
+}
+
+}  // namespace ui
