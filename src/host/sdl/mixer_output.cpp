@@ -3,15 +3,50 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace desktop {
+namespace {
+
+// Without a sound card, ALSA's library writes a dozen lines of its own diagnostics to standard
+// error while SDL probes it; the player gets our one line instead.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved < 0) return;
+        dup2(saved, STDERR_FILENO);
+        ::close(saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved = -1;
+};
+
+}  // namespace
 
 bool MixerOutput::open(int rate, int bits) {
     if (opened) return true;
-    if (!subsystemStarted) subsystemStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    Uint16 format = bits == 8 ? AUDIO_U8 : AUDIO_S16SYS;
-    if (subsystemStarted && Mix_OpenAudio(rate, format, 2, kMixBufferFrames) == 0) {
+    bool deviceOpen = false;
+    {
+        QuietStandardError quiet;
+        if (!subsystemStarted) subsystemStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        const Uint16 format = bits == 8 ? AUDIO_U8 : AUDIO_S16SYS;
+        deviceOpen = subsystemStarted && Mix_OpenAudio(rate, format, 2, kMixBufferFrames) == 0;
+    }
+    if (deviceOpen) {
         Mix_AllocateChannels(platform::kEffectChannels);
         Mix_Volume(-1, kEffectVolume * MIX_MAX_VOLUME / 255);
         opened = true;
