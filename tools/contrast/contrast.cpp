@@ -64,6 +64,8 @@ void collect(const Surface& font, int digit, int x, int y, const Surface& drawn,
                at(font, fx, fy) != font.colorKey;
     };
     int brightest = 0;
+    std::vector<double> brightRing;
+    const size_t darkBefore = out.edge.size();
     for (int fy = g.top; fy < g.bottom; ++fy)
         for (int fx = g.left; fx < g.right; ++fx)
             if (inked(fx, fy)) brightest = std::max(brightest, brightness(at(font, fx, fy)));
@@ -75,13 +77,17 @@ void collect(const Surface& font, int digit, int x, int y, const Surface& drawn,
             const double cr = ratio(light, luminance(at(under, sx, sy)));
             const bool edge = !inked(fx - 1, fy) || !inked(fx + 1, fy) || !inked(fx, fy - 1) ||
                               !inked(fx, fy + 1);
-            if (edge) out.edge.push_back(cr);
-            if (2 * brightness(at(font, fx, fy)) >= brightest) {
+            const bool bright = 2 * brightness(at(font, fx, fy)) >= brightest;
+            if (edge) (bright ? brightRing : out.edge).push_back(cr);
+            if (bright) {
                 out.core.push_back(cr);
                 out.coreLight.push_back(light);
             }
         }
     }
+    // A glyph without a dark edge has its bright outer pixels for one.
+    if (darkBefore == out.edge.size()) out.edge.insert(out.edge.end(), brightRing.begin(),
+                                                       brightRing.end());
 }
 
 platform::Rect cellArea(int x, int y) {

@@ -17,7 +17,8 @@ const char* glyphName(int glyph);
 
 // One glyph kind at one cell: the medians, over the drawn pixels of the digits 1 to 9, of the
 // contrast ratio between each pixel and what lay under it. Core pixels are the glyph's bright
-// ones (half its brightest or more), edge pixels its outermost ring (beside a transparent one).
+// ones (half its brightest or more); edge pixels are its outermost ring (beside a transparent
+// pixel), the dark ones of that ring where the glyph has a dark rim.
 struct Sample {
     double core = 0;
     double edge = 0;
