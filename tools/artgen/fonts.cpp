@@ -23,17 +23,18 @@ struct DigitLook {
 };
 
 // Sizes give digits about 13 pixels tall, which leaves their rim a pixel inside the cell; the
-// faces give each theme its character.
+// faces give each theme its character. The rim adds a pixel of weight all round, so themes with
+// black givens take a regular face where a bold one would close its counters.
 const DigitLook kDigitLooks[kThemeCount] = {
     {{Face::Sans, 18.5, 1.0, 0.0}, Finish::Flat},          // Gray: plain and neutral
-    {{Face::SansBold, 18.5, 1.0, 0.0}, Finish::Flat},      // Colorful: heavy and friendly
+    {{Face::Sans, 18.5, 1.0, 0.0}, Finish::Flat},          // Colorful: round and friendly
     {{Face::Serif, 18.5, 1.0, 0.0}, Finish::Flat},         // Blue: calm book serif
     {{Face::MonoBold, 18.5, 1.0, 0.0}, Finish::Flat},      // Green: scoreboard mono
     {{Face::Mono, 18.5, 1.0, 0.0}, Finish::Flat},          // Grille: thin technical mono
     {{Face::Serif, 18.5, 0.95, 0.22}, Finish::Flat},       // Drape: slanted theatre serif
     {{Face::SansBold, 18.5, 0.92, 0.2}, Finish::Flat},     // Olympic: sporty bold oblique
-    {{Face::SerifBold, 18.5, 1.0, 0.0}, Finish::Flat},     // Christmas: festive bold serif
-    {{Face::SansBold, 19.0, 0.84, 0.0}, Finish::Sheen},    // Metal: condensed, brushed sheen
+    {{Face::Serif, 18.5, 1.0, 0.0}, Finish::Flat},         // Christmas: festive serif
+    {{Face::Sans, 19.0, 0.84, 0.0}, Finish::Sheen},        // Metal: condensed, brushed sheen
 };
 
 void setDigitSource(cairo_t* cr, Finish finish, double top, double bottom) {
@@ -68,8 +69,8 @@ const char* const kMarkGlyphs[10][kMarkCoreHeight] = {
 
 // The tint keeps black black, so a one-pixel black rim round every glyph gives it an edge that
 // reads wherever its colour does not: on light cells and on the cursor. The rim stays out of
-// gaps narrower than three pixels (ink on both sides within two), so counters and notches stay
-// open and a dark glyph does not fill up into a blob.
+// counters and of gaps narrower than three pixels (ink on both sides within two), so a dark
+// glyph keeps its holes and notches and does not fill up into a blob.
 class GlyphMask {
 public:
     GlyphMask(int width, int height) : width_(width), height_(height), ink_(width * height) {}
@@ -77,14 +78,35 @@ public:
     bool ink(int x, int y) const {
         return x >= 0 && y >= 0 && x < width_ && y < height_ && ink_[y * width_ + x];
     }
-    // Whether (x, y), not ink itself, takes the rim: beside ink, or only diagonally too when
-    // `corners`.
-    bool rim(int x, int y, bool corners) const {
-        if (ink(x, y)) return false;
-        const bool beside = ink(x - 1, y) || ink(x + 1, y) || ink(x, y - 1) || ink(x, y + 1);
-        const bool diagonal = ink(x - 1, y - 1) || ink(x + 1, y - 1) || ink(x - 1, y + 1) ||
-                              ink(x + 1, y + 1);
-        return (beside || (corners && diagonal)) && !inGap(x, y);
+    // Marks what lies outside the glyph: every pixel reached from the border without crossing
+    // ink. The rest of the non-ink pixels are counters, closed holes like those of 6, 8 and 9.
+    void findOutside() {
+        outside_.assign(ink_.size(), false);
+        std::vector<int> todo;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                if (x == 0 || y == 0 || x == width_ - 1 || y == height_ - 1)
+                    todo.push_back(y * width_ + x);
+        while (!todo.empty()) {
+            const int at = todo.back();
+            todo.pop_back();
+            if (ink_[at] || outside_[at]) continue;
+            outside_[at] = true;
+            const int x = at % width_, y = at / width_;
+            if (x > 0) todo.push_back(at - 1);
+            if (x < width_ - 1) todo.push_back(at + 1);
+            if (y > 0) todo.push_back(at - width_);
+            if (y < height_ - 1) todo.push_back(at + width_);
+        }
+    }
+    // Whether (x, y) takes the rim: outside the glyph and touching its ink, also diagonally.
+    // Counters stay clear, so a dark digit keeps its holes open.
+    bool rim(int x, int y) const {
+        if (ink(x, y) || !outside_[y * width_ + x]) return false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (ink(x + dx, y + dy)) return !inGap(x, y);
+        return false;
     }
     // Whether (x, y) takes the shadow that ink casts one pixel right and down.
     bool shadow(int x, int y) const {
@@ -101,7 +123,7 @@ private:
         return ink(x + dx, y + dy) || ink(x + 2 * dx, y + 2 * dy);
     }
     int width_, height_;
-    std::vector<bool> ink_;
+    std::vector<bool> ink_, outside_;
 };
 
 constexpr uint32_t kRimPixel = 0xFF000000;  // opaque black
@@ -229,10 +251,10 @@ void drawDigitFont(Canvas& canvas, int theme) {
         for (int y = 0; y < kDigitCellSize; ++y)
             for (int x = 0; x < kDigitCellSize; ++x)
                 if ((canvas.pixel(left + x, y) >> 24) >= kDigitInkAlpha) mask.set(x, y);
+        mask.findOutside();
         for (int y = 0; y < kDigitCellSize; ++y)
             for (int x = 0; x < kDigitCellSize; ++x)
-                if (!mask.ink(x, y))
-                    canvas.setPixel(left + x, y, mask.rim(x, y, true) ? kRimPixel : 0);
+                if (!mask.ink(x, y)) canvas.setPixel(left + x, y, mask.rim(x, y) ? kRimPixel : 0);
     }
     canvas.markDirty();
 }
