@@ -117,20 +117,29 @@ void blit(Surface& dst, int32_t x, int32_t y, const Surface& src, const Rect& re
     if (!hasPixels(dst) || !hasPixels(src) ||
         !clipCopy(region, src.width, src.height, x, y, dst.width, dst.height, span))
         return;
-    const bool plainCopy = !(flags & kDrawTint) && !((flags & kDrawColorKey) && src.hasColorKey);
+    const bool keyed = (flags & kDrawColorKey) && src.hasColorKey;
+    const bool tinted = (flags & kDrawTint) != 0;
+    const uint32_t key = src.colorKey & kRgbMask;
+    // A glyph holds few distinct values, so the last tint is usually the next one too.
+    uint32_t lastPixel = 0, lastTint = tintColor(0, color);
     for (int32_t row = 0; row < span.height; ++row) {
         const uint32_t* from = rowOf(src, span.srcY + row) + span.srcX;
         uint32_t* to = rowOf(dst, span.dstY + row) + span.dstX;
         // The background covers the whole screen every frame: its rows go in one sweep.
-        if (plainCopy) {
+        if (!keyed && !tinted) {
             for (int32_t i = 0; i < span.width; ++i)
                 to[i] = from[i] & kRgbMask;
             continue;
         }
         for (int32_t i = 0; i < span.width; ++i) {
-            uint32_t shaded;
-            if (shadePixel(from[i], src, flags, color, shaded))
-                to[i] = shaded;
+            const uint32_t pixel = from[i] & kRgbMask;
+            if (keyed && pixel == key)
+                continue;
+            if (tinted && pixel != lastPixel) {
+                lastPixel = pixel;
+                lastTint = tintColor(pixel, color);
+            }
+            to[i] = tinted ? lastTint : pixel;
         }
     }
 }

@@ -49,14 +49,31 @@ TEST(GridFonts, TenCellsOfGreyGlyphsOnTheKey) {
             const uint32_t r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
             ASSERT_TRUE(r == g && g == b) << std::hex << p;
         }
-        // Digits 1 to 9 each have ink in their own cell.
+        // Digits 1 to 9 each have ink in their own cell, edged in black (the tint keeps black
+        // black), and the black lies beside the ink, never apart from it.
         for (int digit = 1; digit <= 9; ++digit) {
             const platform::Rect cell = font.font.glyphs[digit];
-            int ink = 0;
-            for (int y = cell.top; y < cell.bottom; ++y)
-                for (int x = cell.left; x < cell.right; ++x)
-                    ink += (font.pixels[y * font.width + x] & 0xFFFFFF) != kKey;
+            auto at = [&](int x, int y) {
+                const bool inside = x >= cell.left && x < cell.right && y >= cell.top &&
+                                    y < cell.bottom;
+                return inside ? font.pixels[y * font.width + x] & 0xFFFFFF : kKey;
+            };
+            auto isInk = [&](int x, int y) { return at(x, y) != kKey && at(x, y) != 0; };
+            int ink = 0, edge = 0;
+            for (int y = cell.top; y < cell.bottom; ++y) {
+                for (int x = cell.left; x < cell.right; ++x) {
+                    ink += isInk(x, y);
+                    if (at(x, y) != 0) continue;
+                    ++edge;
+                    bool touches = false;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) touches = touches || isInk(x + dx, y + dy);
+                    EXPECT_TRUE(touches) << "digit " << digit << ", edge pixel (" << x << ", " << y
+                                         << ") away from the ink";
+                }
+            }
             EXPECT_GT(ink, 0) << "digit " << digit;
+            EXPECT_GT(edge, ink / 3) << "digit " << digit << " has little dark edge";
         }
     }
 }

@@ -20,7 +20,8 @@ expect() {
 }
 
 data="$work/data"
-expect 2 'only the headless host' '' --data-dir "$data"
+expect 2 '--script needs --headless' '' --script - --data-dir "$data"
+expect 2 '--scale is for the window, not for --headless' '' --headless --scale 2
 expect 2 "unknown argument '--speed'" '' --headless --speed 2
 expect 2 '--tick needs a whole number' '' --headless --tick abc
 expect 2 '--tick needs a whole number' '' --headless --tick 4294967296
@@ -62,7 +63,7 @@ printf 'frames 1\nshot %s\nquit\n' "$work/logo.png" >"$work/script.txt"
 expect 0 '' '' --headless --data-dir "$data" --script "$work/script.txt"
 [ -s "$work/logo.png" ] || { echo "FAILED: no shot was written"; failures=$((failures + 1)); }
 
-"$morvane" --help | grep -q 'usage: morvane --headless' || {
+"$morvane" --help | grep -q 'morvane --headless \[--data-dir DIR\]' || {
     echo "FAILED: --help"; failures=$((failures + 1)); }
 
 [ "$failures" -eq 0 ]

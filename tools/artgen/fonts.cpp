@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "themes.h"
 
@@ -21,17 +22,19 @@ struct DigitLook {
     Finish finish;
 };
 
-// Sizes give digits about 14 pixels tall, the faces one character per theme.
+// Sizes give digits about 13 pixels tall, which leaves their rim a pixel inside the cell; the
+// faces give each theme its character. The rim adds a pixel of weight all round, so themes with
+// black givens take a regular face where a bold one would close its counters.
 const DigitLook kDigitLooks[kThemeCount] = {
-    {{Face::Sans, 19.5, 1.0, 0.0}, Finish::Flat},          // Gray: plain and neutral
-    {{Face::SansBold, 19.5, 1.0, 0.0}, Finish::Flat},      // Colorful: heavy and friendly
-    {{Face::Serif, 19.5, 1.0, 0.0}, Finish::Flat},         // Blue: calm book serif
-    {{Face::MonoBold, 19.5, 1.0, 0.0}, Finish::Flat},      // Green: scoreboard mono
-    {{Face::Mono, 19.5, 1.0, 0.0}, Finish::Flat},          // Grille: thin technical mono
-    {{Face::Serif, 19.5, 0.95, 0.22}, Finish::Flat},       // Drape: slanted theatre serif
-    {{Face::SansBold, 19.5, 0.92, 0.2}, Finish::Flat},     // Olympic: sporty bold oblique
-    {{Face::SerifBold, 19.5, 1.0, 0.0}, Finish::Flat},     // Christmas: festive bold serif
-    {{Face::SansBold, 20.0, 0.84, 0.0}, Finish::Sheen},    // Metal: condensed, brushed sheen
+    {{Face::Sans, 18.5, 1.0, 0.0}, Finish::Flat},          // Gray: plain and neutral
+    {{Face::Sans, 18.5, 1.0, 0.0}, Finish::Flat},          // Colorful: round and friendly
+    {{Face::Serif, 18.5, 1.0, 0.0}, Finish::Flat},         // Blue: calm book serif
+    {{Face::MonoBold, 18.5, 1.0, 0.0}, Finish::Flat},      // Green: scoreboard mono
+    {{Face::Mono, 18.5, 1.0, 0.0}, Finish::Flat},          // Grille: thin technical mono
+    {{Face::Serif, 18.5, 0.95, 0.22}, Finish::Flat},       // Drape: slanted theatre serif
+    {{Face::SansBold, 18.5, 0.92, 0.2}, Finish::Flat},     // Olympic: sporty bold oblique
+    {{Face::Serif, 18.5, 1.0, 0.0}, Finish::Flat},         // Christmas: festive serif
+    {{Face::Sans, 19.0, 0.84, 0.0}, Finish::Sheen},        // Metal: condensed, brushed sheen
 };
 
 void setDigitSource(cairo_t* cr, Finish finish, double top, double bottom) {
@@ -49,7 +52,7 @@ void setDigitSource(cairo_t* cr, Finish finish, double top, double bottom) {
 
 // ---- mark font: a hand-set 5 x 6 pixel digit per cell, crisp at 1x ----
 
-const char* const kMarkGlyphs[10][kMarkCellHeight] = {
+const char* const kMarkGlyphs[10][kMarkCoreHeight] = {
     {".###.", "#...#", "#..##", "##..#", "#...#", ".###."},
     {"..#..", ".##..", "..#..", "..#..", "..#..", ".###."},
     {".###.", "#...#", "...#.", "..#..", ".#...", "#####"},
@@ -61,6 +64,69 @@ const char* const kMarkGlyphs[10][kMarkCellHeight] = {
     {".###.", "#...#", ".###.", "#...#", "#...#", ".###."},
     {".###.", "#...#", "#...#", ".####", "....#", ".###."},
 };
+
+// ---- the dark rim ----
+
+// The tint keeps black black, so a one-pixel black rim round every glyph gives it an edge that
+// reads wherever its colour does not: on light cells and on the cursor. The rim stays out of
+// counters and of gaps narrower than three pixels (ink on both sides within two), so a dark
+// glyph keeps its holes and notches and does not fill up into a blob.
+class GlyphMask {
+public:
+    GlyphMask(int width, int height) : width_(width), height_(height), ink_(width * height) {}
+    void set(int x, int y) { ink_[y * width_ + x] = true; }
+    bool ink(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width_ && y < height_ && ink_[y * width_ + x];
+    }
+    // Marks what lies outside the glyph: every pixel reached from the border without crossing
+    // ink. The rest of the non-ink pixels are counters, closed holes like those of 6, 8 and 9.
+    void findOutside() {
+        outside_.assign(ink_.size(), false);
+        std::vector<int> todo;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                if (x == 0 || y == 0 || x == width_ - 1 || y == height_ - 1)
+                    todo.push_back(y * width_ + x);
+        while (!todo.empty()) {
+            const int at = todo.back();
+            todo.pop_back();
+            if (ink_[at] || outside_[at]) continue;
+            outside_[at] = true;
+            const int x = at % width_, y = at / width_;
+            if (x > 0) todo.push_back(at - 1);
+            if (x < width_ - 1) todo.push_back(at + 1);
+            if (y > 0) todo.push_back(at - width_);
+            if (y < height_ - 1) todo.push_back(at + width_);
+        }
+    }
+    // Whether (x, y) takes the rim: outside the glyph and touching its ink, also diagonally.
+    // Counters stay clear, so a dark digit keeps its holes open.
+    bool rim(int x, int y) const {
+        if (ink(x, y) || !outside_[y * width_ + x]) return false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (ink(x + dx, y + dy)) return !inGap(x, y);
+        return false;
+    }
+    // Whether (x, y) takes the shadow that ink casts one pixel right and down.
+    bool shadow(int x, int y) const {
+        if (ink(x, y)) return false;
+        return (ink(x - 1, y) || ink(x, y - 1) || ink(x - 1, y - 1)) && !inGap(x, y);
+    }
+
+private:
+    bool inGap(int x, int y) const {
+        return (inkWithin(x, y, -1, 0) && inkWithin(x, y, 1, 0)) ||
+               (inkWithin(x, y, 0, -1) && inkWithin(x, y, 0, 1));
+    }
+    bool inkWithin(int x, int y, int dx, int dy) const {
+        return ink(x + dx, y + dy) || ink(x + 2 * dx, y + 2 * dy);
+    }
+    int width_, height_;
+    std::vector<bool> ink_, outside_;
+};
+
+constexpr uint32_t kRimPixel = 0xFF000000;  // opaque black
 
 // ---- proportional fonts ----
 
@@ -168,7 +234,8 @@ void drawDigitFont(Canvas& canvas, int theme) {
         const double cellLeft = d * kDigitCellSize;
         const double x = std::round(cellLeft + (kDigitCellSize - ink.width) / 2 - ink.x_bearing);
         cairo_save(cr);
-        cairo_rectangle(cr, cellLeft, 0, kDigitCellSize, kDigitCellSize);
+        // One pixel all round stays free for the rim.
+        cairo_rectangle(cr, cellLeft + 1, 1, kDigitCellSize - 2, kDigitCellSize - 2);
         cairo_clip(cr);
         setDigitSource(cr, look.finish, baseline + inkTop, baseline);
         cairo_move_to(cr, x, baseline);
@@ -176,14 +243,39 @@ void drawDigitFont(Canvas& canvas, int theme) {
         cairo_new_path(cr);
         cairo_restore(cr);
     }
+    // The faintest antialiasing becomes rim or nothing, so the rim hugs the visible ink.
+    canvas.flush();
+    for (int d = 0; d < 10; ++d) {
+        const int left = d * kDigitCellSize;
+        GlyphMask mask(kDigitCellSize, kDigitCellSize);
+        for (int y = 0; y < kDigitCellSize; ++y)
+            for (int x = 0; x < kDigitCellSize; ++x)
+                if ((canvas.pixel(left + x, y) >> 24) >= kDigitInkAlpha) mask.set(x, y);
+        mask.findOutside();
+        for (int y = 0; y < kDigitCellSize; ++y)
+            for (int x = 0; x < kDigitCellSize; ++x)
+                if (!mask.ink(x, y)) canvas.setPixel(left + x, y, mask.rim(x, y) ? kRimPixel : 0);
+    }
+    canvas.markDirty();
 }
 
+// The marks' strokes are one pixel wide, so a rim on every side would outweigh them; a shadow
+// one pixel right and down gives the same dark edge at half the weight and keeps the mark's
+// colour in front.
 void drawMarkFont(Canvas& canvas) {
     canvas.flush();
-    for (int d = 0; d < 10; ++d)
+    for (int d = 0; d < 10; ++d) {
+        GlyphMask mask(kMarkCellWidth, kMarkCellHeight);
+        for (int y = 0; y < kMarkCoreHeight; ++y)
+            for (int x = 0; x < kMarkCoreWidth; ++x)
+                if (kMarkGlyphs[d][y][x] == '#') mask.set(x, y);
         for (int y = 0; y < kMarkCellHeight; ++y)
-            for (int x = 0; x < 5; ++x)
-                if (kMarkGlyphs[d][y][x] == '#') canvas.setPixel(d * kMarkCellWidth + x, y, 0xFFFFFFFF);
+            for (int x = 0; x < kMarkCellWidth; ++x)
+                canvas.setPixel(d * kMarkCellWidth + x, y,
+                                mask.ink(x, y)      ? 0xFFFFFFFF
+                                : mask.shadow(x, y) ? kRimPixel
+                                                    : 0);
+    }
     canvas.markDirty();
 }
 

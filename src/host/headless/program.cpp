@@ -1,0 +1,45 @@
+// The headless mode of the morvane program: the script file, then the run.
+#include "host/headless/program.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "host/headless/runner.h"
+
+namespace headless {
+
+bool readScriptFile(const std::string& path, std::vector<Command>& script, std::ostream& err) {
+    ScriptError error;
+    bool fromStdin = path == "-";
+    std::ifstream file;
+    if (!fromStdin) {
+        file.open(path);
+        if (!file) {
+            err << "morvane: cannot read the script '" << path << "'\n";
+            return false;
+        }
+    }
+    bool parsed = parseScript(fromStdin ? std::cin : file, script, error);
+    // Standard input reads through C stdio, whose read errors look like a plain end to cin.
+    if (parsed && fromStdin && std::ferror(stdin)) {
+        err << "morvane: cannot read the script from standard input\n";
+        return false;
+    }
+    if (parsed) return true;
+    err << "morvane: " << (fromStdin ? std::string("standard input") : path) << ", line "
+        << error.line << ": " << error.message << '\n';
+    return false;
+}
+
+int runGame(const std::vector<Command>& script, uint32_t startTick,
+            const platform::CommandLine& commandLine) {
+    RunSettings settings;
+    settings.startTick = startTick;
+    settings.commandLine = commandLine;
+    // The game's factory makes a GameApp; the host needs the type to dump its state.
+    auto factory = [] { return static_cast<app::GameApp*>(platform::createGameApp()); };
+    return runScript(script, factory, settings, std::cout, std::cerr);
+}
+
+}  // namespace headless

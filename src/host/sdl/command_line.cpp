@@ -1,0 +1,133 @@
+// Reading the command line, and the usage that explains it.
+#include "host/sdl/command_line.h"
+
+#include <charconv>
+#include <cstring>
+#include <set>
+
+#include "host/sdl/key_map.h"
+#include "host/sdl/viewport.h"
+#include "platform/key_names.h"
+
+namespace desktop {
+namespace {
+
+constexpr int32_t kMaxFrames = 100000000;
+
+const char* const kUsageText =
+    "usage: morvane [--scale N] [--fullscreen] [--data-dir DIR] [--frames N]\n"
+    "       morvane --headless [--data-dir DIR] [--tick N] [--script FILE]\n"
+    "       morvane --help | --version\n"
+    "Morvane, a game of Sudoku, in a window; --headless runs it without one, from a script.\n"
+    "  --scale N        the window's scale, 1 to 8 (default: the largest that fits about\n"
+    "                   85 % of the screen's height)\n"
+    "  --fullscreen     start in full screen (F11 or Alt+Enter switches)\n"
+    "  --data-dir DIR   the folder of the save files (default: $XDG_DATA_HOME/morvane,\n"
+    "                   else ~/.local/share/morvane); created when missing\n"
+    "  --frames N       run N frames, then end as the close button does\n"
+    "  --headless       no window: the scripted, deterministic host for tests\n"
+    "  --tick N         the system milliseconds at start, 0 to 4294967295 (default 0)\n"
+    "  --script FILE    the script to run; '-' or no --script reads standard input\n";
+
+template <typename Number>
+bool parseNumber(const char* text, Number low, Number high, Number& value) {
+    const char* end = text + std::strlen(text);
+    auto [stop, status] = std::from_chars(text, end, value);
+    return status == std::errc() && stop == end && stop != text && value >= low && value <= high;
+}
+
+bool takesValue(const std::string& option) {
+    return option == "--data-dir" || option == "--tick" || option == "--script" ||
+           option == "--scale" || option == "--frames";
+}
+
+bool isHeadlessOnly(const std::string& option) {
+    return option == "--tick" || option == "--script";
+}
+bool isWindowOnly(const std::string& option) {
+    return option == "--scale" || option == "--frames" || option == "--fullscreen";
+}
+
+bool setValue(const std::string& option, const char* value, Options& options, std::string& error) {
+    if (option == "--data-dir") {
+        options.dataDir = value;
+        if (!options.dataDir.empty()) return true;
+        error = "--data-dir needs a folder";
+    } else if (option == "--tick") {
+        if (parseNumber<uint32_t>(value, 0, UINT32_MAX, options.startTick)) return true;
+        error = "--tick needs a whole number from 0 to 4294967295";
+    } else if (option == "--scale") {
+        if (parseNumber<int>(value, kMinScale, kMaxScale, options.scale)) return true;
+        error = "--scale needs a whole number from 1 to 8";
+    } else if (option == "--frames") {
+        if (parseNumber<int32_t>(value, 0, kMaxFrames, options.frames)) return true;
+        error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames);
+    } else {
+        options.scriptPath = value;
+        return true;
+    }
+    return false;
+}
+
+// "select = Return, Keypad Enter, Space", one line per logical key, from the binding table.
+std::string keyLines() {
+    std::string lines = "Keys (the logical key = the keyboard's):\n";
+    for (const platform::KeyName& logical : platform::keyNames) {
+        std::string keys;
+        for (int i = 0; i < buttonBindingCount; ++i) {
+            if (buttonBindings[i].code != logical.code) continue;
+            keys += (keys.empty() ? "" : ", ") + std::string(SDL_GetKeyName(buttonBindings[i].key));
+        }
+        lines += std::string("  ") + logical.name + " = " + keys + "\n";
+    }
+    return lines +
+           "  digits enter a digit (0 erases), * or Ctrl+Z undoes, # or Ctrl+Y redoes;\n"
+           "  the mouse is the stylus, the wheel the jog wheel; F11 or Alt+Enter: full screen\n";
+}
+
+}  // namespace
+
+std::string usage() { return kUsageText; }
+
+std::string keyHelp() { return keyLines(); }
+
+bool parseCommandLine(int argc, char** argv, Options& options, std::string& error) {
+    std::set<std::string> seen;
+    std::string windowOption, headlessOption;
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        if (option == "--headless") {
+            options.headless = true;
+        } else if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else if (option == "--version") {
+            options.version = true;
+        } else if (option == "--fullscreen") {
+            options.fullScreen = true;
+        } else if (!takesValue(option)) {
+            error = "unknown argument '" + option + "'";
+            return false;
+        } else if (i + 1 >= argc) {
+            error = option + " needs a value";
+            return false;
+        } else if (!seen.insert(option).second) {
+            error = option + " is given twice";
+            return false;
+        } else if (!setValue(option, argv[++i], options, error)) {
+            return false;
+        }
+        if (isWindowOnly(option)) windowOption = option;
+        if (isHeadlessOnly(option)) headlessOption = option;
+    }
+    if (options.headless && !windowOption.empty()) {
+        error = windowOption + " is for the window, not for --headless";
+        return false;
+    }
+    if (!options.headless && !headlessOption.empty()) {
+        error = headlessOption + " needs --headless";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,63 @@
+// morvane: the game in a window, or with --headless the scripted host for tests.
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/headless/program.h"
+#include "host/sdl/command_line.h"
+#include "host/sdl/run.h"
+#include "platform/folders.h"
+
+namespace {
+
+// The exit status when the folders cannot be set up, kExitOk when they are: a --data-dir that
+// cannot be a folder is a wrong argument; a default one that fails is the system's doing.
+int setUpFolders(const desktop::Options& options, const char* argv0) {
+    std::string dataDir = options.dataDir.empty() ? platform::defaultDataDir() : options.dataDir;
+    if (dataDir.empty()) {
+        std::cerr << "morvane: no data folder: neither XDG_DATA_HOME nor HOME is set; "
+                     "give --data-dir DIR\n";
+        return desktop::kExitFailed;
+    }
+    if (!platform::setFolders(platform::findGameDir(argv0), dataDir)) {
+        std::cerr << "morvane: cannot create the data folder '" << dataDir << "'\n";
+        return options.dataDir.empty() ? desktop::kExitFailed : desktop::kExitBadInput;
+    }
+    return desktop::kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A reader of the dumps that goes away early must not kill the run before it saves: the
+    // failed write is reported and the game still ends orderly.
+    std::signal(SIGPIPE, SIG_IGN);
+    desktop::Options options;
+    std::string error;
+    if (!desktop::parseCommandLine(argc, argv, options, error)) {
+        std::cerr << "morvane: " << error << '\n' << desktop::usage();
+        return desktop::kExitBadInput;
+    }
+    if (options.help) {
+        std::cout << desktop::usage() << desktop::keyHelp();
+        return desktop::kExitOk;
+    }
+    if (options.version) {
+        std::cout << "morvane " MORVANE_VERSION "\n";
+        return desktop::kExitOk;
+    }
+    const char* argv0 = argc > 0 ? argv[0] : "morvane";
+    platform::CommandLine commandLine{argc, argv};
+    if (!options.headless) {
+        int folders = setUpFolders(options, argv0);
+        return folders != desktop::kExitOk ? folders : desktop::runDesktop(options, commandLine);
+    }
+    // A script with a mistake is refused before anything, the data folder included, is made.
+    std::vector<headless::Command> script;
+    if (!headless::readScriptFile(options.scriptPath, script, std::cerr))
+        return desktop::kExitBadInput;
+    int folders = setUpFolders(options, argv0);
+    if (folders != desktop::kExitOk) return folders;
+    return headless::runGame(script, options.startTick, commandLine);
+}

@@ -1,0 +1,166 @@
+// The desktop host's main loop: events, one paced frame, the background, the end.
+#include "host/sdl/run.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "host/sdl/events.h"
+#include "host/sdl/mixer_output.h"
+#include "host/sdl/pacing.h"
+#include "host/sdl/single_instance.h"
+#include "host/sdl/window.h"
+#include "platform/folders.h"
+#include "platform/frame_loop.h"
+
+namespace desktop {
+namespace {
+
+// While in the background the loop wakes this often to let time pass and to hear a second start.
+constexpr int kBackgroundWaitMillis = 100;
+// How long a second start waits for a first one that is still opening its window.
+constexpr int kRaisePatienceMillis = 3000;
+
+volatile std::sig_atomic_t endSignal = 0;
+
+void noteEndSignal(int signal) { endSignal = signal; }
+
+// SIGINT, SIGTERM and SIGHUP end the game as the close button does, so it saves.
+void catchEndSignals() {
+    struct sigaction action {};
+    action.sa_handler = noteEndSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+uint64_t nowMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000000u + static_cast<uint64_t>(now.tv_nsec) / 1000;
+}
+
+void sleepMicros(uint64_t micros) {
+    timespec pause{static_cast<time_t>(micros / 1000000),
+                   static_cast<long>(micros % 1000000) * 1000};
+    // A signal cuts the sleep short; the loop then sees it at once.
+    nanosleep(&pause, nullptr);
+}
+
+// The second start: the running game raises its window, this one ends.
+int handOverToRunningGame(const std::string& folder) {
+    if (SingleInstance::askToRaise(folder, kRaisePatienceMillis)) {
+        std::printf("morvane: already running with the data folder '%s'; raised its window\n",
+                    folder.c_str());
+        return kExitOk;
+    }
+    std::fprintf(stderr, "morvane: another morvane holds the data folder '%s' but does not "
+                         "answer\n", folder.c_str());
+    return kExitFailed;
+}
+
+class DesktopRun {
+public:
+    DesktopRun(const Options& options, SingleInstance& instance, platform::Application* game)
+        : options(options), instance(instance), window(options.scale, options.fullScreen),
+          loop(game, &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
+
+    bool start(const platform::CommandLine& commandLine, std::string& error) {
+        return loop.start(window, commandLine, error);
+    }
+
+    void run() {
+        uint64_t now = nowMicros();
+        FramePacer pacer(loop.framework().frameRateCap, loop.framework().yieldEveryFrame, now);
+        clockMark = now;
+        int32_t framesRun = 0;
+        while (!shouldEnd()) {
+            takeEvents(pacer);
+            if (shouldEnd()) break;
+            if (loop.isSuspended()) {
+                loop.step(takeElapsedMillis(clockMark, nowMicros()));
+                SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
+                continue;
+            }
+            if (loop.step(takeElapsedMillis(clockMark, nowMicros()))) ++framesRun;
+            if (options.frames >= 0 && framesRun >= options.frames) break;
+            sleepMicros(pacer.sleepAfterFrame(nowMicros()));
+        }
+        loop.finish();
+    }
+
+private:
+    bool shouldEnd() const {
+        return !loop.isRunning() || events.closeRequested || endSignal != 0 ||
+               options.frames == 0;
+    }
+
+    void takeEvents(FramePacer& pacer) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handleEvent(event, loop, window, events);
+        if (instance.takeRaiseRequest()) window.raise();
+        if (events.inBackground() && !loop.isSuspended()) {
+            loop.suspend();
+        } else if (!events.inBackground() && loop.isSuspended()) {
+            // The time up to now passed in the background: the game's clock does not see it.
+            loop.step(takeElapsedMillis(clockMark, nowMicros()));
+            loop.resume();
+            pacer.restart(nowMicros());
+        }
+    }
+
+    const Options& options;
+    SingleInstance& instance;
+    MixerOutput sound;      // outlives the loop, whose game plays through it
+    DesktopWindow window;   // likewise
+    EventState events;
+    platform::FrameLoop loop;
+    uint64_t clockMark = 0;
+};
+
+}  // namespace
+
+int runDesktop(const Options& options, const platform::CommandLine& commandLine) {
+    const std::string& folder = platform::dataFolder();
+    SingleInstance instance;
+    std::string error;
+    switch (instance.claim(folder, error)) {
+    case SingleInstance::Claim::Ours: break;
+    case SingleInstance::Claim::HeldByAnother: return handOverToRunningGame(folder);
+    case SingleInstance::Claim::Failed:
+        std::fprintf(stderr, "morvane: %s; a second start will not find this one\n",
+                     error.c_str());
+        break;
+    }
+
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window's own framebuffer: asked to choose, SDL would first try out OpenGL in a hidden
+    // window, which costs a fifth of a second and several times the game's memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "morvane: no display to open the window on (%s); "
+                             "'morvane --headless' runs without one\n", SDL_GetError());
+        return kExitFailed;
+    }
+    catchEndSignals();
+    platform::Application* game = platform::createGameApp();
+    int status = kExitOk;
+    if (!game) {
+        std::fprintf(stderr, "morvane: not enough memory to create the game\n");
+        status = kExitFailed;
+    } else {
+        DesktopRun run(options, instance, game);
+        if (run.start(commandLine, error)) {
+            run.run();
+        } else {
+            std::fprintf(stderr, "morvane: %s\n", error.c_str());
+            status = kExitFailed;
+        }
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace desktop

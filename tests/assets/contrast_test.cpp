@@ -1,0 +1,55 @@
+// Every theme's digits and marks stand out from their cells and from the cursor, measured on
+// the built art as the board draws it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "contrast.h"
+#include "ui/theme.h"
+
+namespace {
+
+TEST(ContrastRatio, MatchesTheWcagFigures) {
+    struct Case {
+        platform::Color a, b;
+        double ratio;
+    };
+    const Case cases[] = {
+        {0xFFFFFF, 0x000000, 21.0},  // the extremes, either way round
+        {0x000000, 0xFFFFFF, 21.0},
+        {0x767676, 0xFFFFFF, 4.54},  // the lightest grey that passes on white
+        {0x777777, 0xFFFFFF, 4.48},
+        {0x0000FF, 0xFFFFFF, 4.00},  // pure red: red sits in the low byte
+        {0xFF0000, 0xFFFFFF, 8.59},  // pure blue
+        {0x7F7F7F, 0x7F7F7F, 1.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(contrast::contrastRatio(c.a, c.b), c.ratio, 0.01) << std::hex << c.a;
+}
+
+TEST(ThemeContrast, EveryGlyphReadsOnEveryCellAndOnTheCursor) {
+    std::vector<contrast::ThemeContrast> themes;
+    ASSERT_TRUE(contrast::measureThemes(MORVANE_GAME_DIR, themes));
+    ASSERT_EQ(static_cast<int>(themes.size()), ui::kThemeCount);
+    for (const contrast::ThemeContrast& t : themes) {
+        SCOPED_TRACE(ui::themeTable[t.theme].name);
+        for (int glyph = 0; glyph < contrast::kGlyphKinds; ++glyph) {
+            SCOPED_TRACE(contrast::glyphName(glyph));
+            const contrast::Sample& cell = t.onCells[glyph];
+            EXPECT_GE(cell.best(), contrast::kCellGoal)
+                << "core " << cell.core << ", edge " << cell.edge << " at cell (" << cell.cellX
+                << ", " << cell.cellY << ")";
+            EXPECT_GE(t.onCursor[glyph].best(), contrast::kCursorGoal)
+                << "core " << t.onCursor[glyph].core << ", edge " << t.onCursor[glyph].edge
+                << " on the cursor";
+        }
+        const contrast::Sample& pair = t.highlightAgainstMark;
+        EXPECT_GE(pair.best(), contrast::kHighlightGoal)
+            << "highlighted against plain " << pair.core << ", its edge " << pair.edge
+            << " at cell (" << pair.cellX << ", " << pair.cellY << ")";
+    }
+    if (::testing::Test::HasFailure()) std::fputs(contrast::formatTable(themes).c_str(), stderr);
+}
+
+}  // namespace

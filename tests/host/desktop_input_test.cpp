@@ -1,0 +1,142 @@
+// The desktop's input tables: which keyboard key is which of the game's keys or characters,
+// and where a mouse position lands on the 240 x 320 screen at every scale, bars included.
+#include <gtest/gtest.h>
+
+#include "host/sdl/key_map.h"
+#include "host/sdl/viewport.h"
+#include "platform/key_names.h"
+
+namespace {
+
+using desktop::KeyAction;
+using Kind = KeyAction::Kind;
+
+TEST(DesktopKeyMap, KeysGiveTheGamesButtonsCharactersAndFullScreen) {
+    struct Case {
+        SDL_Keycode key;
+        uint16_t modifiers;
+        Kind kind;
+        int32_t value;
+    };
+    const int32_t up = platform::keyCodeOf("up"), down = platform::keyCodeOf("down");
+    const int32_t left = platform::keyCodeOf("left"), right = platform::keyCodeOf("right");
+    const int32_t select = platform::keyCodeOf("select"), back = platform::keyCodeOf("back");
+    const int32_t app1 = platform::keyCodeOf("app1"), app2 = platform::keyCodeOf("app2");
+    const Case cases[] = {
+        {SDLK_UP, KMOD_NONE, Kind::Button, up},
+        {SDLK_DOWN, KMOD_NONE, Kind::Button, down},
+        {SDLK_LEFT, KMOD_NONE, Kind::Button, left},
+        {SDLK_RIGHT, KMOD_SHIFT, Kind::Button, right},
+        {SDLK_RETURN, KMOD_NONE, Kind::Button, select},
+        {SDLK_KP_ENTER, KMOD_NUM, Kind::Button, select},
+        {SDLK_SPACE, KMOD_NONE, Kind::Button, select},
+        {SDLK_ESCAPE, KMOD_NONE, Kind::Button, back},
+        {SDLK_BACKSPACE, KMOD_NONE, Kind::Button, back},
+        {SDLK_F1, KMOD_NONE, Kind::Button, app1},
+        {SDLK_F2, KMOD_NONE, Kind::Button, app2},
+        {SDLK_z, KMOD_LCTRL, Kind::Character, '*'},
+        {SDLK_y, KMOD_RCTRL, Kind::Character, '#'},
+        {SDLK_z, KMOD_NONE, Kind::None, 0},
+        {SDLK_KP_7, KMOD_NONE, Kind::Character, '7'},  // Num Lock off: no text comes
+        {SDLK_KP_0, KMOD_NONE, Kind::Character, '0'},
+        {SDLK_KP_7, KMOD_NUM, Kind::None, 0},          // Num Lock on: the text brings it
+        {SDLK_5, KMOD_NONE, Kind::None, 0},            // digits come as text
+        {SDLK_F11, KMOD_NONE, Kind::ToggleFullScreen, 0},
+        {SDLK_RETURN, KMOD_LALT, Kind::ToggleFullScreen, 0},
+        {SDLK_KP_ENTER, KMOD_RALT, Kind::ToggleFullScreen, 0},
+        {SDLK_a, KMOD_NONE, Kind::None, 0},
+        {SDLK_F3, KMOD_NONE, Kind::None, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key) + std::string(" mod ") + std::to_string(c.modifiers));
+        KeyAction action = desktop::keyAction(c.key, c.modifiers);
+        EXPECT_EQ(action.kind, c.kind);
+        EXPECT_EQ(action.value, c.value);
+    }
+}
+
+TEST(DesktopKeyMap, OnlyDigitsStarAndHashAreTypedCharacters) {
+    for (int c = 1; c < 128; ++c) {
+        bool typed = (c >= '0' && c <= '9') || c == '*' || c == '#';
+        EXPECT_EQ(desktop::typedCharacter(static_cast<char>(c)), typed ? c : 0) << c;
+    }
+    EXPECT_EQ(desktop::typedCharacter(static_cast<char>(0xC3)), 0) << "a UTF-8 lead byte";
+}
+
+TEST(DesktopViewport, TheWindowGetsTheLargestWholeFactorCentredBetweenBars) {
+    struct Case {
+        int width, height;
+        desktop::Viewport expected;
+    };
+    const Case cases[] = {
+        {240, 320, {1, 0, 0}},   {480, 640, {2, 0, 0}},    {720, 960, {3, 0, 0}},
+        {500, 640, {2, 10, 0}},  {480, 700, {2, 0, 30}},   {481, 641, {2, 0, 0}},
+        {1920, 1080, {3, 600, 60}}, {3840, 2160, {6, 1200, 120}}, {200, 100, {1, -20, -110}},
+    };
+    for (const Case& c : cases) {
+        desktop::Viewport view = desktop::fitViewport(c.width, c.height);
+        EXPECT_EQ(view.scale, c.expected.scale) << c.width << " x " << c.height;
+        EXPECT_EQ(view.left, c.expected.left) << c.width << " x " << c.height;
+        EXPECT_EQ(view.top, c.expected.top) << c.width << " x " << c.height;
+    }
+}
+
+TEST(DesktopViewport, TheDefaultFactorFits85PercentOfTheUsableHeightAndTheWidth) {
+    struct Case {
+        int width, height, scale;
+    };
+    const Case cases[] = {
+        {1024, 768, 2}, {1280, 1024, 2}, {1920, 1080, 2}, {1920, 1200, 3}, {2560, 1440, 3},
+        {3840, 2160, 5}, {800, 376, 1},  {800, 300, 1},   {400, 2000, 1},  {10000, 8000, 8},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(desktop::defaultScale(c.width, c.height), c.scale)
+            << c.width << " x " << c.height;
+}
+
+TEST(DesktopViewport, MouseCornersLandOnTheScreensCornersAndTheBarsOnNothingAtEveryFactor) {
+    for (int scale = desktop::kMinScale; scale <= desktop::kMaxScale; ++scale) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        const int barX = 7 * scale, barY = 3;  // some bars left, right, above and below
+        desktop::Viewport view =
+            desktop::fitViewport(240 * scale + 2 * barX, 320 * scale + 2 * barY);
+        ASSERT_EQ(view.scale, scale);
+        ASSERT_EQ(view.left, barX);
+        const int right = barX + 240 * scale - 1, bottom = barY + 320 * scale - 1;
+        struct Case {
+            int x, y;
+            bool onScreen;
+            int screenX, screenY;
+        };
+        const Case cases[] = {
+            {barX, barY, true, 0, 0},
+            {right, barY, true, 239, 0},
+            {barX, bottom, true, 0, 319},
+            {right, bottom, true, 239, 319},
+            {barX + scale, barY + scale - 1, true, 1, 0},
+            {barX + 120 * scale + scale / 2, barY + 160 * scale, true, 120, 160},
+            {barX - 1, barY, false, 0, 0},
+            {right + 1, barY, false, 0, 0},
+            {barX, barY - 1, false, 0, 0},
+            {barX, bottom + 1, false, 0, 0},
+            {0, 0, false, 0, 0},
+            {-5, -5, false, 0, 0},
+        };
+        for (const Case& c : cases) {
+            int x = -1, y = -1;
+            EXPECT_EQ(desktop::windowToScreen(view, c.x, c.y, x, y), c.onScreen)
+                << c.x << "," << c.y;
+            if (c.onScreen) {
+                EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.screenX, c.screenY));
+            }
+        }
+        int x = -1, y = -1;
+        desktop::windowToScreenClamped(view, 0, bottom + 50, x, y);
+        EXPECT_EQ(std::make_pair(x, y), std::make_pair(0, 319))
+            << "a drag onto the bars stays on the edge";
+        desktop::windowToScreenClamped(view, right + 50, -40, x, y);
+        EXPECT_EQ(std::make_pair(x, y), std::make_pair(239, 0));
+    }
+}
+
+}  // namespace

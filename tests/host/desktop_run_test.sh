@@ -1,0 +1,72 @@
+#!/bin/sh
+# The desktop host on SDL's dummy video and sound drivers: a run of --frames ends orderly and
+# saves; INT, TERM and HUP in the middle of a run still save; a second start with the same data
+# folder hands over to the first and ends with 0; without a sound device the game runs silent
+# and says so in one line; a killed run's lock does not block the next;
+# without a display the program says so and ends with 1.
+morvane="$1"
+work=$(mktemp -d)
+first=""
+trap '[ -n "$first" ] && kill -9 "$first" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAILED: $1"; [ -s "$work/err" ] && cat "$work/err"; failures=$((failures + 1)); }
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+saved() { [ -s "$1/gameconfig.sav" ] && [ -s "$1/gamestate.sav" ]; }
+
+# Waits up to 10 s for a started run to hold its data folder.
+wait_running() {
+    i=0
+    while [ ! -p "$1/morvane.fifo" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    sleep 0.5  # past the logo and the loading frame
+}
+
+"$morvane" --frames 90 --data-dir "$work/ninety" 2>"$work/err"
+status=$?
+[ $status -eq 0 ] || fail "--frames 90 ended with $status"
+saved "$work/ninety" || fail "--frames 90 did not write both save files"
+[ -e "$work/ninety/morvane.fifo" ] && fail "the FIFO was left behind"
+
+SDL_AUDIODRIVER=none-such "$morvane" --frames 3 --data-dir "$work/silent" 2>"$work/err"
+status=$?
+[ $status -eq 0 ] || fail "without a sound device the run ended with $status"
+[ "$(grep -c 'no sound.*runs silent' "$work/err")" -eq 1 ] && [ "$(wc -l <"$work/err")" -eq 1 ] ||
+    fail "without a sound device it said: $(cat "$work/err")"
+
+for signal in TERM INT HUP; do
+    data="$work/signal-$signal"
+    "$morvane" --data-dir "$data" 2>"$work/err" &
+    pid=$!
+    wait_running "$data"
+    kill -"$signal" $pid
+    wait $pid
+    status=$?
+    [ $status -eq 0 ] || fail "SIG$signal ended the run with $status"
+    saved "$data" || fail "SIG$signal in the middle of a run did not save"
+done
+
+data="$work/twice"
+"$morvane" --data-dir "$data" 2>"$work/err" &
+first=$!
+wait_running "$data"
+"$morvane" --data-dir "$data" >"$work/out" 2>>"$work/err"
+status=$?
+[ $status -eq 0 ] || fail "the second start ended with $status"
+grep -q 'already running.*raised its window' "$work/out" || fail "the second start said: $(cat "$work/out")"
+[ "$(wc -l <"$work/out")" -eq 1 ] || fail "the second start said more than one line"
+kill -0 "$first" 2>/dev/null || fail "the first run ended when the second started"
+kill -9 "$first"
+wait "$first" 2>/dev/null
+first=""
+"$morvane" --frames 3 --data-dir "$data" 2>"$work/err"
+status=$?
+[ $status -eq 0 ] || fail "after a killed run the next start ended with $status (a stale lock?)"
+
+unset SDL_VIDEODRIVER
+DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11 "$morvane" --data-dir "$work/none" 2>"$work/err"
+status=$?
+[ $status -eq 1 ] || fail "without a display the status was $status"
+grep -q 'no display.*--headless' "$work/err" || fail "without a display: $(cat "$work/err")"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "without a display it said more than one line"
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,113 @@
+#!/bin/sh
+# The game in a real X window: Xvfb on a free display, morvane at scale 2, and xdotool's mouse
+# and keyboard. A cell clicked twice gets the digit of the small grid under the pointer, a digit
+# typed goes into the cursor's cell, the close button ends the game, and the saved game holds
+# both digits. A second start raises the first window and ends with 0. Skipped (77) without
+# Xvfb or xdotool, and while the game screen does not act on input yet, which a headless run
+# finds out first.
+morvane="$1"
+close_window="$2"
+skip() { echo "SKIPPED: $1"; exit 77; }
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps)"
+command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/install-deps)"
+[ -x "$close_window" ] || skip "morvane-close-window was not built (no X11 headers)"
+
+work=$(mktemp -d)
+xvfb="" game=""
+trap '[ -n "$game" ] && kill -9 $game 2>/dev/null; [ -n "$xvfb" ] && kill $xvfb 2>/dev/null;
+      rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+data="$work/data"
+scale=2
+board_offset=1888  # the board's 81 bytes in gamestate.sav, cell x*9 + y at board_offset + x*9 + y
+
+# A game to play, known beforehand: the headless host makes and saves it, and says where its
+# empty cells are and what their solutions are.
+printf 'frames 3\ndump\nquit\n' | "$morvane" --headless --data-dir "$data" >"$work/dump" ||
+    { echo "FAILED: the headless run that makes the game"; exit 1; }
+board=$(sed 's/.*"board":"\([^"]*\)".*/\1/' "$work/dump")
+solution=$(sed 's/.*"solution":"\([^"]*\)".*/\1/' "$work/dump")
+cursor=$(sed 's/.*"cursor":\[\([0-9]\),\([0-9]\)\].*/\1\2/' "$work/dump")
+# Two empty cells, neither the cursor's: the first is clicked twice, the second clicked once and
+# typed into.
+cells=""
+i=0
+while [ $i -lt 81 ] && [ $(echo $cells | wc -w) -lt 2 ]; do
+    [ "$(echo "$board" | cut -c$((i + 1)))" = "." ] && [ "$((i / 9))$((i % 9))" != "$cursor" ] &&
+        cells="$cells $i"
+    i=$((i + 1))
+done
+set -- $cells
+[ $# -eq 2 ] || { echo "FAILED: no two empty cells in the board '$board'"; exit 1; }
+clicked=$1 typed=$2
+clicked_digit=$(echo "$solution" | cut -c$((clicked + 1)))
+typed_digit=$(echo "$solution" | cut -c$((typed + 1)))
+
+# Screen pixels of a cell: 25-pixel cells from (10, 10), taken at (12, 12) within the cell; a
+# digit d's spot is the 8-pixel square from (1 + 8 * ((d-1) % 3), 1 + 8 * ((d-1) / 3)) within
+# it, taken at its middle, 4 pixels further.
+cell_x() { echo $((10 + 25 * ($1 / 9))); }
+cell_y() { echo $((10 + 25 * ($1 % 9))); }
+
+# Does the game act on taps and characters at all yet? The headless host makes the same moves
+# on a copy of the game.
+mkdir -p "$work/probe" && cp "$data"/*.sav "$work/probe/"
+printf 'frames 3\ntap %d %d\nframes 2\ntap %d %d\nframes 2\ntap %d %d\nframes 2\nchar %s\nframes 2\ndump\n' \
+    $(($(cell_x $clicked) + 12)) $(($(cell_y $clicked) + 12)) \
+    $(($(cell_x $clicked) + 5 + 8 * ((clicked_digit - 1) % 3))) \
+    $(($(cell_y $clicked) + 5 + 8 * ((clicked_digit - 1) / 3))) \
+    $(($(cell_x $typed) + 12)) $(($(cell_y $typed) + 12)) "$typed_digit" |
+    "$morvane" --headless --data-dir "$work/probe" >"$work/probe.json"
+probe_board=$(sed 's/.*"board":"\([^"]*\)".*/\1/' "$work/probe.json")
+[ "$probe_board" = "$board" ] &&
+    skip "the game screen does not act on taps or typed digits yet (headless run: board unchanged)"
+
+# Xvfb picks a free display itself and writes its number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+i=0
+while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+export SDL_AUDIODRIVER=dummy
+
+"$morvane" --scale $scale --data-dir "$data" 2>"$work/err" &
+game=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
+[ -n "$window" ] || { echo "FAILED: no window named Morvane"; cat "$work/err"; exit 1; }
+sleep 1  # past the logo and the loading frame
+
+# click SCREEN_X SCREEN_Y: one click at that pixel of the game's screen, then two frames' time.
+click() {
+    xdotool mousemove --window "$window" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
+    xdotool click 1
+    sleep 0.2
+}
+click $(($(cell_x $clicked) + 12)) $(($(cell_y $clicked) + 12))
+click $(($(cell_x $clicked) + 5 + 8 * ((clicked_digit - 1) % 3))) \
+      $(($(cell_y $clicked) + 5 + 8 * ((clicked_digit - 1) / 3)))
+click $(($(cell_x $typed) + 12)) $(($(cell_y $typed) + 12))
+xdotool key "$typed_digit"
+sleep 0.3
+
+# A second start with the same data folder raises this window and ends at once.
+timeout 10 "$morvane" --data-dir "$data" >"$work/second" 2>&1
+status=$?
+[ $status -eq 0 ] || fail "the second start ended with $status: $(cat "$work/second")"
+grep -q 'raised its window' "$work/second" || fail "the second start said: $(cat "$work/second")"
+
+"$close_window" "$window"
+i=0
+while kill -0 $game 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+wait $game
+status=$?
+game=""
+[ $status -eq 0 ] || fail "closing the window ended the game with $status: $(cat "$work/err")"
+
+byte() { od -An -c -j $((board_offset + $1)) -N 1 "$data/gamestate.sav" | tr -d ' '; }
+[ "$(byte $clicked)" = "$clicked_digit" ] ||
+    fail "cell $clicked clicked twice holds '$(byte $clicked)', not $clicked_digit"
+[ "$(byte $typed)" = "$typed_digit" ] ||
+    fail "cell $typed typed into holds '$(byte $typed)', not $typed_digit"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,242 @@
+// Draws each glyph kind on every cell and on the cursor the way the board does (tinted, colour
+// keyed, at the layout's positions) and compares every drawn pixel with what lay under it.
+#include "contrast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "preview_art.h"
+#include "ui/screen_layout.h"
+#include "ui/theme.h"
+
+namespace contrast {
+
+namespace {
+
+using namespace ui::layout;
+using platform::Color;
+using platform::Surface;
+namespace preview = artgen::preview;
+
+constexpr uint32_t kTinted = platform::kDrawColorKey | platform::kDrawTint;
+
+double channelLight(uint32_t c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double luminance(Color c) {
+    return 0.2126 * channelLight(c & 0xFF) + 0.7152 * channelLight((c >> 8) & 0xFF) +
+           0.0722 * channelLight((c >> 16) & 0xFF);
+}
+
+double ratio(double lightA, double lightB) {
+    return (std::max(lightA, lightB) + 0.05) / (std::min(lightA, lightB) + 0.05);
+}
+
+int brightness(Color c) {
+    return static_cast<int>(std::max({c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF}));
+}
+
+double median(std::vector<double>& values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+Color at(const Surface& s, int x, int y) { return s.pixels[size_t(y) * size_t(s.width) + x]; }
+
+// The pixels of drawn glyphs, sorted into core and edge, with what lay under each.
+struct Pixels {
+    std::vector<double> core, edge;  // contrast ratio of each pixel against its background
+    std::vector<double> coreLight;   // luminance of each core pixel
+};
+
+// Collects one glyph drawn with its top left corner at (x, y) on `drawn` over `under`.
+void collect(const Surface& font, int digit, int x, int y, const Surface& drawn,
+             const Surface& under, Pixels& out) {
+    const platform::Rect g = font.font.glyphs[digit];
+    auto inked = [&](int fx, int fy) {
+        return fx >= g.left && fx < g.right && fy >= g.top && fy < g.bottom &&
+               at(font, fx, fy) != font.colorKey;
+    };
+    int brightest = 0;
+    std::vector<double> brightRing;
+    const size_t darkBefore = out.edge.size();
+    for (int fy = g.top; fy < g.bottom; ++fy)
+        for (int fx = g.left; fx < g.right; ++fx)
+            if (inked(fx, fy)) brightest = std::max(brightest, brightness(at(font, fx, fy)));
+    for (int fy = g.top; fy < g.bottom; ++fy) {
+        for (int fx = g.left; fx < g.right; ++fx) {
+            if (!inked(fx, fy)) continue;
+            const int sx = x + fx - g.left, sy = y + fy - g.top;
+            const double light = luminance(at(drawn, sx, sy));
+            const double cr = ratio(light, luminance(at(under, sx, sy)));
+            const bool edge = !inked(fx - 1, fy) || !inked(fx + 1, fy) || !inked(fx, fy - 1) ||
+                              !inked(fx, fy + 1);
+            const bool bright = 2 * brightness(at(font, fx, fy)) >= brightest;
+            if (edge) (bright ? brightRing : out.edge).push_back(cr);
+            if (bright) {
+                out.core.push_back(cr);
+                out.coreLight.push_back(light);
+            }
+        }
+    }
+    // A glyph without a dark edge has its bright outer pixels for one.
+    if (darkBefore == out.edge.size()) out.edge.insert(out.edge.end(), brightRing.begin(),
+                                                       brightRing.end());
+}
+
+platform::Rect cellArea(int x, int y) {
+    return {cellLeft(x), cellTop(y), cellLeft(x) + kCellSize, cellTop(y) + kCellSize};
+}
+
+void restoreCell(Surface& screen, const Surface& under, int x, int y) {
+    const platform::Rect r = cellArea(x, y);
+    platform::blit(screen, r.left, r.top, under, r, platform::kDrawOpaque);
+}
+
+Color glyphColor(const ui::Theme& theme, int glyph) {
+    switch (glyph) {
+    case kGiven: return theme.givenColor;
+    case kPlayer: return theme.playerColor;
+    case kMark: return theme.markColor;
+    default: return theme.markHighlightColor;
+    }
+}
+
+// Draws the digits 1 to 9 of a digit kind one after another, or the nine marks of a mark kind
+// together as a cell full of candidates shows them, and collects their pixels.
+Pixels drawKind(Surface& screen, const Surface& under, const preview::Art& art,
+                const ui::Theme& theme, int glyph, int x, int y) {
+    Pixels pixels;
+    const bool digits = glyph == kGiven || glyph == kPlayer;
+    const Surface& font = digits ? art.digitFonts.at(theme.digitFontFile) : art.markFont;
+    const Color color = glyphColor(theme, glyph);
+    restoreCell(screen, under, x, y);
+    for (int d = 1; d <= 9; ++d) {
+        const char text[2] = {static_cast<char>('0' + d), 0};
+        int px = cellLeft(x) + kDigitOffset, py = cellTop(y) + kDigitOffset;
+        if (digits) {
+            restoreCell(screen, under, x, y);
+        } else {
+            px = cellLeft(x) + kMarkOffset + kMarkPitch * ((d - 1) % 3);
+            py = cellTop(y) + kMarkOffset + kMarkPitch * ((d - 1) / 3);
+        }
+        platform::drawText(screen, px, py, font, text, kTinted, color);
+        if (digits) collect(font, d, px, py, screen, under, pixels);
+    }
+    if (!digits)
+        for (int d = 1; d <= 9; ++d)
+            collect(font, d, cellLeft(x) + kMarkOffset + kMarkPitch * ((d - 1) % 3),
+                    cellTop(y) + kMarkOffset + kMarkPitch * ((d - 1) / 3), screen, under, pixels);
+    return pixels;
+}
+
+Sample sampleOf(Pixels& pixels, int x, int y) {
+    Sample s;
+    s.core = median(pixels.core);
+    s.edge = median(pixels.edge);
+    s.cellX = x;
+    s.cellY = y;
+    return s;
+}
+
+void keepWorst(Sample& worst, const Sample& s, bool first) {
+    if (first || s.best() < worst.best()) worst = s;
+}
+
+ThemeContrast measureTheme(const preview::Art& art, int index) {
+    const ui::Theme& theme = ui::themeTable[index];
+    ThemeContrast result;
+    result.theme = index;
+    Surface background = art[theme.backgroundFile];
+    Surface screen = background;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const bool first = x == 0 && y == 0;
+            Surface cursor = background;
+            platform::fillRect(cursor, cellArea(x, y), theme.cursorColor);
+            double markLight = 0, highlightLight = 0, highlightEdge = 0;
+            for (int glyph = 0; glyph < kGlyphKinds; ++glyph) {
+                Pixels onCell = drawKind(screen, background, art, theme, glyph, x, y);
+                if (glyph == kMark || glyph == kHighlightedMark) {
+                    (glyph == kMark ? markLight : highlightLight) = median(onCell.coreLight);
+                    if (glyph == kHighlightedMark) highlightEdge = median(onCell.edge);
+                }
+                keepWorst(result.onCells[glyph], sampleOf(onCell, x, y), first);
+                Pixels onCursor = drawKind(screen, cursor, art, theme, glyph, x, y);
+                keepWorst(result.onCursor[glyph], sampleOf(onCursor, x, y), first);
+                restoreCell(screen, background, x, y);
+            }
+            Sample pair;
+            pair.core = ratio(markLight, highlightLight);
+            pair.edge = highlightEdge;
+            pair.cellX = x;
+            pair.cellY = y;
+            keepWorst(result.highlightAgainstMark, pair, first);
+        }
+    }
+    return result;
+}
+
+void appendSample(std::string& out, const Sample& s, double goal) {
+    char line[64];
+    std::snprintf(line, sizeof line, "  %5.2f %5.2f (%d,%d) %s", s.core, s.edge, s.cellX,
+                  s.cellY, s.best() >= goal ? "ok  " : "LOW ");
+    out += line;
+}
+
+}  // namespace
+
+double contrastRatio(Color a, Color b) { return ratio(luminance(a), luminance(b)); }
+
+const char* glyphName(int glyph) {
+    static const char* const names[kGlyphKinds] = {"given", "player", "mark", "highlighted"};
+    return names[glyph];
+}
+
+bool measureThemes(const std::string& gameFolder, std::vector<ThemeContrast>& themes) {
+    preview::Art art;
+    if (!preview::loadArt(gameFolder, art)) return false;
+    themes.clear();
+    for (int index = 0; index < ui::kThemeCount; ++index)
+        themes.push_back(measureTheme(art, index));
+    return true;
+}
+
+bool meetsGoals(const ThemeContrast& theme) {
+    for (int glyph = 0; glyph < kGlyphKinds; ++glyph)
+        if (theme.onCells[glyph].best() < kCellGoal || theme.onCursor[glyph].best() < kCursorGoal)
+            return false;
+    return theme.highlightAgainstMark.best() >= kHighlightGoal;
+}
+
+std::string formatTable(const std::vector<ThemeContrast>& themes) {
+    std::string out =
+        "Contrast ratios, the worst cell of 81 (medians over the digits 1 to 9).\n"
+        "Goal: core or edge >= 4.5 on cells, >= 3 on the cursor; highlighted against plain\n"
+        "mark (core: the two cores, edge: the highlighted edge on the cell) >= 3.\n\n"
+        "theme      glyph         on cells: core  edge (cell)        on cursor: core  edge (cell)\n";
+    for (const ThemeContrast& t : themes) {
+        for (int glyph = 0; glyph < kGlyphKinds; ++glyph) {
+            char head[40];
+            std::snprintf(head, sizeof head, "%-10s %-12s      ",
+                          glyph == 0 ? ui::themeTable[t.theme].name : "", glyphName(glyph));
+            out += head;
+            appendSample(out, t.onCells[glyph], kCellGoal);
+            out += "      ";
+            appendSample(out, t.onCursor[glyph], kCursorGoal);
+            out += "\n";
+        }
+        out += "           hl vs mark        ";
+        appendSample(out, t.highlightAgainstMark, kHighlightGoal);
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace contrast

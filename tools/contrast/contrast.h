@@ -1,0 +1,53 @@
+// Contrast of the board's glyphs in every theme: each kind of digit and mark drawn on every
+// cell of the theme's background and on the cursor, measured by the WCAG 2 contrast ratio.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace contrast {
+
+// The WCAG 2 contrast ratio of two colours (0x00BBGGRR), 1 to 21.
+double contrastRatio(platform::Color a, platform::Color b);
+
+enum Glyph { kGiven, kPlayer, kMark, kHighlightedMark, kGlyphKinds };
+const char* glyphName(int glyph);
+
+// One glyph kind at one cell: the medians, over the drawn pixels of the digits 1 to 9, of the
+// contrast ratio between each pixel and what lay under it. Core pixels are the glyph's bright
+// ones (half its brightest or more); edge pixels are its outermost ring (beside a transparent
+// pixel), the dark ones of that ring where the glyph has a dark rim.
+struct Sample {
+    double core = 0;
+    double edge = 0;
+    int cellX = 0, cellY = 0;
+    double best() const { return core > edge ? core : edge; }
+};
+
+// The worst of every cell for one theme.
+struct ThemeContrast {
+    int theme = 0;
+    Sample onCells[kGlyphKinds];
+    Sample onCursor[kGlyphKinds];
+    // A highlighted mark against a plain one in the same cell (core against core, in `core`),
+    // and the highlighted mark's edge against the cell (in `edge`).
+    Sample highlightAgainstMark;
+};
+
+// The goals: a pair reads when its core or its edge reaches these.
+constexpr double kCellGoal = 4.5;
+constexpr double kCursorGoal = 3.0;
+constexpr double kHighlightGoal = 3.0;
+
+// Measures the nine themes from the archives of gameFolder; false (with the entry named on
+// stderr) when the art does not load.
+bool measureThemes(const std::string& gameFolder, std::vector<ThemeContrast>& themes);
+
+// The table of every pair, a mark after each one below its goal.
+std::string formatTable(const std::vector<ThemeContrast>& themes);
+// Whether every pair meets its goal.
+bool meetsGoals(const ThemeContrast& theme);
+
+}  // namespace contrast
