@@ -63,8 +63,8 @@ int handOverToRunningGame(const std::string& folder) {
 
 class DesktopRun {
 public:
-    DesktopRun(const Options& options, SingleInstance& instance, platform::Application* game)
-        : options(options), instance(instance), window(options.scale, options.fullScreen),
+    DesktopRun(const Options& chosen, SingleInstance& running, platform::Application* game)
+        : options(chosen), instance(running), window(chosen.scale, chosen.fullScreen),
           loop(game, &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
 
     bool start(const platform::CommandLine& commandLine, std::string& error) {
