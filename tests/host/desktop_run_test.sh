@@ -2,7 +2,8 @@
 # The desktop host on SDL's dummy video and sound drivers: a run of --frames ends orderly and
 # saves; INT, TERM and HUP in the middle of a run still save; a second start with the same data
 # folder hands over to the first and ends with 0; without a sound device the game runs silent
-# and says so in one line; a killed run's lock does not block the next;
+# and says so in one line; a save that fails at the end says why and ends with 1; a killed
+# run's lock does not block the next;
 # without a display the program says so and ends with 1.
 morvane="$1"
 work=$(mktemp -d)
@@ -32,6 +33,13 @@ status=$?
 [ $status -eq 0 ] || fail "without a sound device the run ended with $status"
 [ "$(grep -c 'no sound.*runs silent' "$work/err")" -eq 1 ] && [ "$(wc -l <"$work/err")" -eq 1 ] ||
     fail "without a sound device it said: $(cat "$work/err")"
+
+# A file-size limit makes the exit saves fail (the signal it raises is ignored, so the write fails).
+mkdir "$work/full"
+(trap '' XFSZ; ulimit -f 1; "$morvane" --frames 3 --data-dir "$work/full" 2>"$work/err")
+status=$?
+[ $status -eq 1 ] || fail "a failed exit save ended the run with $status"
+grep -q 'cannot save .*gamestate.sav' "$work/err" || fail "a failed exit save said: $(cat "$work/err")"
 
 for signal in TERM INT HUP; do
     data="$work/signal-$signal"

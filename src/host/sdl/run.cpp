@@ -70,6 +70,8 @@ public:
     bool start(const platform::CommandLine& commandLine, std::string& error) {
         return loop.start(window, commandLine, error);
     }
+    // After run(): the game could not write its save files at the end (it has said why).
+    bool exitSaveFailed() const { return loop.exitSaveFailed(); }
 
     void run() {
         uint64_t now = nowMicros();
@@ -154,6 +156,7 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
         DesktopRun run(options, instance, game);
         if (run.start(commandLine, error)) {
             run.run();
+            if (run.exitSaveFailed()) status = kExitFailed;
         } else {
             std::fprintf(stderr, "morvane: %s\n", error.c_str());
             status = kExitFailed;
