@@ -12,8 +12,7 @@
 namespace {
 
 template <typename S>
-void checkShape(const S& picture)
-{
+void checkShape(const S& picture) {
     if (picture.width < 1 || picture.height < 1 || picture.width > platform::kMaxImageSide ||
         picture.height > platform::kMaxImageSide ||
         picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height)
@@ -22,8 +21,7 @@ void checkShape(const S& picture)
 
 // Every drawing operation, with the region reaching past the picture on all sides.
 void drawEveryWay(platform::Surface& target, platform::Surface& picture,
-                  platform::AlphaSurface& alphaPicture)
-{
+                  platform::AlphaSurface& alphaPicture) {
     using namespace platform;
     const Rect beyond{-3, -3, picture.width + 3, picture.height + 3};
     blit(target, -1, -1, picture, beyond, kDrawColorKey | kDrawTint, 0x47963A);
@@ -39,15 +37,13 @@ void drawEveryWay(platform::Surface& target, platform::Surface& picture,
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::Surface picture;
     platform::AlphaSurface alphaPicture;
     const bool decoded = platform::loadSurface(picture, data, size);
     if (decoded != platform::loadAlphaSurface(alphaPicture, data, size))
         std::abort();  // the two kinds accept exactly the same files
-    if (!decoded)
-        return 0;
+    if (!decoded) return 0;
     checkShape(picture);
     checkShape(alphaPicture);
     platform::Surface target;

@@ -24,16 +24,14 @@ namespace {
 // A plain array, so that it outlives every static destructor until the folder is removed.
 char folderPath[] = "/tmp/morvane-save-fuzz-XXXXXX";
 
-void removeDataFolder()
-{
+void removeDataFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(folderPath, ignored);
 }
 
 // Made and set as the platform's folders on first use, before any file is written, and
 // removed at exit.
-std::string dataFolder()
-{
+std::string dataFolder() {
     static const bool made = [] {
         if (mkdtemp(folderPath) == nullptr || !platform::setFolders(folderPath, folderPath))
             std::abort();
@@ -44,8 +42,7 @@ std::string dataFolder()
     return folderPath;
 }
 
-std::vector<uint8_t> readBytes(const char* name)
-{
+std::vector<uint8_t> readBytes(const char* name) {
     const std::string path = dataFolder() + "/" + name;
     std::vector<uint8_t> bytes;
     if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
@@ -55,8 +52,7 @@ std::vector<uint8_t> readBytes(const char* name)
     return bytes;
 }
 
-void writeBytes(const char* name, const std::vector<uint8_t>& bytes)
-{
+void writeBytes(const char* name, const std::vector<uint8_t>& bytes) {
     const std::string path = dataFolder() + "/" + name;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) std::abort();
@@ -70,8 +66,7 @@ struct ValidFiles {
     std::vector<uint8_t> game, config;
 };
 
-const ValidFiles& validFiles()
-{
+const ValidFiles& validFiles() {
     static const ValidFiles files = [] {
         dataFolder();  // the saves below must land in the fuzzer's own folder
         play::GameState game;
@@ -83,17 +78,17 @@ const ValidFiles& validFiles()
 }
 
 void writeFuzzedFile(const char* name, std::vector<uint8_t> base, const uint8_t* data,
-                     size_t size)
-{
-    if (size > base.size()) base.assign(data, data + size);
-    else if (size > 0) std::memcpy(base.data(), data, size);  // an empty input has no bytes
+                     size_t size) {
+    if (size > base.size())
+        base.assign(data, data + size);
+    else if (size > 0)
+        std::memcpy(base.data(), data, size);  // an empty input has no bytes
     writeBytes(name, base);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (validFiles().game.size() != play::kGameFileSize ||
         validFiles().config.size() != play::kConfigFileSize)
         std::abort();  // the base files were not where the loaders look

@@ -16,18 +16,13 @@ constexpr uint32_t kCompressionBitFields = 3;
 constexpr uint32_t kCompressionAlphaBitFields = 6;
 constexpr uint32_t kMaxPaletteSize = 256;
 
-uint32_t readU32(const uint8_t* at)
-{
+uint32_t readU32(const uint8_t* at) {
     return at[0] | (at[1] << 8) | (at[2] << 16) | (uint32_t{at[3]} << 24);
 }
 
-uint32_t readU16(const uint8_t* at)
-{
-    return at[0] | (at[1] << 8);
-}
+uint32_t readU16(const uint8_t* at) { return at[0] | (at[1] << 8); }
 
-uint32_t rgba(uint32_t red, uint32_t green, uint32_t blue, uint32_t alpha)
-{
+uint32_t rgba(uint32_t red, uint32_t green, uint32_t blue, uint32_t alpha) {
     return red | (green << 8) | (blue << 16) | (alpha << 24);
 }
 
@@ -40,8 +35,7 @@ struct ChannelBytes {
 };
 
 // A mask must select one whole byte (or nothing, for alpha).
-bool byteOfMask(uint32_t mask, bool mayBeEmpty, int& byte)
-{
+bool byteOfMask(uint32_t mask, bool mayBeEmpty, int& byte) {
     if (mask == 0) {
         byte = -1;
         return mayBeEmpty;
@@ -65,8 +59,7 @@ struct BmpHeader {
     uint32_t paletteSize = 0;
 };
 
-bool readHeader(const uint8_t* data, std::size_t size, BmpHeader& header)
-{
+bool readHeader(const uint8_t* data, std::size_t size, BmpHeader& header) {
     if (size < kFileHeaderSize + kMinInfoHeaderSize || data[0] != 'B' || data[1] != 'M')
         return false;
     header.dataOffset = readU32(data + 10);
@@ -85,12 +78,10 @@ bool readHeader(const uint8_t* data, std::size_t size, BmpHeader& header)
 }
 
 bool readPalette(const uint8_t* data, std::size_t size, const BmpHeader& header,
-                 std::vector<uint32_t>& palette)
-{
+                 std::vector<uint32_t>& palette) {
     const uint32_t count = header.paletteSize == 0 ? kMaxPaletteSize : header.paletteSize;
     const std::size_t start = kFileHeaderSize + header.infoSize;
-    if (count > kMaxPaletteSize || start + std::size_t{count} * 4 > size)
-        return false;
+    if (count > kMaxPaletteSize || start + std::size_t{count} * 4 > size) return false;
     palette.resize(count);
     for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* entry = data + start + i * 4;
@@ -100,17 +91,16 @@ bool readPalette(const uint8_t* data, std::size_t size, const BmpHeader& header,
 }
 
 bool readChannelBytes(const uint8_t* data, std::size_t size, const BmpHeader& header,
-                      ChannelBytes& channels)
-{
-    if (header.compression == kCompressionNone)
-        return true;
-    if (header.compression != kCompressionBitFields && header.compression != kCompressionAlphaBitFields)
+                      ChannelBytes& channels) {
+    if (header.compression == kCompressionNone) return true;
+    if (header.compression != kCompressionBitFields &&
+        header.compression != kCompressionAlphaBitFields)
         return false;
     // With the 40-byte header the masks follow it; the longer headers hold them at the same place.
-    const bool hasAlphaMask = header.compression == kCompressionAlphaBitFields || header.infoSize >= 56;
+    const bool hasAlphaMask =
+        header.compression == kCompressionAlphaBitFields || header.infoSize >= 56;
     const std::size_t maskBytes = hasAlphaMask ? 16 : 12;
-    if (kMasksOffset + maskBytes > size)
-        return false;
+    if (kMasksOffset + maskBytes > size) return false;
     const uint32_t alphaMask = hasAlphaMask ? readU32(data + kMasksOffset + 12) : 0;
     return byteOfMask(readU32(data + kMasksOffset), false, channels.red) &&
            byteOfMask(readU32(data + kMasksOffset + 4), false, channels.green) &&
@@ -120,12 +110,10 @@ bool readChannelBytes(const uint8_t* data, std::size_t size, const BmpHeader& he
 
 // One stored row into RGBA; false on a palette index beyond the palette.
 bool decodeRow(const uint8_t* row, const BmpHeader& header, const std::vector<uint32_t>& palette,
-               const ChannelBytes& channels, uint32_t* out)
-{
+               const ChannelBytes& channels, uint32_t* out) {
     for (int64_t x = 0; x < header.width; ++x) {
         if (header.bitsPerPixel == 8) {
-            if (row[x] >= palette.size())
-                return false;
+            if (row[x] >= palette.size()) return false;
             out[x] = palette[row[x]];
         } else if (header.bitsPerPixel == 24) {
             const uint8_t* p = row + x * 3;
@@ -140,37 +128,27 @@ bool decodeRow(const uint8_t* row, const BmpHeader& header, const std::vector<ui
 }
 
 // A 32-bit picture whose alpha bytes are all 0 was written without alpha: show it opaque.
-void opaqueIfAlphaUnused(DecodedImage& image)
-{
+void opaqueIfAlphaUnused(DecodedImage& image) {
     for (uint32_t pixel : image.pixels)
-        if ((pixel >> 24) != 0)
-            return;
-    for (uint32_t& pixel : image.pixels)
-        pixel |= 0xFF000000u;
+        if ((pixel >> 24) != 0) return;
+    for (uint32_t& pixel : image.pixels) pixel |= 0xFF000000u;
 }
 
 }  // namespace
 
-bool decodeBmp(const uint8_t* data, std::size_t size, DecodedImage& image)
-{
+bool decodeBmp(const uint8_t* data, std::size_t size, DecodedImage& image) {
     BmpHeader header;
-    if (!readHeader(data, size, header))
-        return false;
+    if (!readHeader(data, size, header)) return false;
     const uint32_t bits = header.bitsPerPixel;
-    if (bits != 8 && bits != 24 && bits != 32)
-        return false;
-    if (bits != 32 && header.compression != kCompressionNone)
-        return false;
+    if (bits != 8 && bits != 24 && bits != 32) return false;
+    if (bits != 32 && header.compression != kCompressionNone) return false;
     std::vector<uint32_t> palette;
-    if (bits == 8 && !readPalette(data, size, header, palette))
-        return false;
+    if (bits == 8 && !readPalette(data, size, header, palette)) return false;
     ChannelBytes channels;
-    if (bits == 32 && !readChannelBytes(data, size, header, channels))
-        return false;
+    if (bits == 32 && !readChannelBytes(data, size, header, channels)) return false;
 
     const uint64_t stride = ((static_cast<uint64_t>(header.width) * bits + 31) / 32) * 4;
-    if (header.dataOffset > size || stride * header.height > size - header.dataOffset)
-        return false;
+    if (header.dataOffset > size || stride * header.height > size - header.dataOffset) return false;
 
     image.width = static_cast<int32_t>(header.width);
     image.height = static_cast<int32_t>(header.height);
@@ -181,8 +159,7 @@ bool decodeBmp(const uint8_t* data, std::size_t size, DecodedImage& image)
         if (!decodeRow(row, header, palette, channels, &image.pixels[y * image.width]))
             return false;
     }
-    if (bits == 32 && channels.alpha >= 0)
-        opaqueIfAlphaUnused(image);
+    if (bits == 32 && channels.alpha >= 0) opaqueIfAlphaUnused(image);
     return true;
 }
 

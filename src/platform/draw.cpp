@@ -24,58 +24,61 @@ struct CopySpan {
     int32_t height = 0;
 };
 
-int clampOpacity(int opacity)
-{
-    return std::clamp(opacity, 0, kOpaque);
-}
+int clampOpacity(int opacity) { return std::clamp(opacity, 0, kOpaque); }
 
 template <typename S>
-bool hasPixels(const S& surface)
-{
+bool hasPixels(const S& surface) {
     return surface.width > 0 && surface.height > 0 &&
            surface.pixels.size() >= static_cast<std::size_t>(surface.width) * surface.height;
 }
 
 template <typename S>
-auto* rowOf(S& surface, int32_t y)
-{
+auto* rowOf(S& surface, int32_t y) {
     return surface.pixels.data() + static_cast<std::size_t>(y) * surface.width;
 }
 
 // Region pixel (region.left, region.top) lands on (x, y); trimming a side of the region or of
 // the destination moves the other side along. 64-bit arithmetic keeps extreme inputs exact.
 bool clipCopy(const Rect& region, int32_t srcWidth, int32_t srcHeight, int32_t x, int32_t y,
-              int32_t dstWidth, int32_t dstHeight, CopySpan& span)
-{
+              int32_t dstWidth, int32_t dstHeight, CopySpan& span) {
     int64_t left = region.left, top = region.top, right = region.right, bottom = region.bottom;
     int64_t dstX = x, dstY = y;
-    if (left < 0) { dstX -= left; left = 0; }
-    if (top < 0) { dstY -= top; top = 0; }
+    if (left < 0) {
+        dstX -= left;
+        left = 0;
+    }
+    if (top < 0) {
+        dstY -= top;
+        top = 0;
+    }
     right = std::min<int64_t>(right, srcWidth);
     bottom = std::min<int64_t>(bottom, srcHeight);
-    if (dstX < 0) { left -= dstX; dstX = 0; }
-    if (dstY < 0) { top -= dstY; dstY = 0; }
+    if (dstX < 0) {
+        left -= dstX;
+        dstX = 0;
+    }
+    if (dstY < 0) {
+        top -= dstY;
+        dstY = 0;
+    }
     right = std::min<int64_t>(right, left + (dstWidth - dstX));
     bottom = std::min<int64_t>(bottom, top + (dstHeight - dstY));
-    if (right <= left || bottom <= top)
-        return false;
-    span = CopySpan{static_cast<int32_t>(left), static_cast<int32_t>(top),
-                    static_cast<int32_t>(dstX), static_cast<int32_t>(dstY),
+    if (right <= left || bottom <= top) return false;
+    span = CopySpan{static_cast<int32_t>(left),         static_cast<int32_t>(top),
+                    static_cast<int32_t>(dstX),         static_cast<int32_t>(dstY),
                     static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top)};
     return true;
 }
 
 // rect cut to the surface; false when nothing is left.
-bool clipRect(const Rect& rect, int32_t width, int32_t height, Rect& clipped)
-{
+bool clipRect(const Rect& rect, int32_t width, int32_t height, Rect& clipped) {
     clipped = Rect{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, width),
                    std::min(rect.bottom, height)};
     return clipped.left < clipped.right && clipped.top < clipped.bottom;
 }
 
 // The drawn colour of a Surface pixel under blit flags, or false when the key hides it.
-bool shadePixel(uint32_t pixel, const Surface& src, uint32_t flags, Color color, uint32_t& out)
-{
+bool shadePixel(uint32_t pixel, const Surface& src, uint32_t flags, Color color, uint32_t& out) {
     pixel &= kRgbMask;
     if ((flags & kDrawColorKey) && src.hasColorKey && pixel == (src.colorKey & kRgbMask))
         return false;
@@ -83,27 +86,24 @@ bool shadePixel(uint32_t pixel, const Surface& src, uint32_t flags, Color color,
     return true;
 }
 
-uint32_t channel(Color value, int shift)
-{
-    return (value >> shift) & 0xFFu;
-}
+uint32_t channel(Color value, int shift) { return (value >> shift) & 0xFFu; }
 
 }  // namespace
 
-Color blendColor(Color under, Color over, int alpha)
-{
+Color blendColor(Color under, Color over, int alpha) {
     const uint32_t a = static_cast<uint32_t>(clampOpacity(alpha));
     Color result = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
-        const uint32_t mixed = (channel(over, shift) * a + channel(under, shift) * (255 - a) + 127) / 255;
+        const uint32_t mixed =
+            (channel(over, shift) * a + channel(under, shift) * (255 - a) + 127) / 255;
         result |= mixed << shift;
     }
     return result;
 }
 
-Color tintColor(Color pixel, Color color)
-{
-    const uint32_t brightness = std::max({channel(pixel, 0), channel(pixel, 8), channel(pixel, 16)});
+Color tintColor(Color pixel, Color color) {
+    const uint32_t brightness =
+        std::max({channel(pixel, 0), channel(pixel, 8), channel(pixel, 16)});
     Color result = 0;
     for (int shift = 0; shift <= 16; shift += 8)
         result |= ((channel(color, shift) * brightness + 127) / 255) << shift;
@@ -111,8 +111,7 @@ Color tintColor(Color pixel, Color color)
 }
 
 void blit(Surface& dst, int32_t x, int32_t y, const Surface& src, const Rect& region,
-          uint32_t flags, Color color)
-{
+          uint32_t flags, Color color) {
     CopySpan span;
     if (!hasPixels(dst) || !hasPixels(src) ||
         !clipCopy(region, src.width, src.height, x, y, dst.width, dst.height, span))
@@ -127,14 +126,12 @@ void blit(Surface& dst, int32_t x, int32_t y, const Surface& src, const Rect& re
         uint32_t* to = rowOf(dst, span.dstY + row) + span.dstX;
         // The background covers the whole screen every frame: its rows go in one sweep.
         if (!keyed && !tinted) {
-            for (int32_t i = 0; i < span.width; ++i)
-                to[i] = from[i] & kRgbMask;
+            for (int32_t i = 0; i < span.width; ++i) to[i] = from[i] & kRgbMask;
             continue;
         }
         for (int32_t i = 0; i < span.width; ++i) {
             const uint32_t pixel = from[i] & kRgbMask;
-            if (keyed && pixel == key)
-                continue;
+            if (keyed && pixel == key) continue;
             if (tinted && pixel != lastPixel) {
                 lastPixel = pixel;
                 lastTint = tintColor(pixel, color);
@@ -145,8 +142,7 @@ void blit(Surface& dst, int32_t x, int32_t y, const Surface& src, const Rect& re
 }
 
 void blitAlpha(Surface& dst, int32_t x, int32_t y, const AlphaSurface& src, const Rect& region,
-               int opacity)
-{
+               int opacity) {
     const uint32_t weight = static_cast<uint32_t>(clampOpacity(opacity));
     CopySpan span;
     if (weight == 0 || !hasPixels(dst) || !hasPixels(src) ||
@@ -166,8 +162,7 @@ void blitAlpha(Surface& dst, int32_t x, int32_t y, const AlphaSurface& src, cons
 }
 
 void blitScaled(Surface& dst, int32_t centerX, int32_t centerY, const Surface& src,
-                const Rect& region, int32_t scale, uint32_t flags, Color color)
-{
+                const Rect& region, int32_t scale, uint32_t flags, Color color) {
     Rect source;
     if (scale <= 0 || !hasPixels(dst) || !hasPixels(src) ||
         !clipRect(region, src.width, src.height, source))
@@ -193,18 +188,15 @@ void blitScaled(Surface& dst, int32_t centerX, int32_t centerY, const Surface& s
         for (int64_t i = firstColumn; i < endColumn; ++i) {
             const int64_t sourceX = source.left + (2 * i + 1) * width / (2 * drawnWidth);
             uint32_t shaded;
-            if (shadePixel(from[sourceX], src, flags, color, shaded))
-                to[left + i] = shaded;
+            if (shadePixel(from[sourceX], src, flags, color, shaded)) to[left + i] = shaded;
         }
     }
 }
 
-void fillRect(Surface& dst, const Rect& rect, Color color, int opacity)
-{
+void fillRect(Surface& dst, const Rect& rect, Color color, int opacity) {
     const int weight = clampOpacity(opacity);
     Rect area;
-    if (weight == 0 || !hasPixels(dst) || !clipRect(rect, dst.width, dst.height, area))
-        return;
+    if (weight == 0 || !hasPixels(dst) || !clipRect(rect, dst.width, dst.height, area)) return;
     color &= kRgbMask;
     if (weight == kOpaque) {
         for (int32_t y = area.top; y < area.bottom; ++y)
@@ -228,10 +220,8 @@ void fillRect(Surface& dst, const Rect& rect, Color color, int opacity)
     }
 }
 
-void drawRect(Surface& dst, const Rect& rect, Color color)
-{
-    if (rect.right <= rect.left || rect.bottom <= rect.top)
-        return;
+void drawRect(Surface& dst, const Rect& rect, Color color) {
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return;
     fillRect(dst, Rect{rect.left, rect.top, rect.right, rect.top + 1}, color);
     if (rect.bottom - 1 > rect.top)
         fillRect(dst, Rect{rect.left, rect.bottom - 1, rect.right, rect.bottom}, color);

@@ -17,46 +17,36 @@ namespace platform {
 
 namespace {
 
-bool isAcceptedPart(std::string_view part)
-{
-    return !part.empty() && part != "." && part != "..";
-}
+bool isAcceptedPart(std::string_view part) { return !part.empty() && part != "." && part != ".."; }
 
-bool isAcceptedName(std::string_view name)
-{
+bool isAcceptedName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos)
         return false;
     size_t start = 0;
     for (;;) {
         size_t slash = name.find('/', start);
-        if (!isAcceptedPart(name.substr(start, slash - start)))
-            return false;
-        if (slash == std::string_view::npos)
-            return true;
+        if (!isAcceptedPart(name.substr(start, slash - start))) return false;
+        if (slash == std::string_view::npos) return true;
         start = slash + 1;
     }
 }
 
-bool isRegularFile(const char* path)
-{
+bool isRegularFile(const char* path) {
     struct stat status;
     return stat(path, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-WriteFailure& writeFailure()
-{
+WriteFailure& writeFailure() {
     static WriteFailure record;
     return record;
 }
 
-void copyPath(char (&to)[kPathCapacity], const char* from)
-{
+void copyPath(char (&to)[kPathCapacity], const char* from) {
     std::snprintf(to, sizeof to, "%s", from);
 }
 
 // Keeps errno, as the failing call left it, with the paths it concerns.
-void noteFailure(const char* savePath, const char* stepPath)
-{
+void noteFailure(const char* savePath, const char* stepPath) {
     WriteFailure& record = writeFailure();
     record.error = errno != 0 ? errno : EIO;
     copyPath(record.savePath, savePath);
@@ -64,8 +54,7 @@ void noteFailure(const char* savePath, const char* stepPath)
 }
 
 // The rename is only durable once the folder itself is on the disk.
-void syncFolderOf(const char* path)
-{
+void syncFolderOf(const char* path) {
     char folder[kPathCapacity];
     const char* slash = std::strrchr(path, '/');
     if (slash == nullptr)
@@ -81,13 +70,10 @@ void syncFolderOf(const char* path)
 
 // A new, empty work file that no link leads to and no one else holds. A stale file or link
 // of the name goes first; a folder of the name stays, and the save fails with EISDIR.
-std::FILE* openWorkFile(const char* work)
-{
-    if (unlink(work) != 0 && errno != ENOENT)
-        return nullptr;
+std::FILE* openWorkFile(const char* work) {
+    if (unlink(work) != 0 && errno != ENOENT) return nullptr;
     int fd = open(work, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return nullptr;
+    if (fd < 0) return nullptr;
     std::FILE* stream = fdopen(fd, "wb");
     if (stream == nullptr) {
         int error = errno;
@@ -99,14 +85,12 @@ std::FILE* openWorkFile(const char* work)
 }
 
 // Flushes and closes the work file; true when every byte reached the disk.
-bool finishWorkFile(File& file)
-{
+bool finishWorkFile(File& file) {
     // Each step runs whatever came before, so the stream is always closed; the first failure
     // is the one kept.
     bool good = !file.writeFailed;
     auto step = [&](bool done) {
-        if (!done && good)
-            noteFailure(file.targetPath.c_str(), file.workPath.c_str());
+        if (!done && good) noteFailure(file.targetPath.c_str(), file.workPath.c_str());
         good = good && done;
     };
     step(std::fflush(file.stream) == 0);
@@ -118,12 +102,9 @@ bool finishWorkFile(File& file)
 }
 
 // Drops whatever the file holds without committing anything.
-void abandon(File& file)
-{
-    if (file.stream != nullptr)
-        std::fclose(file.stream);
-    if (file.writing && !file.workPath.empty())
-        std::remove(file.workPath.c_str());
+void abandon(File& file) {
+    if (file.stream != nullptr) std::fclose(file.stream);
+    if (file.writing && !file.workPath.empty()) std::remove(file.workPath.c_str());
     file.stream = nullptr;
     file.writing = false;
     file.writeFailed = false;
@@ -138,12 +119,9 @@ File::File(File&& other) noexcept
       writing(std::exchange(other.writing, false)),
       writeFailed(std::exchange(other.writeFailed, false)),
       targetPath(std::move(other.targetPath)),
-      workPath(std::move(other.workPath))
-{
-}
+      workPath(std::move(other.workPath)) {}
 
-File& File::operator=(File&& other) noexcept
-{
+File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         abandon(*this);
         stream = std::exchange(other.stream, nullptr);
@@ -155,16 +133,11 @@ File& File::operator=(File&& other) noexcept
     return *this;
 }
 
-File::~File()
-{
-    abandon(*this);
-}
+File::~File() { abandon(*this); }
 
-bool resolveName(const char* name, char (&path)[kPathCapacity])
-{
+bool resolveName(const char* name, char (&path)[kPathCapacity]) {
     path[0] = '\0';
-    if (name == nullptr || !isAcceptedName(name))
-        return false;
+    if (name == nullptr || !isAcceptedName(name)) return false;
     const std::string& folder = std::strchr(name, '/') == nullptr ? dataFolder() : gameFolder();
     int length = std::snprintf(path, sizeof path, "%s/%s", folder.c_str(), name);
     if (length < 0 || static_cast<size_t>(length) >= sizeof path) {
@@ -174,24 +147,19 @@ bool resolveName(const char* name, char (&path)[kPathCapacity])
     return true;
 }
 
-const WriteFailure& lastWriteFailure()
-{
-    return writeFailure();
-}
+const WriteFailure& lastWriteFailure() { return writeFailure(); }
 
-void reportSaveFailure()
-{
+void reportSaveFailure() {
     const WriteFailure& record = writeFailure();
     const char* reason = record.error != 0 ? std::strerror(record.error) : "unknown reason";
     if (record.stepPath[0] != '\0' && std::strcmp(record.stepPath, record.savePath) != 0)
-        std::fprintf(stderr, "morvane: cannot save %s: %s: %s\n", record.savePath,
-                     record.stepPath, reason);
+        std::fprintf(stderr, "morvane: cannot save %s: %s: %s\n", record.savePath, record.stepPath,
+                     reason);
     else
         std::fprintf(stderr, "morvane: cannot save %s: %s\n", record.savePath, reason);
 }
 
-bool createFile(File& file, const char* name)
-{
+bool createFile(File& file, const char* name) {
     abandon(file);
     writeFailure() = WriteFailure{};
     char path[kPathCapacity];
@@ -219,27 +187,21 @@ bool createFile(File& file, const char* name)
     return true;
 }
 
-bool openFile(File& file, const char* name)
-{
+bool openFile(File& file, const char* name) {
     abandon(file);
     char path[kPathCapacity];
-    if (!resolveName(name, path) || !isRegularFile(path))
-        return false;
+    if (!resolveName(name, path) || !isRegularFile(path)) return false;
     file.stream = std::fopen(path, "rbe");
     return file.stream != nullptr;
 }
 
-int readFile(File& file, void* buffer, int bytes)
-{
-    if (file.stream == nullptr || file.writing || buffer == nullptr || bytes <= 0)
-        return 0;
+int readFile(File& file, void* buffer, int bytes) {
+    if (file.stream == nullptr || file.writing || buffer == nullptr || bytes <= 0) return 0;
     return static_cast<int>(std::fread(buffer, 1, static_cast<size_t>(bytes), file.stream));
 }
 
-int writeFile(File& file, const void* buffer, int bytes)
-{
-    if (file.stream == nullptr || !file.writing || buffer == nullptr || bytes <= 0)
-        return 0;
+int writeFile(File& file, const void* buffer, int bytes) {
+    if (file.stream == nullptr || !file.writing || buffer == nullptr || bytes <= 0) return 0;
     size_t written = std::fwrite(buffer, 1, static_cast<size_t>(bytes), file.stream);
     if (written != static_cast<size_t>(bytes) && !file.writeFailed) {
         file.writeFailed = true;
@@ -248,25 +210,20 @@ int writeFile(File& file, const void* buffer, int bytes)
     return static_cast<int>(written);
 }
 
-long fileSize(File& file)
-{
+long fileSize(File& file) {
     struct stat status;
-    if (file.stream == nullptr || fstat(fileno(file.stream), &status) != 0)
-        return -1;
+    if (file.stream == nullptr || fstat(fileno(file.stream), &status) != 0) return -1;
     return static_cast<long>(status.st_size);
 }
 
-bool seekFile(File& file, long offset)
-{
+bool seekFile(File& file, long offset) {
     if (file.stream == nullptr || file.writing || offset < 0 || offset > fileSize(file))
         return false;
     return std::fseek(file.stream, offset, SEEK_SET) == 0;
 }
 
-bool closeFile(File& file)
-{
-    if (file.stream == nullptr)
-        return false;
+bool closeFile(File& file) {
+    if (file.stream == nullptr) return false;
     if (!file.writing) {
         abandon(file);
         return true;
@@ -284,21 +241,18 @@ bool closeFile(File& file)
     return committed;
 }
 
-bool fileExists(const char* name)
-{
+bool fileExists(const char* name) {
     char path[kPathCapacity];
     return resolveName(name, path) && isRegularFile(path);
 }
 
-bool getFileInfo(const char* name, FileInfo& info)
-{
+bool getFileInfo(const char* name, FileInfo& info) {
     char path[kPathCapacity];
     struct stat status;
     if (!resolveName(name, path) || stat(path, &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     std::tm local;
-    if (localtime_r(&status.st_mtime, &local) == nullptr)
-        return false;
+    if (localtime_r(&status.st_mtime, &local) == nullptr) return false;
     info.month = local.tm_mon + 1;
     info.day = local.tm_mday;
     info.hour = local.tm_hour;
@@ -307,14 +261,12 @@ bool getFileInfo(const char* name, FileInfo& info)
     return true;
 }
 
-bool renameFile(const char* from, const char* to)
-{
+bool renameFile(const char* from, const char* to) {
     char source[kPathCapacity];
     char target[kPathCapacity];
     if (!resolveName(from, source) || !resolveName(to, target) || !isRegularFile(source))
         return false;
-    if (std::rename(source, target) != 0)
-        return false;
+    if (std::rename(source, target) != 0) return false;
     syncFolderOf(target);
     return true;
 }

@@ -16,74 +16,56 @@ struct Folders {
     std::string data = ".";
 };
 
-Folders& folders()
-{
+Folders& folders() {
     static Folders instance;
     return instance;
 }
 
-bool isFolder(const fs::path& path)
-{
+bool isFolder(const fs::path& path) {
     std::error_code error;
     return fs::is_directory(path, error);
 }
 
-fs::path programFolder(const char* argv0)
-{
+fs::path programFolder(const char* argv0) {
     std::error_code error;
     fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (error && argv0 != nullptr && *argv0 != '\0')
         program = fs::weakly_canonical(fs::absolute(argv0, error), error);
-    if (program.empty())
-        return fs::current_path(error);
+    if (program.empty()) return fs::current_path(error);
     return program.parent_path();
 }
 
 }  // namespace
 
-bool setFolders(const std::string& gameDir, const std::string& dataDir)
-{
+bool setFolders(const std::string& gameDir, const std::string& dataDir) {
     folders().game = gameDir.empty() ? "." : gameDir;
     folders().data = dataDir.empty() ? "." : dataDir;
     return ensureFolder(folders().data);
 }
 
-const std::string& gameFolder()
-{
-    return folders().game;
-}
+const std::string& gameFolder() { return folders().game; }
 
-const std::string& dataFolder()
-{
-    return folders().data;
-}
+const std::string& dataFolder() { return folders().data; }
 
-std::string defaultDataDir()
-{
+std::string defaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] == '/')
-        return (fs::path(xdg) / "morvane").string();
+    if (xdg != nullptr && xdg[0] == '/') return (fs::path(xdg) / "morvane").string();
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] == '/')
         return (fs::path(home) / ".local" / "share" / "morvane").string();
     return "";
 }
 
-std::string findGameDir(const char* argv0)
-{
+std::string findGameDir(const char* argv0) {
     fs::path here = programFolder(argv0);
-    if (isFolder(here / "resource") || isFolder(here / "sounds"))
-        return here.string();
+    if (isFolder(here / "resource") || isFolder(here / "sounds")) return here.string();
     fs::path installed = here.parent_path() / "share" / "morvane";
-    if (here.filename() == "bin" && isFolder(installed))
-        return installed.string();
+    if (here.filename() == "bin" && isFolder(installed)) return installed.string();
     return here.string();
 }
 
-bool ensureFolder(const std::string& path)
-{
-    if (path.empty())
-        return false;
+bool ensureFolder(const std::string& path) {
+    if (path.empty()) return false;
     std::error_code error;
     fs::create_directories(path, error);
     return isFolder(path);

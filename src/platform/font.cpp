@@ -9,94 +9,77 @@ namespace platform {
 namespace {
 
 constexpr int32_t kGridCells = 10;
-constexpr int32_t kMarkerRows = 2;        // the run row and the blank row under it
-constexpr uint32_t kMarkerAlpha = 128;    // a top-row pixel at least this opaque marks a glyph
+constexpr int32_t kMarkerRows = 2;  // the run row and the blank row under it
+constexpr uint32_t kMarkerAlpha = 128;  // a top-row pixel at least this opaque marks a glyph
 constexpr int32_t kLastCode = 255;
 
 template <typename S>
-bool setRange(S& font, int32_t first, int32_t last)
-{
-    if (first < 0 || last > kLastCode || first > last)
-        return false;
-    font.font = GlyphTable{first, last, 0, std::vector<Rect>(static_cast<std::size_t>(last - first + 1))};
+bool setRange(S& font, int32_t first, int32_t last) {
+    if (first < 0 || last > kLastCode || first > last) return false;
+    font.font =
+        GlyphTable{first, last, 0, std::vector<Rect>(static_cast<std::size_t>(last - first + 1))};
     return true;
 }
 
-bool hasRange(const GlyphTable& font)
-{
-    return font.first <= font.last && !font.glyphs.empty();
-}
+bool hasRange(const GlyphTable& font) { return font.first <= font.last && !font.glyphs.empty(); }
 
 // The glyph of a code, or null when it has none (outside the range, or an empty picture).
-const Rect* glyphOf(const GlyphTable& font, char character)
-{
+const Rect* glyphOf(const GlyphTable& font, char character) {
     const int32_t code = static_cast<unsigned char>(character);
-    if (code < font.first || code > font.last)
-        return nullptr;
+    if (code < font.first || code > font.last) return nullptr;
     const std::size_t index = static_cast<std::size_t>(code - font.first);
-    if (index >= font.glyphs.size())
-        return nullptr;
+    if (index >= font.glyphs.size()) return nullptr;
     const Rect& glyph = font.glyphs[index];
     return (glyph.right > glyph.left && glyph.bottom > glyph.top) ? &glyph : nullptr;
 }
 
-int64_t advanceOf(const GlyphTable& font, const char* line)
-{
+int64_t advanceOf(const GlyphTable& font, const char* line) {
     int64_t width = 0;
     for (const char* c = line; *c != '\0' && *c != '\n'; ++c)
-        if (const Rect* glyph = glyphOf(font, *c))
-            width += glyph->right - glyph->left;
+        if (const Rect* glyph = glyphOf(font, *c)) width += glyph->right - glyph->left;
     return width;
 }
 
-bool fitsInt32(int64_t value)
-{
-    return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+bool fitsInt32(int64_t value) {
+    return value >= std::numeric_limits<int32_t>::min() &&
+           value <= std::numeric_limits<int32_t>::max();
 }
 
 // Walks text line by line and hands every glyph with its pen position to drawGlyph.
 template <typename DrawGlyph>
 void layOutText(const GlyphTable& font, int32_t x, int32_t y, const char* text, uint32_t flags,
-                DrawGlyph drawGlyph)
-{
-    if (text == nullptr)
-        return;
+                DrawGlyph drawGlyph) {
+    if (text == nullptr) return;
     int64_t penY = y;
     for (const char* line = text;; ++line) {
         int64_t penX = (flags & kDrawCenterX) ? x - advanceOf(font, line) / 2 : x;
         for (; *line != '\0' && *line != '\n'; ++line) {
             const Rect* glyph = glyphOf(font, *line);
-            if (glyph == nullptr)
-                continue;
+            if (glyph == nullptr) continue;
             if (fitsInt32(penX) && fitsInt32(penY))
                 drawGlyph(static_cast<int32_t>(penX), static_cast<int32_t>(penY), *glyph);
             penX += glyph->right - glyph->left;
         }
-        if (*line == '\0')
-            return;
+        if (*line == '\0') return;
         penY += font.lineHeight;
     }
 }
 
-uint32_t alphaAt(const AlphaSurface& font, int32_t x)
-{
+uint32_t alphaAt(const AlphaSurface& font, int32_t x) {
     return font.pixels[static_cast<std::size_t>(x)] >> 24;
 }
 
 }  // namespace
 
-bool setFontRange(Surface& font, int32_t first, int32_t last)
-{
+bool setFontRange(Surface& font, int32_t first, int32_t last) {
     return setRange(font, first, last);
 }
 
-bool setFontRange(AlphaSurface& font, int32_t first, int32_t last)
-{
+bool setFontRange(AlphaSurface& font, int32_t first, int32_t last) {
     return setRange(font, first, last);
 }
 
-bool buildGridFont(Surface& font, Color colorKey)
-{
+bool buildGridFont(Surface& font, Color colorKey) {
     GlyphTable& table = font.font;
     table.glyphs.assign(table.glyphs.size(), Rect{});
     const int32_t cellWidth = font.width / kGridCells;
@@ -112,8 +95,7 @@ bool buildGridFont(Surface& font, Color colorKey)
     return true;
 }
 
-bool buildProportionalFont(AlphaSurface& font)
-{
+bool buildProportionalFont(AlphaSurface& font) {
     GlyphTable& table = font.font;
     table.glyphs.assign(table.glyphs.size(), Rect{});
     const bool hasPixels = font.pixels.size() >= static_cast<std::size_t>(font.width) * font.height;
@@ -124,29 +106,23 @@ bool buildProportionalFont(AlphaSurface& font)
     table.lineHeight = font.height - kMarkerRows;
     int32_t x = 0;
     for (Rect& glyph : table.glyphs) {
-        while (x < font.width && alphaAt(font, x) < kMarkerAlpha)
-            ++x;
-        if (x == font.width)
-            break;  // fewer runs than codes: the rest keep empty glyphs
+        while (x < font.width && alphaAt(font, x) < kMarkerAlpha) ++x;
+        if (x == font.width) break;  // fewer runs than codes: the rest keep empty glyphs
         const int32_t runStart = x;
-        while (x < font.width && alphaAt(font, x) >= kMarkerAlpha)
-            ++x;
+        while (x < font.width && alphaAt(font, x) >= kMarkerAlpha) ++x;
         glyph = Rect{runStart, kMarkerRows, x, font.height};
     }
     return true;
 }
 
-int32_t lineWidth(const GlyphTable& font, const char* text)
-{
-    if (text == nullptr)
-        return 0;
+int32_t lineWidth(const GlyphTable& font, const char* text) {
+    if (text == nullptr) return 0;
     const int64_t width = advanceOf(font, text);
     return fitsInt32(width) ? static_cast<int32_t>(width) : std::numeric_limits<int32_t>::max();
 }
 
 void drawText(Surface& dst, int32_t x, int32_t y, const Surface& font, const char* text,
-              uint32_t flags, Color color)
-{
+              uint32_t flags, Color color) {
     const uint32_t glyphFlags = kDrawColorKey | (flags & kDrawTint);
     layOutText(font.font, x, y, text, flags, [&](int32_t penX, int32_t penY, const Rect& glyph) {
         blit(dst, penX, penY, font, glyph, glyphFlags, color);
@@ -154,8 +130,7 @@ void drawText(Surface& dst, int32_t x, int32_t y, const Surface& font, const cha
 }
 
 void drawTextAlpha(Surface& dst, int32_t x, int32_t y, const AlphaSurface& font, const char* text,
-                   uint32_t flags, int opacity)
-{
+                   uint32_t flags, int opacity) {
     layOutText(font.font, x, y, text, flags, [&](int32_t penX, int32_t penY, const Rect& glyph) {
         blitAlpha(dst, penX, penY, font, glyph, opacity);
     });

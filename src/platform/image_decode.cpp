@@ -13,24 +13,19 @@ namespace {
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr uint32_t kOpaqueAlpha = 128;  // a pixel at least this opaque keeps its colour
 
-bool decodeImage(const uint8_t* data, std::size_t size, DecodedImage& image)
-{
-    if (data == nullptr)
-        return false;
+bool decodeImage(const uint8_t* data, std::size_t size, DecodedImage& image) {
+    if (data == nullptr) return false;
     if (size >= sizeof kPngSignature && std::memcmp(data, kPngSignature, sizeof kPngSignature) == 0)
         return decodePng(data, size, image);
-    if (size >= 2 && data[0] == 'B' && data[1] == 'M')
-        return decodeBmp(data, size, image);
+    if (size >= 2 && data[0] == 'B' && data[1] == 'M') return decodeBmp(data, size, image);
     return false;
 }
 
 }  // namespace
 
-bool loadSurface(Surface& target, const uint8_t* data, std::size_t size)
-{
+bool loadSurface(Surface& target, const uint8_t* data, std::size_t size) {
     DecodedImage image;
-    if (!decodeImage(data, size, image))
-        return false;
+    if (!decodeImage(data, size, image)) return false;
     for (uint32_t& pixel : image.pixels)
         pixel = (pixel >> 24) >= kOpaqueAlpha ? (pixel & 0xFFFFFFu) : kLoadedColorKey;
     Surface loaded;
@@ -43,11 +38,9 @@ bool loadSurface(Surface& target, const uint8_t* data, std::size_t size)
     return true;
 }
 
-bool loadAlphaSurface(AlphaSurface& target, const uint8_t* data, std::size_t size)
-{
+bool loadAlphaSurface(AlphaSurface& target, const uint8_t* data, std::size_t size) {
     DecodedImage image;
-    if (!decodeImage(data, size, image))
-        return false;
+    if (!decodeImage(data, size, image)) return false;
     AlphaSurface loaded;
     loaded.width = image.width;
     loaded.height = image.height;

@@ -10,8 +10,7 @@ namespace platform {
 
 namespace {
 
-std::vector<uint8_t> rgbBytes(const Surface& surface)
-{
+std::vector<uint8_t> rgbBytes(const Surface& surface) {
     std::vector<uint8_t> bytes;
     bytes.reserve(surface.pixels.size() * 3);
     for (uint32_t pixel : surface.pixels) {
@@ -24,8 +23,7 @@ std::vector<uint8_t> rgbBytes(const Surface& surface)
 
 }  // namespace
 
-bool encodePng(const Surface& surface, std::vector<uint8_t>& png)
-{
+bool encodePng(const Surface& surface, std::vector<uint8_t>& png) {
     png.clear();
     const std::size_t pixelCount = static_cast<std::size_t>(surface.width) * surface.height;
     if (surface.width <= 0 || surface.height <= 0 || surface.pixels.size() < pixelCount)
@@ -38,8 +36,7 @@ bool encodePng(const Surface& surface, std::vector<uint8_t>& png)
     image.format = PNG_FORMAT_RGB;
     // The first call measures, the second writes.
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr))
-        return false;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) return false;
     png.resize(size);
     if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) {
         png.clear();
@@ -49,14 +46,11 @@ bool encodePng(const Surface& surface, std::vector<uint8_t>& png)
     return true;
 }
 
-bool savePng(const Surface& surface, const char* path)
-{
+bool savePng(const Surface& surface, const char* path) {
     std::vector<uint8_t> png;
-    if (path == nullptr || !encodePng(surface, png))
-        return false;
+    if (path == nullptr || !encodePng(surface, png)) return false;
     std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr)
-        return false;
+    if (file == nullptr) return false;
     const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
     return std::fclose(file) == 0 && written;
 }

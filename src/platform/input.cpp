@@ -6,28 +6,23 @@ namespace platform {
 namespace {
 
 template <typename Item, size_t Size>
-bool pushItem(std::array<Item, Size>& ring, int head, int& count, const Item& item)
-{
-    if (count >= static_cast<int>(Size))
-        return false;
+bool pushItem(std::array<Item, Size>& ring, int head, int& count, const Item& item) {
+    if (count >= static_cast<int>(Size)) return false;
     ring[(head + count) % Size] = item;
     count++;
     return true;
 }
 
 template <typename Item, size_t Size>
-bool takeItem(const std::array<Item, Size>& ring, int& head, int& count, Item& item)
-{
-    if (count == 0)
-        return false;
+bool takeItem(const std::array<Item, Size>& ring, int& head, int& count, Item& item) {
+    if (count == 0) return false;
     item = ring[head];
     head = (head + 1) % static_cast<int>(Size);
     count--;
     return true;
 }
 
-void emptyQueues(InputState& input)
-{
+void emptyQueues(InputState& input) {
     input.keyHead = input.keyCount = 0;
     input.charHead = input.charCount = 0;
     input.wheelSteps = 0;
@@ -35,78 +30,58 @@ void emptyQueues(InputState& input)
 
 }  // namespace
 
-bool takeKeyEvent(InputState& input, KeyEvent& event)
-{
+bool takeKeyEvent(InputState& input, KeyEvent& event) {
     return takeItem(input.keys, input.keyHead, input.keyCount, event);
 }
 
-int takeChar(InputState& input)
-{
+int takeChar(InputState& input) {
     int character = 0;
     takeItem(input.chars, input.charHead, input.charCount, character);
     return character;
 }
 
-int takeWheelSteps(InputState& input)
-{
+int takeWheelSteps(InputState& input) {
     int steps = input.wheelSteps;
     input.wheelSteps = 0;
     return steps;
 }
 
-bool isPenDown(const InputState& input)
-{
-    return input.penPressed;
-}
+bool isPenDown(const InputState& input) { return input.penPressed; }
 
-void getPenPosition(const InputState& input, int& x, int& y)
-{
+void getPenPosition(const InputState& input, int& x, int& y) {
     x = input.penX;
     y = input.penY;
 }
 
-void clearInput(InputState& input)
-{
+void clearInput(InputState& input) {
     emptyQueues(input);
     input.held.reset();
     input.penPressed = false;
     input.penTouchUnseen = false;
 }
 
-bool pushKeyEvent(InputState& input, int kind, int code)
-{
-    if (code < 0 || code >= kKeyCodeCount)
-        return false;
-    if (kind == kKeyRepeat && !input.held[code])
-        return false;
-    if (kind != kKeyPress && kind != kKeyRepeat && kind != kKeyRelease)
-        return false;
-    if (kind == kKeyPress)
-        input.held[code] = true;
-    if (kind == kKeyRelease)
-        input.held[code] = false;
+bool pushKeyEvent(InputState& input, int kind, int code) {
+    if (code < 0 || code >= kKeyCodeCount) return false;
+    if (kind == kKeyRepeat && !input.held[code]) return false;
+    if (kind != kKeyPress && kind != kKeyRepeat && kind != kKeyRelease) return false;
+    if (kind == kKeyPress) input.held[code] = true;
+    if (kind == kKeyRelease) input.held[code] = false;
     return pushItem(input.keys, input.keyHead, input.keyCount, KeyEvent{kind, code});
 }
 
-bool pushChar(InputState& input, int character)
-{
-    if (character == 0)
-        return false;
+bool pushChar(InputState& input, int character) {
+    if (character == 0) return false;
     return pushItem(input.chars, input.charHead, input.charCount, character);
 }
 
-void pushWheelSteps(InputState& input, int steps)
-{
+void pushWheelSteps(InputState& input, int steps) {
     long total = static_cast<long>(input.wheelSteps) + steps;
-    if (total > kMaxWheelSteps)
-        total = kMaxWheelSteps;
-    if (total < -kMaxWheelSteps)
-        total = -kMaxWheelSteps;
+    if (total > kMaxWheelSteps) total = kMaxWheelSteps;
+    if (total < -kMaxWheelSteps) total = -kMaxWheelSteps;
     input.wheelSteps = static_cast<int>(total);
 }
 
-void pushPenDown(InputState& input, int x, int y)
-{
+void pushPenDown(InputState& input, int x, int y) {
     input.penPressed = true;
     input.penTouching = true;
     input.penTouchUnseen = true;
@@ -114,30 +89,24 @@ void pushPenDown(InputState& input, int x, int y)
     input.penY = y;
 }
 
-void pushPenMove(InputState& input, int x, int y)
-{
-    if (!input.penTouching)
-        return;
+void pushPenMove(InputState& input, int x, int y) {
+    if (!input.penTouching) return;
     input.penX = x;
     input.penY = y;
 }
 
-void pushPenUp(InputState& input, int x, int y)
-{
+void pushPenUp(InputState& input, int x, int y) {
     if (input.penTouching) {
         input.penX = x;
         input.penY = y;
     }
     input.penTouching = false;
-    if (!input.penTouchUnseen)
-        input.penPressed = false;
+    if (!input.penTouchUnseen) input.penPressed = false;
 }
 
-void endInputFrame(InputState& input)
-{
+void endInputFrame(InputState& input) {
     emptyQueues(input);
-    if (!input.penTouching)
-        input.penPressed = false;
+    if (!input.penTouching) input.penPressed = false;
     input.penTouchUnseen = false;
 }
 

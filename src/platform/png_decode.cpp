@@ -7,12 +7,10 @@
 
 namespace platform {
 
-bool decodePng(const uint8_t* data, std::size_t size, DecodedImage& image)
-{
+bool decodePng(const uint8_t* data, std::size_t size, DecodedImage& image) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, data, size))
-        return false;
+    if (!png_image_begin_read_from_memory(&png, data, size)) return false;
     if (png.width == 0 || png.height == 0 || png.width > static_cast<uint32_t>(kMaxImageSide) ||
         png.height > static_cast<uint32_t>(kMaxImageSide)) {
         png_image_free(&png);
@@ -22,8 +20,7 @@ bool decodePng(const uint8_t* data, std::size_t size, DecodedImage& image)
     std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(png));
     const bool read = png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr) != 0;
     png_image_free(&png);
-    if (!read)
-        return false;
+    if (!read) return false;
 
     image.width = static_cast<int32_t>(png.width);
     image.height = static_cast<int32_t>(png.height);

@@ -30,14 +30,12 @@ struct TestEntry {
     uint8_t method;
 };
 
-TestEntry storedEntry(const std::string& name, const std::string& text)
-{
+TestEntry storedEntry(const std::string& name, const std::string& text) {
     return {name, Bytes(text.begin(), text.end()), static_cast<uint32_t>(text.size()),
             kArchiveStored};
 }
 
-TestEntry zlibEntry(const std::string& name, const std::string& text)
-{
+TestEntry zlibEntry(const std::string& name, const std::string& text) {
     uLongf length = compressBound(text.size());
     Bytes packed(length);
     compress2(packed.data(), &length, reinterpret_cast<const Bytes::value_type*>(text.data()),
@@ -46,21 +44,16 @@ TestEntry zlibEntry(const std::string& name, const std::string& text)
     return {name, packed, static_cast<uint32_t>(text.size()), kArchiveZlib};
 }
 
-void putU32(Bytes& out, uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<uint8_t>(value >> shift));
+void putU32(Bytes& out, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
-void setU32(Bytes& bytes, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; i++)
-        bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+void setU32(Bytes& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; i++) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 // A writer of the format independent of the packer, so the two are checked against each other.
-Bytes encode(const std::vector<TestEntry>& entries, uint32_t key = kKey)
-{
+Bytes encode(const std::vector<TestEntry>& entries, uint32_t key = kKey) {
     Bytes out = {'M', 'E', 'P', 'K', 1, 0};
     out.push_back(static_cast<uint8_t>(entries.size()));
     out.push_back(static_cast<uint8_t>(entries.size() >> 8));
@@ -91,30 +84,23 @@ size_t offsetAt(size_t nameLength) { return 22 + nameLength; }
 
 class ArchiveTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        fs::create_directories(root / "game" / "resource");
-    }
+    void SetUp() override { fs::create_directories(root / "game" / "resource"); }
 
-    void writeArchive(const Bytes& bytes)
-    {
+    void writeArchive(const Bytes& bytes) {
         std::ofstream out(root / "game" / "resource" / "test.epk", std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
-    bool unlock(const Bytes& bytes, uint32_t key = kKey)
-    {
+    bool unlock(const Bytes& bytes, uint32_t key = kKey) {
         writeArchive(bytes);
         return openFile(file, "resource/test.epk") && unlockArchive(archive, file, key);
     }
 
     // The entry's text, or "<null>" when it is refused.
-    std::string read(const char* name)
-    {
+    std::string read(const char* name) {
         uint32_t size = 12345;
         uint8_t* block = readArchiveEntry(archive, name, &size);
-        if (block == nullptr)
-            return "<null>";
+        if (block == nullptr) return "<null>";
         std::string text(reinterpret_cast<char*>(block), size);
         freeMemory(block);
         return text;
@@ -129,11 +115,10 @@ protected:
 const std::string kPicture(3000, 'p');  // compresses well
 const std::string kText = "glyphs of a font";
 
-TEST_F(ArchiveTest, StoredAndCompressedEntriesReadBack)
-{
-    ASSERT_TRUE(unlock(encode({storedEntry("sys_font1.png", kText),
-                               zlibEntry("1back.png", kPicture), storedEntry("empty.bmp", ""),
-                               zlibEntry("zempty.bmp", "")})));
+TEST_F(ArchiveTest, StoredAndCompressedEntriesReadBack) {
+    ASSERT_TRUE(
+        unlock(encode({storedEntry("sys_font1.png", kText), zlibEntry("1back.png", kPicture),
+                       storedEntry("empty.bmp", ""), zlibEntry("zempty.bmp", "")})));
     ASSERT_EQ(archive.entries.size(), 4u);
     EXPECT_EQ(read("sys_font1.png"), kText);
     EXPECT_EQ(read("1back.png"), kPicture);
@@ -145,29 +130,25 @@ TEST_F(ArchiveTest, StoredAndCompressedEntriesReadBack)
     EXPECT_TRUE(closeFile(file));
 }
 
-TEST_F(ArchiveTest, ReadingNeedsAnUnlockedArchive)
-{
+TEST_F(ArchiveTest, ReadingNeedsAnUnlockedArchive) {
     EXPECT_EQ(read("1back.png"), "<null>");
     EXPECT_EQ(readArchiveEntry(archive, nullptr, nullptr), nullptr);
     freeMemory(nullptr);
 }
 
-TEST_F(ArchiveTest, WrongKeyIsRefused)
-{
+TEST_F(ArchiveTest, WrongKeyIsRefused) {
     EXPECT_FALSE(unlock(encode({storedEntry("a.png", kText)}), kKey + 1));
     EXPECT_TRUE(archive.entries.empty());
     EXPECT_EQ(read("a.png"), "<null>");
 }
 
-TEST_F(ArchiveTest, EmptyArchiveUnlocks)
-{
+TEST_F(ArchiveTest, EmptyArchiveUnlocks) {
     EXPECT_TRUE(unlock(encode({})));
     EXPECT_EQ(read("a.png"), "<null>");
 }
 
 // Damage found in the directory: unlocking refuses the archive.
-TEST_F(ArchiveTest, DamagedDirectoriesAreRefused)
-{
+TEST_F(ArchiveTest, DamagedDirectoriesAreRefused) {
     const Bytes good = encode({storedEntry("a.png", kText), zlibEntry("b.png", kPicture)});
     const size_t n = 5;  // "a.png"
     const size_t secondEntry = 12 + kArchiveEntryFixedSize + n;
@@ -213,8 +194,7 @@ TEST_F(ArchiveTest, DamagedDirectoriesAreRefused)
 }
 
 // Damage inside an entry's data: the archive unlocks, that entry alone is refused.
-TEST_F(ArchiveTest, DamagedEntriesAreRefused)
-{
+TEST_F(ArchiveTest, DamagedEntriesAreRefused) {
     const std::string name = "b.png";
     struct Case {
         const char* what;
@@ -240,8 +220,7 @@ TEST_F(ArchiveTest, DamagedEntriesAreRefused)
 }
 
 // The file shrinking after the unlock gives a short read, which refuses the entry.
-TEST_F(ArchiveTest, FileCutAfterUnlockIsRefused)
-{
+TEST_F(ArchiveTest, FileCutAfterUnlockIsRefused) {
     const std::string large(200000, 'L');  // far past what the reads so far have buffered
     Bytes bytes = encode({storedEntry("a.png", large)});
     ASSERT_TRUE(unlock(bytes));

@@ -17,8 +17,7 @@ namespace {
 
 class AudioTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         fs::create_directories(root / "game" / "sounds");
         for (const char* name : {"1.wav", "2.wav", "3.wav"})
             std::ofstream(root / "game" / "sounds" / name) << "RIFF....WAVE" << name;
@@ -26,16 +25,14 @@ protected:
         audio.output = &device;
     }
     // Opens the output and loads slots 0 to 2.
-    void openWithThreeSlots()
-    {
+    void openWithThreeSlots() {
         ASSERT_TRUE(openAudio(audio));
         ASSERT_TRUE(loadSound(audio, 0, "sounds/1.wav"));
         ASSERT_TRUE(loadSound(audio, 1, "sounds/2.wav"));
         ASSERT_TRUE(loadSound(audio, 2, "sounds/3.wav"));
     }
 
-    std::vector<int> lastFrame()
-    {
+    std::vector<int> lastFrame() {
         return {device.lastFrame.slots.begin(),
                 device.lastFrame.slots.begin() + device.lastFrame.count};
     }
@@ -46,8 +43,7 @@ protected:
     Audio audio;
 };
 
-TEST_F(AudioTest, OpensAt44100Hz16Bit)
-{
+TEST_F(AudioTest, OpensAt44100Hz16Bit) {
     EXPECT_TRUE(openAudio(audio));
     EXPECT_EQ(device.rate, 44100);
     EXPECT_EQ(device.bits, 16);
@@ -56,8 +52,7 @@ TEST_F(AudioTest, OpensAt44100Hz16Bit)
 // A device that only takes 8-bit samples.
 class EightBitOutput final : public SoundOutput {
 public:
-    bool open(int, int bits) override
-    {
+    bool open(int, int bits) override {
         tried.push_back(bits);
         return bits == 8;
     }
@@ -69,18 +64,17 @@ public:
     std::vector<int> tried;
 };
 
-TEST_F(AudioTest, RetriesWith8BitSamples)
-{
+TEST_F(AudioTest, RetriesWith8BitSamples) {
     EightBitOutput eightBit;
     audio.output = &eightBit;
     EXPECT_TRUE(openAudio(audio));
     EXPECT_EQ(eightBit.tried, (std::vector<int>{16, 8}));
 }
 
-TEST_F(AudioTest, WithoutADeviceEverythingIsSilent)
-{
+TEST_F(AudioTest, WithoutADeviceEverythingIsSilent) {
     NullSoundOutput none;
-    for (SoundOutput* output : {static_cast<SoundOutput*>(&none), static_cast<SoundOutput*>(nullptr)}) {
+    for (SoundOutput* output :
+         {static_cast<SoundOutput*>(&none), static_cast<SoundOutput*>(nullptr)}) {
         Audio silent;
         silent.output = output;
         EXPECT_FALSE(openAudio(silent));
@@ -96,8 +90,7 @@ TEST_F(AudioTest, WithoutADeviceEverythingIsSilent)
     EXPECT_EQ(device.totalStarts[0], 0);
 }
 
-TEST_F(AudioTest, SlotStartsOncePerFrameAndDifferentSlotsTogether)
-{
+TEST_F(AudioTest, SlotStartsOncePerFrameAndDifferentSlotsTogether) {
     openWithThreeSlots();
     playSound(audio, 2);
     playSound(audio, 0);
@@ -116,22 +109,19 @@ TEST_F(AudioTest, SlotStartsOncePerFrameAndDifferentSlotsTogether)
     EXPECT_EQ(device.totalStarts[0], 1);
 }
 
-TEST_F(AudioTest, EmptyMissingAndOutOfRangeSlotsPlayNothing)
-{
+TEST_F(AudioTest, EmptyMissingAndOutOfRangeSlotsPlayNothing) {
     openWithThreeSlots();
     EXPECT_FALSE(loadSound(audio, 5, "sounds/missing.wav"));
     EXPECT_FALSE(loadSound(audio, 6, "sounds/empty.wav"));
     EXPECT_FALSE(loadSound(audio, 14, "sounds/1.wav"));
     EXPECT_FALSE(loadSound(audio, -1, "sounds/1.wav"));
     EXPECT_FALSE(loadSound(audio, 7, "../1.wav"));
-    for (int slot : {5, 6, 7, 13, 14, -1, 1000})
-        playSound(audio, slot);
+    for (int slot : {5, 6, 7, 13, 14, -1, 1000}) playSound(audio, slot);
     endAudioFrame(audio);
     EXPECT_TRUE(lastFrame().empty());
 }
 
-TEST_F(AudioTest, FailedReloadEmptiesTheSlot)
-{
+TEST_F(AudioTest, FailedReloadEmptiesTheSlot) {
     openWithThreeSlots();
     EXPECT_FALSE(loadSound(audio, 0, "sounds/missing.wav"));
     playSound(audio, 0);
@@ -139,8 +129,7 @@ TEST_F(AudioTest, FailedReloadEmptiesTheSlot)
     EXPECT_TRUE(lastFrame().empty());
 }
 
-TEST_F(AudioTest, SuspendedOutputDropsRequests)
-{
+TEST_F(AudioTest, SuspendedOutputDropsRequests) {
     openWithThreeSlots();
     suspendAudio(audio);
     EXPECT_TRUE(device.suspended);
@@ -154,8 +143,7 @@ TEST_F(AudioTest, SuspendedOutputDropsRequests)
     EXPECT_EQ(lastFrame(), (std::vector<int>{0}));
 }
 
-TEST_F(AudioTest, ClosedOutputPlaysNothingAndForgetsItsSlots)
-{
+TEST_F(AudioTest, ClosedOutputPlaysNothingAndForgetsItsSlots) {
     openWithThreeSlots();
     closeAudio(audio);
     EXPECT_FALSE(device.opened);
@@ -166,8 +154,7 @@ TEST_F(AudioTest, ClosedOutputPlaysNothingAndForgetsItsSlots)
     EXPECT_EQ(device.totalStarts[0], 0);
 }
 
-TEST_F(AudioTest, TheOutputGetsTheWholeFile)
-{
+TEST_F(AudioTest, TheOutputGetsTheWholeFile) {
     openWithThreeSlots();
     EXPECT_EQ(device.loadedSize[1], fs::file_size(root / "game" / "sounds" / "2.wav"));
     EXPECT_EQ(audio.samples[1].size(), device.loadedSize[1]);

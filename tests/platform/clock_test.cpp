@@ -7,8 +7,7 @@ using namespace platform;
 
 namespace {
 
-TEST(Clock, FrameClockStandsStillWhileSuspended)
-{
+TEST(Clock, FrameClockStandsStillWhileSuspended) {
     AppClock clock;
     setTickBase(clock, 5000);
     advanceClock(clock, 33);
@@ -24,8 +23,7 @@ TEST(Clock, FrameClockStandsStillWhileSuspended)
     EXPECT_EQ(clockMillis(clock), 66u);
 }
 
-TEST(Clock, TicksWrapAround)
-{
+TEST(Clock, TicksWrapAround) {
     AppClock clock;
     setTickBase(clock, 0xFFFFFFF0u);
     advanceClock(clock, 0x20);

@@ -24,25 +24,21 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(folders.ready);
         fs::create_directories(root / "game" / "sounds");
     }
 
-    static std::string contents(const fs::path& path)
-    {
+    static std::string contents(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
-    static bool save(const char* name, const std::string& text)
-    {
+    static bool save(const char* name, const std::string& text) {
         File file;
-        if (!createFile(file, name))
-            return false;
+        if (!createFile(file, name)) return false;
         writeFile(file, text.data(), static_cast<int>(text.size()));
         return closeFile(file);
     }
@@ -51,8 +47,7 @@ protected:
     const fs::path& root = folders.root;
 };
 
-TEST_F(FilesTest, PlainNamesAreSavesAndFolderNamesAreResources)
-{
+TEST_F(FilesTest, PlainNamesAreSavesAndFolderNamesAreResources) {
     ASSERT_TRUE(fs::is_directory(root / "data"));  // created by setFolders
     ASSERT_TRUE(save("gamestate.sav", "game"));
     ASSERT_TRUE(save("sounds/3.wav", "wave"));
@@ -64,8 +59,7 @@ TEST_F(FilesTest, PlainNamesAreSavesAndFolderNamesAreResources)
     EXPECT_FALSE(fileExists("sounds"));  // a folder is not a file
 }
 
-TEST_F(FilesTest, WrittenBytesReadBack)
-{
+TEST_F(FilesTest, WrittenBytesReadBack) {
     ASSERT_TRUE(save("gamestate1.sav", std::string("ab\0cd", 5)));
     File file;
     ASSERT_TRUE(openFile(file, "gamestate1.sav"));
@@ -84,16 +78,14 @@ TEST_F(FilesTest, WrittenBytesReadBack)
     EXPECT_EQ(readFile(file, buffer, 1), 0);
 }
 
-TEST_F(FilesTest, MissingFileDoesNotOpen)
-{
+TEST_F(FilesTest, MissingFileDoesNotOpen) {
     File file;
     EXPECT_FALSE(openFile(file, "gamestate.sav"));
     FileInfo info;
     EXPECT_FALSE(getFileInfo("gamestate.sav", info));
 }
 
-TEST_F(FilesTest, OldFileStaysUntilTheSaveIsCommitted)
-{
+TEST_F(FilesTest, OldFileStaysUntilTheSaveIsCommitted) {
     ASSERT_TRUE(save("gamestate.sav", "old"));
     {
         File file;
@@ -108,8 +100,7 @@ TEST_F(FilesTest, OldFileStaysUntilTheSaveIsCommitted)
     EXPECT_FALSE(fs::exists(root / "data" / "gamestate.sav.tmp"));
 }
 
-TEST_F(FilesTest, InterruptedSaveLeavesTheOldFile)
-{
+TEST_F(FilesTest, InterruptedSaveLeavesTheOldFile) {
     ASSERT_TRUE(save("gamestate.sav", "old"));
     {
         File file;
@@ -121,8 +112,7 @@ TEST_F(FilesTest, InterruptedSaveLeavesTheOldFile)
 }
 
 // A disk that fills up mid-save, made by a file-size limit: the writes fail, the old file stays.
-TEST_F(FilesTest, FailedWritesLeaveTheOldFile)
-{
+TEST_F(FilesTest, FailedWritesLeaveTheOldFile) {
     ASSERT_TRUE(save("gameconfig.sav", "old"));
     rlimit saved;
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -146,8 +136,7 @@ TEST_F(FilesTest, FailedWritesLeaveTheOldFile)
     EXPECT_FALSE(fs::exists(root / "data" / "gameconfig.sav.tmp"));
 }
 
-TEST_F(FilesTest, SaveFailsWhenTheDataFolderCannotHoldFiles)
-{
+TEST_F(FilesTest, SaveFailsWhenTheDataFolderCannotHoldFiles) {
     std::ofstream(root / "blocker") << "a file where the folder should be";
     EXPECT_FALSE(setFolders((root / "game").string(), (root / "blocker").string()));
     File file;
@@ -156,8 +145,7 @@ TEST_F(FilesTest, SaveFailsWhenTheDataFolderCannotHoldFiles)
     EXPECT_FALSE(closeFile(file));
 }
 
-TEST_F(FilesTest, APathTooLongForTheBufferIsRefused)
-{
+TEST_F(FilesTest, APathTooLongForTheBufferIsRefused) {
     std::string name(kPathCapacity, 'a');
     name.back() = '\0';
     char path[kPathCapacity] = "x";
@@ -170,8 +158,7 @@ TEST_F(FilesTest, APathTooLongForTheBufferIsRefused)
 
 // A link where the temporary file goes, to the player's own file or to a full disk: the save
 // must neither write through it nor rename the link over the save.
-TEST_F(FilesTest, ALinkedTemporaryFileIsReplacedNotFollowed)
-{
+TEST_F(FilesTest, ALinkedTemporaryFileIsReplacedNotFollowed) {
     std::ofstream(root / "victim") << "mine";
     for (const fs::path& aim : {root / "victim", fs::path("/dev/full"), root / "nowhere"}) {
         SCOPED_TRACE(aim.string());
@@ -185,16 +172,14 @@ TEST_F(FilesTest, ALinkedTemporaryFileIsReplacedNotFollowed)
     EXPECT_FALSE(fs::exists(root / "nowhere"));
 }
 
-TEST_F(FilesTest, AStaleTemporaryFileIsStartedAfresh)
-{
+TEST_F(FilesTest, AStaleTemporaryFileIsStartedAfresh) {
     std::ofstream(root / "data" / "gamestate.sav.tmp") << "left by an interrupted save";
     ASSERT_TRUE(save("gamestate.sav", "new"));
     EXPECT_EQ(contents(root / "data" / "gamestate.sav"), "new");
 }
 
 // A folder in the way of the temporary file is not ours to remove: the save fails and says so.
-TEST_F(FilesTest, AFolderNamedLikeTheTemporaryFileFailsTheSaveWithItsReason)
-{
+TEST_F(FilesTest, AFolderNamedLikeTheTemporaryFileFailsTheSaveWithItsReason) {
     ASSERT_TRUE(save("gameconfig.sav", "old"));
     fs::create_directories(root / "data" / "gameconfig.sav.tmp" / "inside");
     EXPECT_FALSE(save("gameconfig.sav", "new"));
@@ -214,8 +199,7 @@ TEST_F(FilesTest, AFolderNamedLikeTheTemporaryFileFailsTheSaveWithItsReason)
 }
 
 // Each way a save can fail leaves its reason; a save that works clears it.
-TEST_F(FilesTest, AFailedSaveKeepsTheSystemsReason)
-{
+TEST_F(FilesTest, AFailedSaveKeepsTheSystemsReason) {
     fs::create_directories(root / "data" / "gamestate4.sav");  // the target is a folder
     EXPECT_FALSE(save("gamestate4.sav", "x"));
     EXPECT_EQ(lastWriteFailure().error, EISDIR);
@@ -234,20 +218,29 @@ TEST_F(FilesTest, AFailedSaveKeepsTheSystemsReason)
     reportSaveFailure();
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("gamestate.sav.tmp: " + std::string(std::strerror(ENOENT))),
-              std::string::npos) << message;
+              std::string::npos)
+        << message;
 
     fs::create_directories(root / "data");
     EXPECT_TRUE(save("gamestate.sav", "x"));
     EXPECT_EQ(lastWriteFailure().error, 0);
 }
 
-TEST_F(FilesTest, NamesThatLeaveTheFoldersAreRefused)
-{
+TEST_F(FilesTest, NamesThatLeaveTheFoldersAreRefused) {
     fs::create_directories(root / "game" / "resource");
     std::ofstream(root / "outside") << "secret";
     const char* refused[] = {
-        "", "/etc/passwd", "..", ".", "../outside", "resource/../../outside",
-        "./gamestate.sav", "resource//fonts.epk", "resource/", "a\\b", "resource/./x",
+        "",
+        "/etc/passwd",
+        "..",
+        ".",
+        "../outside",
+        "resource/../../outside",
+        "./gamestate.sav",
+        "resource//fonts.epk",
+        "resource/",
+        "a\\b",
+        "resource/./x",
     };
     for (const char* name : refused) {
         SCOPED_TRACE(name);
@@ -268,8 +261,7 @@ TEST_F(FilesTest, NamesThatLeaveTheFoldersAreRefused)
     EXPECT_EQ(contents(root / "outside"), "secret");
 }
 
-TEST_F(FilesTest, FileInfoIsTheLastWriteInLocalTime)
-{
+TEST_F(FilesTest, FileInfoIsTheLastWriteInLocalTime) {
     // A zone away from UTC, so a time read as UTC would show.
     std::string oldZone = std::getenv("TZ") ? std::getenv("TZ") : "";
     bool hadZone = std::getenv("TZ") != nullptr;
@@ -303,8 +295,7 @@ TEST_F(FilesTest, FileInfoIsTheLastWriteInLocalTime)
     EXPECT_EQ(info.second, 7);
 }
 
-TEST_F(FilesTest, RenameReplacesTheTarget)
-{
+TEST_F(FilesTest, RenameReplacesTheTarget) {
     ASSERT_TRUE(save("gamestate.sav", "damaged"));
     ASSERT_TRUE(save("gamestate.sav.damaged", "older"));
     EXPECT_TRUE(renameFile("gamestate.sav", "gamestate.sav.damaged"));
@@ -313,8 +304,7 @@ TEST_F(FilesTest, RenameReplacesTheTarget)
     EXPECT_FALSE(renameFile("gamestate.sav", "other.sav"));  // gone now
 }
 
-TEST(Folders, DefaultDataDirFollowsXdg)
-{
+TEST(Folders, DefaultDataDirFollowsXdg) {
     std::string oldXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     bool hadXdg = std::getenv("XDG_DATA_HOME") != nullptr;
     setenv("XDG_DATA_HOME", "/srv/data", 1);

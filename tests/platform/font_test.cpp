@@ -11,16 +11,13 @@ using namespace raster_fixtures;
 namespace {
 
 // Ten 3 x 2 cells for '0' to '9' on magenta, white and grey glyph pixels.
-Surface gridFontPicture()
-{
+Surface gridFontPicture() {
     const Palette palette = {{'K', 0xFF00FF}, {'W', 0xFFFFFF}, {'g', 0x808080}};
-    return fromArt<Surface>({"WKKKWKKKWWWKKWWWKWWWWgKKKgKKKg",
-                             "gKKKgKKKgKKKKKKKKKKKKKKKKKKKKK"},
+    return fromArt<Surface>({"WKKKWKKKWWWKKWWWKWWWWgKKKgKKKg", "gKKKgKKKgKKKKKKKKKKKKKKKKKKKKK"},
                             palette);
 }
 
-Surface gridFont()
-{
+Surface gridFont() {
     Surface font = gridFontPicture();
     setFontRange(font, '0', '9');
     buildGridFont(font, 0xFF00FF);
@@ -30,44 +27,38 @@ Surface gridFont()
 // Marker row: runs at columns 0-1, 3-5 and 8; column 2 has alpha 127 (not a marker) and
 // column 8 alpha 128 (a marker). Row 1 is blank; rows 2-4 are the glyph pictures. Column 2 and
 // column 9 hold pixels that belong to no glyph.
-const Palette kAlphaPalette = {{'#', 0xFFFFFFFF}, {'.', 0x00000000}, {'h', 0x7FFFFFFF},
-                               {'m', 0x80FFFFFF}};
-AlphaSurface proportionalFont(int32_t first, int32_t last)
-{
-    AlphaSurface font = fromArt<AlphaSurface>({"##h###..m.",
-                                               "..........",
-                                               "#.#.#...#.",
-                                               ".#.#.#..#.",
-                                               "##.###..##"},
-                                              kAlphaPalette);
+const Palette kAlphaPalette = {
+    {'#', 0xFFFFFFFF}, {'.', 0x00000000}, {'h', 0x7FFFFFFF}, {'m', 0x80FFFFFF}};
+AlphaSurface proportionalFont(int32_t first, int32_t last) {
+    AlphaSurface font = fromArt<AlphaSurface>(
+        {"##h###..m.", "..........", "#.#.#...#.", ".#.#.#..#.", "##.###..##"}, kAlphaPalette);
     setFontRange(font, first, last);
     buildProportionalFont(font);
     return font;
 }
 
-const Palette kScreen = {{'.', 0x000000}, {'R', 0x0000FF}, {'r', 0x000080}, {'#', 0xFFFFFF},
-                         {'g', 0x808080}};
+const Palette kScreen = {
+    {'.', 0x000000}, {'R', 0x0000FF}, {'r', 0x000080}, {'#', 0xFFFFFF}, {'g', 0x808080}};
 
-Surface blankTarget(int32_t width, int32_t height)
-{
+Surface blankTarget(int32_t width, int32_t height) {
     Surface dst;
     createSurface(dst, width, height);
     return dst;
 }
 
-bool sameRect(const Rect& a, const Rect& b)
-{
+bool sameRect(const Rect& a, const Rect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 }  // namespace
 
-TEST(FontRange, AcceptsCodesZeroTo255InOrderOnly)
-{
+TEST(FontRange, AcceptsCodesZeroTo255InOrderOnly) {
     Surface font = gridFontPicture();
     EXPECT_TRUE(setFontRange(font, 48, 57));
     EXPECT_EQ(font.font.glyphs.size(), 10u);
-    struct Case { int32_t first, last; };
+    struct Case {
+        int32_t first, last;
+    };
     for (const Case& bad : {Case{57, 48}, Case{-1, 10}, Case{0, 256}, Case{300, 400}}) {
         EXPECT_FALSE(setFontRange(font, bad.first, bad.last));
         EXPECT_EQ(font.font.first, 48);
@@ -78,8 +69,7 @@ TEST(FontRange, AcceptsCodesZeroTo255InOrderOnly)
     EXPECT_EQ(alpha.font.glyphs.size(), 256u);
 }
 
-TEST(GridFont, TenEqualCellsTheFullHeightAndTheKey)
-{
+TEST(GridFont, TenEqualCellsTheFullHeightAndTheKey) {
     const Surface font = gridFont();
     ASSERT_EQ(font.font.glyphs.size(), 10u);
     for (int i = 0; i < 10; ++i)
@@ -96,8 +86,7 @@ TEST(GridFont, TenEqualCellsTheFullHeightAndTheKey)
     EXPECT_TRUE(sameRect(wide.font.glyphs[10], Rect{}));
 }
 
-TEST(GridFont, RefusedWithoutRangeOrWhenNarrowerThanTenPixels)
-{
+TEST(GridFont, RefusedWithoutRangeOrWhenNarrowerThanTenPixels) {
     Surface noRange = gridFontPicture();
     EXPECT_FALSE(buildGridFont(noRange, 0xFF00FF));
     EXPECT_TRUE(noRange.font.glyphs.empty());
@@ -115,9 +104,13 @@ TEST(GridFont, RefusedWithoutRangeOrWhenNarrowerThanTenPixels)
     EXPECT_EQ(toArt(dst, kScreen), (Art{"....", "....", "....", "...."}));
 }
 
-TEST(GridFont, TintedTextSkipsCodesOutsideTheRangeWithoutMovingThePen)
-{
-    struct Case { const char* text; int32_t x, y; uint32_t flags; Art expected; };
+TEST(GridFont, TintedTextSkipsCodesOutsideTheRangeWithoutMovingThePen) {
+    struct Case {
+        const char* text;
+        int32_t x, y;
+        uint32_t flags;
+        Art expected;
+    };
     const Case cases[] = {
         {"0x1", 0, 0, kDrawTint, {"R...R.......", "r...r......."}},
         {"  0", 0, 0, kDrawTint, {"R...........", "r..........."}},
@@ -139,8 +132,7 @@ TEST(GridFont, TintedTextSkipsCodesOutsideTheRangeWithoutMovingThePen)
     }
 }
 
-TEST(ProportionalFont, GlyphsFollowTheMarkerRuns)
-{
+TEST(ProportionalFont, GlyphsFollowTheMarkerRuns) {
     const AlphaSurface font = proportionalFont('A', 'D');
     ASSERT_EQ(font.font.glyphs.size(), 4u);
     EXPECT_TRUE(sameRect(font.font.glyphs[0], Rect{0, 2, 2, 5}));
@@ -163,8 +155,7 @@ TEST(ProportionalFont, GlyphsFollowTheMarkerRuns)
     EXPECT_TRUE(sameRect(edges.font.glyphs[2], Rect{}));
 }
 
-TEST(ProportionalFont, RefusedWithoutRangeOrBelowThreeRows)
-{
+TEST(ProportionalFont, RefusedWithoutRangeOrBelowThreeRows) {
     AlphaSurface noRange = fromArt<AlphaSurface>({"##", "..", "##"}, kAlphaPalette);
     EXPECT_FALSE(buildProportionalFont(noRange));
     AlphaSurface flat = fromArt<AlphaSurface>({"##", ".."}, kAlphaPalette);
@@ -173,16 +164,29 @@ TEST(ProportionalFont, RefusedWithoutRangeOrBelowThreeRows)
     EXPECT_TRUE(flat.font.glyphs.empty());
 }
 
-TEST(ProportionalFont, TextLaysOutLinesCentresAndSkipsMissingGlyphs)
-{
-    struct Case { const char* text; int32_t x; uint32_t flags; Art expected; };
+TEST(ProportionalFont, TextLaysOutLinesCentresAndSkipsMissingGlyphs) {
+    struct Case {
+        const char* text;
+        int32_t x;
+        uint32_t flags;
+        Art expected;
+    };
     const Case cases[] = {
         {"ABDA", 0, 0, {"#..#.#..", ".##.#.#.", "#######.", "........", "........", "........"}},
         {"A\nC", 0, 0, {"#.......", ".#......", "##......", "#.......", "#.......", "#......."}},
-        {"\r\tA\r\n", 1, 0, {".#......", "..#.....", ".##.....", "........", "........", "........"}},
-        {"AB", 6, kDrawCenterX, {"....#..#", ".....##.", "....####", "........", "........", "........"}},
+        {"\r\tA\r\n",
+         1,
+         0,
+         {".#......", "..#.....", ".##.....", "........", "........", "........"}},
+        {"AB",
+         6,
+         kDrawCenterX,
+         {"....#..#", ".....##.", "....####", "........", "........", "........"}},
         // Each line is centred by itself: "C" is 1 wide, so it starts at 6.
-        {"AB\nC", 6, kDrawCenterX, {"....#..#", ".....##.", "....####", "......#.", "......#.", "......#."}},
+        {"AB\nC",
+         6,
+         kDrawCenterX,
+         {"....#..#", ".....##.", "....####", "......#.", "......#.", "......#."}},
         {"E~ ", 0, 0, {"........", "........", "........", "........", "........", "........"}},
     };
     const AlphaSurface font = proportionalFont('A', 'D');
@@ -196,8 +200,7 @@ TEST(ProportionalFont, TextLaysOutLinesCentresAndSkipsMissingGlyphs)
     EXPECT_EQ(lineWidth(font.font, nullptr), 0);
 }
 
-TEST(ProportionalFont, DrawnWithOpacityAndTheGlyphsOwnAlpha)
-{
+TEST(ProportionalFont, DrawnWithOpacityAndTheGlyphsOwnAlpha) {
     AlphaSurface font = fromArt<AlphaSurface>({"##", "..", "#m"}, kAlphaPalette);
     setFontRange(font, 'a', 'a');
     ASSERT_TRUE(buildProportionalFont(font));

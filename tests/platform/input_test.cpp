@@ -9,17 +9,14 @@ using namespace platform;
 
 namespace {
 
-std::vector<int> takeAllCodes(InputState& input)
-{
+std::vector<int> takeAllCodes(InputState& input) {
     std::vector<int> codes;
     KeyEvent event;
-    while (takeKeyEvent(input, event))
-        codes.push_back(event.kind * 1000 + event.code);
+    while (takeKeyEvent(input, event)) codes.push_back(event.kind * 1000 + event.code);
     return codes;
 }
 
-TEST(Input, EventsAndCharactersComeOutInArrivalOrder)
-{
+TEST(Input, EventsAndCharactersComeOutInArrivalOrder) {
     InputState input;
     pushKeyEvent(input, kKeyPress, kKeyRight);
     pushKeyEvent(input, kKeyRepeat, kKeyRight);
@@ -33,31 +30,25 @@ TEST(Input, EventsAndCharactersComeOutInArrivalOrder)
     EXPECT_EQ(takeChar(input), 0);
 }
 
-TEST(Input, QueuesWrapAndDropTheNewestWhenFull)
-{
+TEST(Input, QueuesWrapAndDropTheNewestWhenFull) {
     InputState input;
     for (int round = 0; round < 3; round++) {  // the ring's head moves past its end
-        for (int i = 0; i < kKeyQueueSize; i++)
-            EXPECT_TRUE(pushKeyEvent(input, kKeyPress, i));
+        for (int i = 0; i < kKeyQueueSize; i++) EXPECT_TRUE(pushKeyEvent(input, kKeyPress, i));
         EXPECT_FALSE(pushKeyEvent(input, kKeyPress, 200));
-        for (int i = 0; i < kCharQueueSize; i++)
-            EXPECT_TRUE(pushChar(input, 'a' + i % 26));
+        for (int i = 0; i < kCharQueueSize; i++) EXPECT_TRUE(pushChar(input, 'a' + i % 26));
         EXPECT_FALSE(pushChar(input, '9'));
         KeyEvent event;
-        for (int i = 0; i < kKeyQueueSize - 3; i++)
-            takeKeyEvent(input, event);
+        for (int i = 0; i < kKeyQueueSize - 3; i++) takeKeyEvent(input, event);
         std::vector<int> rest = takeAllCodes(input);
         EXPECT_EQ(rest, (std::vector<int>{1000 + kKeyQueueSize - 3, 1000 + kKeyQueueSize - 2,
                                           1000 + kKeyQueueSize - 1}));
         endInputFrame(input);
-        for (int code = 0; code < kKeyQueueSize; code++)
-            pushKeyEvent(input, kKeyRelease, code);
+        for (int code = 0; code < kKeyQueueSize; code++) pushKeyEvent(input, kKeyRelease, code);
         endInputFrame(input);
     }
 }
 
-TEST(Input, StrayInputIsDropped)
-{
+TEST(Input, StrayInputIsDropped) {
     InputState input;
     EXPECT_FALSE(pushKeyEvent(input, kKeyPress, -1));
     EXPECT_FALSE(pushKeyEvent(input, kKeyPress, kKeyCodeCount));
@@ -69,8 +60,7 @@ TEST(Input, StrayInputIsDropped)
     EXPECT_EQ(takeChar(input), 0);
 }
 
-TEST(Input, WheelStepsAddUpAndAreTakenOnce)
-{
+TEST(Input, WheelStepsAddUpAndAreTakenOnce) {
     InputState input;
     pushWheelSteps(input, -1);
     pushWheelSteps(input, -2);
@@ -81,8 +71,7 @@ TEST(Input, WheelStepsAddUpAndAreTakenOnce)
     EXPECT_EQ(takeWheelSteps(input), kMaxWheelSteps);
 }
 
-TEST(Input, ClearInputForgetsEverything)
-{
+TEST(Input, ClearInputForgetsEverything) {
     InputState input;
     pushKeyEvent(input, kKeyPress, kKeyRight);
     pushChar(input, '1');
@@ -107,8 +96,7 @@ TEST(Input, ClearInputForgetsEverything)
     EXPECT_TRUE(pushKeyEvent(input, kKeyRepeat, kKeyRight));
 }
 
-TEST(Input, EndOfFrameEmptiesTheQueuesButKeepsHeldState)
-{
+TEST(Input, EndOfFrameEmptiesTheQueuesButKeepsHeldState) {
     InputState input;
     pushKeyEvent(input, kKeyPress, kKeyLeft);
     pushChar(input, '*');
@@ -121,8 +109,7 @@ TEST(Input, EndOfFrameEmptiesTheQueuesButKeepsHeldState)
     EXPECT_TRUE(pushKeyEvent(input, kKeyRepeat, kKeyLeft));  // still held
 }
 
-TEST(Input, StylusHeldAcrossFramesStaysPressed)
-{
+TEST(Input, StylusHeldAcrossFramesStaysPressed) {
     InputState input;
     pushPenDown(input, 100, 200);
     endInputFrame(input);  // a frame that did not clear the input
@@ -136,8 +123,7 @@ TEST(Input, StylusHeldAcrossFramesStaysPressed)
     EXPECT_FALSE(isPenDown(input));
 }
 
-TEST(Input, QuickTapBetweenFramesIsKeptForOneFrame)
-{
+TEST(Input, QuickTapBetweenFramesIsKeptForOneFrame) {
     InputState input;
     pushPenDown(input, 50, 60);
     pushPenUp(input, 50, 60);

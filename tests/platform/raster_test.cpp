@@ -15,8 +15,7 @@ using namespace raster_fixtures;
 namespace {
 
 // Each channel of the exact rational value, rounded to nearest.
-Color referenceBlend(Color under, Color over, int alpha)
-{
+Color referenceBlend(Color under, Color over, int alpha) {
     Color result = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
         const double u = (under >> shift) & 255, o = (over >> shift) & 255;
@@ -25,12 +24,12 @@ Color referenceBlend(Color under, Color over, int alpha)
     return result;
 }
 
-Color referenceTint(Color pixel, Color color)
-{
+Color referenceTint(Color pixel, Color color) {
     const double brightness = std::max({pixel & 255, (pixel >> 8) & 255, (pixel >> 16) & 255});
     Color result = 0;
     for (int shift = 0; shift <= 16; shift += 8)
-        result |= static_cast<Color>(std::lround(((color >> shift) & 255) * brightness / 255.0)) << shift;
+        result |= static_cast<Color>(std::lround(((color >> shift) & 255) * brightness / 255.0))
+                  << shift;
     return result;
 }
 
@@ -41,16 +40,14 @@ const Palette kColors = {
 };
 
 // A 4 x 3 source whose every pixel differs, with one key pixel.
-Surface sampleSource()
-{
+Surface sampleSource() {
     Surface src = fromArt<Surface>({"abcd", "eKfg", "hijk"}, kColors);
     src.hasColorKey = true;
     src.colorKey = 0xFF00FF;
     return src;
 }
 
-Surface blankTarget(int32_t width, int32_t height)
-{
+Surface blankTarget(int32_t width, int32_t height) {
     Surface dst;
     createSurface(dst, width, height);
     return dst;
@@ -58,62 +55,62 @@ Surface blankTarget(int32_t width, int32_t height)
 
 // The obviously correct copy: every region pixel inside the source lands on (x, y) + offset
 // when that lies inside the destination.
-Surface referenceBlit(Surface dst, int32_t x, int32_t y, const Surface& src, const Rect& region, bool keyed)
-{
+Surface referenceBlit(Surface dst, int32_t x, int32_t y, const Surface& src, const Rect& region,
+                      bool keyed) {
     // Pixels outside the source are skipped anyway; bounding the loops keeps huge regions quick.
     for (int64_t sy = std::max(region.top, -1); sy < std::min(region.bottom, src.height + 1); ++sy)
-        for (int64_t sx = std::max(region.left, -1); sx < std::min(region.right, src.width + 1); ++sx) {
+        for (int64_t sx = std::max(region.left, -1); sx < std::min(region.right, src.width + 1);
+             ++sx) {
             const int64_t dx = x + (sx - region.left), dy = y + (sy - region.top);
-            if (sx < 0 || sy < 0 || sx >= src.width || sy >= src.height)
-                continue;
-            if (dx < 0 || dy < 0 || dx >= dst.width || dy >= dst.height)
-                continue;
+            if (sx < 0 || sy < 0 || sx >= src.width || sy >= src.height) continue;
+            if (dx < 0 || dy < 0 || dx >= dst.width || dy >= dst.height) continue;
             const Color pixel = pixelAt(src, sx, sy);
-            if (!keyed || pixel != src.colorKey)
-                dst.pixels[dy * dst.width + dx] = pixel;
+            if (!keyed || pixel != src.colorKey) dst.pixels[dy * dst.width + dx] = pixel;
         }
     return dst;
 }
 
 }  // namespace
 
-TEST(Blend, MatchesTheExactValueRoundedToNearestForEveryAlpha)
-{
-    const Color pairs[][2] = {{0x000000, 0xFFFFFF}, {0xFFFFFF, 0x000000}, {0x102030, 0xF0E0D0},
-                              {0x996633, 0x00FFFF}, {0x010203, 0x040506}};
+TEST(Blend, MatchesTheExactValueRoundedToNearestForEveryAlpha) {
+    const Color pairs[][2] = {{0x000000, 0xFFFFFF},
+                              {0xFFFFFF, 0x000000},
+                              {0x102030, 0xF0E0D0},
+                              {0x996633, 0x00FFFF},
+                              {0x010203, 0x040506}};
     for (const auto& pair : pairs)
         for (int alpha = 0; alpha <= 255; ++alpha)
             ASSERT_EQ(blendColor(pair[0], pair[1], alpha), referenceBlend(pair[0], pair[1], alpha))
                 << std::hex << pair[0] << " under " << pair[1] << " at " << std::dec << alpha;
 }
 
-TEST(Blend, LiteralCasesAndClampedAlpha)
-{
-    struct Case { Color under, over; int alpha; Color expected; };
+TEST(Blend, LiteralCasesAndClampedAlpha) {
+    struct Case {
+        Color under, over;
+        int alpha;
+        Color expected;
+    };
     const Case cases[] = {
-        {0x000000, 0xFFFFFF, 128, 0x808080},   // 255 * 128 / 255 = 128
-        {0x000000, 0xFFFFFF, 127, 0x7F7F7F},
-        {0x000000, 0xFFFFFF, 60, 0x3C3C3C},
-        {0x102030, 0xF0E0D0, 100, 0x686B6F},   // 111.2, 107.8, 104.3 per channel
-        {0x123456, 0xABCDEF, 0, 0x123456},
-        {0x123456, 0xABCDEF, 255, 0xABCDEF},
-        {0x123456, 0xABCDEF, 300, 0xABCDEF},   // clamped to opaque
-        {0x123456, 0xABCDEF, -5, 0x123456},    // clamped to invisible
+        {0x000000, 0xFFFFFF, 128, 0x808080},  // 255 * 128 / 255 = 128
+        {0x000000, 0xFFFFFF, 127, 0x7F7F7F}, {0x000000, 0xFFFFFF, 60, 0x3C3C3C},
+        {0x102030, 0xF0E0D0, 100, 0x686B6F},  // 111.2, 107.8, 104.3 per channel
+        {0x123456, 0xABCDEF, 0, 0x123456},   {0x123456, 0xABCDEF, 255, 0xABCDEF},
+        {0x123456, 0xABCDEF, 300, 0xABCDEF},  // clamped to opaque
+        {0x123456, 0xABCDEF, -5, 0x123456},  // clamped to invisible
     };
     for (const Case& c : cases)
         EXPECT_EQ(blendColor(c.under, c.over, c.alpha), c.expected) << std::hex << c.expected;
 }
 
-TEST(Tint, ScalesTheColourByThePixelsBrightestChannel)
-{
-    struct Case { Color pixel, color, expected; };
+TEST(Tint, ScalesTheColourByThePixelsBrightestChannel) {
+    struct Case {
+        Color pixel, color, expected;
+    };
     const Case cases[] = {
         {0xFFFFFF, 0x47963A, 0x47963A},  // white takes the colour exactly
-        {0x000000, 0x47963A, 0x000000},
-        {0x808080, 0xFFFFFF, 0x808080},
+        {0x000000, 0x47963A, 0x000000}, {0x808080, 0xFFFFFF, 0x808080},
         {0x000080, 0x00FF00, 0x008000},  // only the largest channel counts, not its place
-        {0x800000, 0x0000FF, 0x000080},
-        {0x010000, 0xFFFFFF, 0x010101},
+        {0x800000, 0x0000FF, 0x000080}, {0x010000, 0xFFFFFF, 0x010101},
         {0x204060, 0x1E140A, 0x0B0804},  // brightness 96: red 3.76, green 7.53, blue 11.29
         {0xFF00FF, 0x123456, 0x123456},
     };
@@ -124,8 +121,7 @@ TEST(Tint, ScalesTheColourByThePixelsBrightestChannel)
             EXPECT_EQ(tintColor(pixel, color), referenceTint(pixel, color));
 }
 
-TEST(Blit, OpaqueCopiesEveryPixelAndColourKeyedSkipsTheKey)
-{
+TEST(Blit, OpaqueCopiesEveryPixelAndColourKeyedSkipsTheKey) {
     const Surface src = sampleSource();
     Surface opaque = blankTarget(6, 5);
     blit(opaque, 1, 1, src, getSurfaceRect(src), kDrawOpaque);
@@ -143,8 +139,7 @@ TEST(Blit, OpaqueCopiesEveryPixelAndColourKeyedSkipsTheKey)
     EXPECT_EQ(toArt(plain, kColors), (Art{"abcd", "eKfg", "hijk"}));
 }
 
-TEST(Blit, TintedKeyedCopyColoursTheGlyphAndLeavesTheKey)
-{
+TEST(Blit, TintedKeyedCopyColoursTheGlyphAndLeavesTheKey) {
     const Palette palette = {{'.', 0x000000}, {'K', 0xFF00FF}, {'W', 0xFFFFFF}, {'g', 0x808080},
                              {'R', 0x0000FF}, {'r', 0x000080}, {'x', 0x00FF00}};
     Surface glyph = fromArt<Surface>({"KWK", "gWg"}, palette);
@@ -155,19 +150,34 @@ TEST(Blit, TintedKeyedCopyColoursTheGlyphAndLeavesTheKey)
     EXPECT_EQ(toArt(dst, palette), (Art{"xRx", "rRr"}));
 }
 
-TEST(Blit, ClipsAtEveryEdgeOfTargetSourceAndRegion)
-{
+TEST(Blit, ClipsAtEveryEdgeOfTargetSourceAndRegion) {
     const Surface src = sampleSource();
-    struct Case { int32_t x, y; Rect region; };
+    struct Case {
+        int32_t x, y;
+        Rect region;
+    };
     const Case cases[] = {
-        {0, 0, {0, 0, 4, 3}},     {-2, 0, {0, 0, 4, 3}},  {0, -2, {0, 0, 4, 3}},
-        {3, 0, {0, 0, 4, 3}},     {0, 3, {0, 0, 4, 3}},   {-2, -1, {0, 0, 4, 3}},
-        {4, 3, {0, 0, 4, 3}},     {-4, 0, {0, 0, 4, 3}},  {5, 0, {0, 0, 4, 3}},
-        {0, 0, {-2, -1, 4, 3}},   {1, 1, {-1, -1, 9, 9}}, {0, 0, {2, 1, 40, 30}},
-        {1, 0, {3, 2, 1, 1}},     {1, 1, {2, 2, 2, 3}},   {0, 0, {5, 0, 9, 3}},
-        {-3, -3, {-3, -3, 2, 2}}, {2, 1, {-10, -10, -5, -5}},
-        {INT_MAX, 0, {0, 0, 4, 3}}, {INT_MIN, INT_MIN, {0, 0, 4, 3}},
-        {0, 0, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}}, {-1, -1, {INT_MIN, 0, 2, 2}},
+        {0, 0, {0, 0, 4, 3}},
+        {-2, 0, {0, 0, 4, 3}},
+        {0, -2, {0, 0, 4, 3}},
+        {3, 0, {0, 0, 4, 3}},
+        {0, 3, {0, 0, 4, 3}},
+        {-2, -1, {0, 0, 4, 3}},
+        {4, 3, {0, 0, 4, 3}},
+        {-4, 0, {0, 0, 4, 3}},
+        {5, 0, {0, 0, 4, 3}},
+        {0, 0, {-2, -1, 4, 3}},
+        {1, 1, {-1, -1, 9, 9}},
+        {0, 0, {2, 1, 40, 30}},
+        {1, 0, {3, 2, 1, 1}},
+        {1, 1, {2, 2, 2, 3}},
+        {0, 0, {5, 0, 9, 3}},
+        {-3, -3, {-3, -3, 2, 2}},
+        {2, 1, {-10, -10, -5, -5}},
+        {INT_MAX, 0, {0, 0, 4, 3}},
+        {INT_MIN, INT_MIN, {0, 0, 4, 3}},
+        {0, 0, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
+        {-1, -1, {INT_MIN, 0, 2, 2}},
     };
     for (const Case& c : cases)
         for (uint32_t flags : {kDrawOpaque, kDrawColorKey}) {
@@ -180,8 +190,7 @@ TEST(Blit, ClipsAtEveryEdgeOfTargetSourceAndRegion)
         }
 }
 
-TEST(Blit, EmptySurfacesDrawNothing)
-{
+TEST(Blit, EmptySurfacesDrawNothing) {
     Surface empty;
     Surface dst = fromArt<Surface>({"dd", "dd"}, kColors);
     blit(dst, 0, 0, empty, Rect{0, 0, 2, 2}, kDrawOpaque);
@@ -198,8 +207,7 @@ TEST(Blit, EmptySurfacesDrawNothing)
 }
 
 // A blended fill lays the colour over every pixel exactly as blendColor does, whatever lies under.
-TEST(FillRect, BlendedFillAgreesWithBlendColorOverAnyPixel)
-{
+TEST(FillRect, BlendedFillAgreesWithBlendColorOverAnyPixel) {
     Surface dst = blankTarget(16, 16);
     for (size_t i = 0; i < dst.pixels.size(); ++i)
         dst.pixels[i] = static_cast<Color>((i * 2654435761u) & 0xFFFFFFu);
@@ -214,13 +222,15 @@ TEST(FillRect, BlendedFillAgreesWithBlendColorOverAnyPixel)
     }
 }
 
-TEST(BlitAlpha, BlendsByPixelAlphaTimesOpacity)
-{
+TEST(BlitAlpha, BlendsByPixelAlphaTimesOpacity) {
     AlphaSurface src;
     src.width = 4;
     src.height = 1;
     src.pixels = {0x00FFFFFF, 0x80FFFFFF, 0xFF0000FF, 0x3C00FF00};
-    struct Case { int opacity; Color expected[4]; };
+    struct Case {
+        int opacity;
+        Color expected[4];
+    };
     const Case cases[] = {
         {255, {0x000000, 0x808080, 0x0000FF, 0x003C00}},
         {60, {0x000000, 0x1E1E1E, 0x00003C, 0x000E00}},  // alpha 128 * 60 / 255 = 30.1 -> 30
@@ -231,7 +241,8 @@ TEST(BlitAlpha, BlendsByPixelAlphaTimesOpacity)
         blitAlpha(dst, 1, 0, src, Rect{0, 0, 4, 1}, c.opacity);
         EXPECT_EQ(pixelAt(dst, 0, 0), 0u);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(pixelAt(dst, i + 1, 0), c.expected[i]) << "pixel " << i << " opacity " << c.opacity;
+            EXPECT_EQ(pixelAt(dst, i + 1, 0), c.expected[i])
+                << "pixel " << i << " opacity " << c.opacity;
         EXPECT_EQ(pixelAt(dst, 5, 0), 0u);
     }
     // Clipped on the left: the region's third pixel lands first.
@@ -242,9 +253,11 @@ TEST(BlitAlpha, BlendsByPixelAlphaTimesOpacity)
 }
 
 // The digit-entry effect draws the 50 x 50 scratch surface at (65536 + 160 * entryAnim) / 65536.
-TEST(BlitScaled, EntryAnimationScalesGiveTheseSizesAboutTheCentre)
-{
-    struct Case { int entryAnim; int32_t size; };
+TEST(BlitScaled, EntryAnimationScalesGiveTheseSizesAboutTheCentre) {
+    struct Case {
+        int entryAnim;
+        int32_t size;
+    };
     const Case cases[] = {{256, 81}, {196, 74}, {136, 67}, {76, 59}, {16, 52}, {-44, 45}, {0, 50}};
     Surface scratch;
     createSurface(scratch, 50, 50);
@@ -268,16 +281,19 @@ TEST(BlitScaled, EntryAnimationScalesGiveTheseSizesAboutTheCentre)
     }
 }
 
-TEST(BlitScaled, SamplesNearestSourcePixelsAndKeepsTheKeyTransparent)
-{
-    const Palette palette = {{'.', 0x000000}, {'W', 0xFFFFFF}, {'g', 0x808080}, {'x', 0x00FF00},
-                             {'R', 0x0000FF}, {'r', 0x000080}};
+TEST(BlitScaled, SamplesNearestSourcePixelsAndKeepsTheKeyTransparent) {
+    const Palette palette = {{'.', 0x000000}, {'W', 0xFFFFFF}, {'g', 0x808080},
+                             {'x', 0x00FF00}, {'R', 0x0000FF}, {'r', 0x000080}};
     // The scratch surface: black is its key, as the board view sets it.
     Surface scratch = fromArt<Surface>({"W.", ".g"}, palette);
     setColorKeyFromPixel(scratch, 1, 0);
-    struct Case { int32_t scale; int32_t centerX, centerY; Art expected; };
+    struct Case {
+        int32_t scale;
+        int32_t centerX, centerY;
+        Art expected;
+    };
     const Case cases[] = {
-        {65536, 2, 2, {"xxxxx", "xRxxx", "xxrxx", "xxxxx", "xxxxx"}},      // plain copy at (1, 1)
+        {65536, 2, 2, {"xxxxx", "xRxxx", "xxrxx", "xxxxx", "xxxxx"}},  // plain copy at (1, 1)
         {65536 * 2, 2, 2, {"RRxxx", "RRxxx", "xxrrx", "xxrrx", "xxxxx"}},  // 4 x 4 from (0, 0)
         // 3 x 3 from (1, 1): drawn pixels 0, 1, 2 show source 1/6, 3/6, 5/6 of the way: 0, 1, 1.
         {65536 * 3 / 2, 2, 2, {"xxxxx", "xRxxx", "xxrrx", "xxrrx", "xxxxx"}},
@@ -297,12 +313,16 @@ TEST(BlitScaled, SamplesNearestSourcePixelsAndKeepsTheKeyTransparent)
     }
 }
 
-TEST(BlitScaled, ExtremeArgumentsAreSafe)
-{
+TEST(BlitScaled, ExtremeArgumentsAreSafe) {
     Surface src;
     createSurface(src, 50, 3);
     clearSurface(src, 0xFFFFFF);
-    struct Case { int32_t centerX, centerY; Rect region; int32_t scale; Art expected; };
+    struct Case {
+        int32_t centerX, centerY;
+        Rect region;
+        int32_t scale;
+        Art expected;
+    };
     const Case cases[] = {
         // Cut to the source's first three columns, then enlarged far beyond the target.
         {2, 2, {INT_MIN, INT_MIN, 3, INT_MAX}, INT_MAX, {"dddd", "dddd", "dddd", "dddd"}},
@@ -321,9 +341,12 @@ TEST(BlitScaled, ExtremeArgumentsAreSafe)
     }
 }
 
-TEST(FillRect, OpaqueAndBlendedFillsClipToTheTarget)
-{
-    struct Case { Rect rect; int opacity; Art expected; };
+TEST(FillRect, OpaqueAndBlendedFillsClipToTheTarget) {
+    struct Case {
+        Rect rect;
+        int opacity;
+        Art expected;
+    };
     const Palette palette = {{'.', 0x000000}, {'W', 0xFFFFFF}, {'h', 0x808080}, {'t', 0x0A0A0A}};
     const Case cases[] = {
         {{1, 1, 3, 3}, 255, {"....", ".WW.", ".WW.", "...."}},
@@ -342,9 +365,11 @@ TEST(FillRect, OpaqueAndBlendedFillsClipToTheTarget)
     }
 }
 
-TEST(DrawRect, OutlinesLeftToRightMinusOneAndTopToBottomMinusOne)
-{
-    struct Case { Rect rect; Art expected; };
+TEST(DrawRect, OutlinesLeftToRightMinusOneAndTopToBottomMinusOne) {
+    struct Case {
+        Rect rect;
+        Art expected;
+    };
     const Case cases[] = {
         {{1, 1, 5, 4}, {"......", ".####.", ".#..#.", ".####.", "......"}},
         {{0, 0, 6, 5}, {"######", "#....#", "#....#", "#....#", "######"}},
@@ -365,8 +390,7 @@ TEST(DrawRect, OutlinesLeftToRightMinusOneAndTopToBottomMinusOne)
     }
 }
 
-TEST(DrawRect, TheSettledSelectionFrameOfDigitFive)
-{
+TEST(DrawRect, TheSettledSelectionFrameOfDigitFive) {
     Surface screen = blankTarget(kBackBufferWidth, kBackBufferHeight);
     drawRect(screen, Rect{97, 271, 119, 293}, 0x0000FF);
     EXPECT_EQ(pixelAt(screen, 97, 271), 0x0000FFu);
@@ -377,19 +401,16 @@ TEST(DrawRect, TheSettledSelectionFrameOfDigitFive)
     EXPECT_EQ(pixelAt(screen, 97, 293), 0u);
     EXPECT_EQ(pixelAt(screen, 98, 272), 0u);
     int outline = 0;
-    for (uint32_t pixel : screen.pixels)
-        outline += pixel != 0;
+    for (uint32_t pixel : screen.pixels) outline += pixel != 0;
     EXPECT_EQ(outline, 2 * 22 + 2 * 20);
 }
 
-TEST(SurfaceOps, CreateClearKeyAndFree)
-{
+TEST(SurfaceOps, CreateClearKeyAndFree) {
     Surface surface;
     ASSERT_TRUE(createSurface(surface, 50, 50));
     EXPECT_EQ(getSurfaceRect(surface).right, 50);
     EXPECT_EQ(getSurfaceRect(surface).bottom, 50);
-    for (uint32_t pixel : surface.pixels)
-        ASSERT_EQ(pixel, 0u);
+    for (uint32_t pixel : surface.pixels) ASSERT_EQ(pixel, 0u);
     EXPECT_FALSE(surface.hasColorKey);
     EXPECT_TRUE(setColorKeyFromPixel(surface, 0, 0));
     EXPECT_TRUE(surface.hasColorKey);

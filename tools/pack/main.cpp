@@ -18,19 +18,16 @@
 
 namespace {
 
-int usage()
-{
+int usage() {
     std::fprintf(stderr,
                  "usage: morvane-pack OUTPUT.epk FILE...\n"
                  "       morvane-pack --list ARCHIVE\n");
     return 2;
 }
 
-bool readWhole(const std::string& path, std::vector<uint8_t>& bytes)
-{
+bool readWhole(const std::string& path, std::vector<uint8_t>& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
+    if (file == nullptr) return false;
     bytes.clear();
     uint8_t chunk[65536];
     size_t got;
@@ -46,8 +43,7 @@ bool readWhole(const std::string& path, std::vector<uint8_t>& bytes)
 
 // Through the game's own save path: a temporary file beside PATH, renamed over it only once it
 // is complete on the disk, so a failed pack never leaves half an archive for the build to use.
-bool writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
-{
+bool writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::filesystem::path target(path);
     std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
     std::string name = target.filename().string();
@@ -56,8 +52,7 @@ bool writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
         return false;  // setFolders would create it; an output folder is the build's to make
     platform::setFolders(folder, folder);
     platform::File file;
-    if (!platform::createFile(file, name.c_str()))
-        return false;
+    if (!platform::createFile(file, name.c_str())) return false;
     size_t done = 0;
     while (done < bytes.size()) {
         int chunk = static_cast<int>(std::min<size_t>(bytes.size() - done, 1 << 20));
@@ -68,8 +63,7 @@ bool writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
     return platform::closeFile(file);
 }
 
-int packFiles(const std::string& output, int count, char** paths)
-{
+int packFiles(const std::string& output, int count, char** paths) {
     std::vector<pack::PackInput> inputs;
     for (int i = 0; i < count; i++) {
         pack::PackInput input;
@@ -95,8 +89,7 @@ int packFiles(const std::string& output, int count, char** paths)
 }
 
 // Reads the archive through the game's own reader, so a listing also proves it loads.
-int listArchive(const char* path)
-{
+int listArchive(const char* path) {
     platform::File file;
     file.stream = std::fopen(path, "rb");
     if (file.stream == nullptr) {
@@ -105,16 +98,15 @@ int listArchive(const char* path)
     }
     platform::Archive archive;
     if (!platform::unlockArchive(archive, file, archiveKey)) {
-        std::fprintf(stderr, "morvane-pack: %s is not an archive of this game, or damaged\n",
-                     path);
+        std::fprintf(stderr, "morvane-pack: %s is not an archive of this game, or damaged\n", path);
         return 1;
     }
     int damaged = 0;
     for (const platform::ArchiveEntry& entry : archive.entries) {
         uint8_t* block = platform::readArchiveEntry(archive, entry.name.c_str(), nullptr);
         std::printf("%s %s %u %u%s\n", entry.name.c_str(),
-                    entry.method == platform::kArchiveZlib ? "zlib" : "stored",
-                    entry.storedSize, entry.originalSize, block ? "" : " DAMAGED");
+                    entry.method == platform::kArchiveZlib ? "zlib" : "stored", entry.storedSize,
+                    entry.originalSize, block ? "" : " DAMAGED");
         damaged += block == nullptr;
         platform::freeMemory(block);
     }
@@ -123,11 +115,8 @@ int listArchive(const char* path)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc == 3 && std::strcmp(argv[1], "--list") == 0)
-        return listArchive(argv[2]);
-    if (argc < 3 || argv[1][0] == '-')
-        return usage();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--list") == 0) return listArchive(argv[2]);
+    if (argc < 3 || argv[1][0] == '-') return usage();
     return packFiles(argv[1], argc - 2, argv + 2);
 }

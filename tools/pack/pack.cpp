@@ -16,20 +16,17 @@ struct StoredEntry {
     uint8_t method = platform::kArchiveStored;
 };
 
-void putU16(std::vector<uint8_t>& out, uint32_t value)
-{
+void putU16(std::vector<uint8_t>& out, uint32_t value) {
     out.push_back(static_cast<uint8_t>(value));
     out.push_back(static_cast<uint8_t>(value >> 8));
 }
 
-void putU32(std::vector<uint8_t>& out, uint32_t value)
-{
+void putU32(std::vector<uint8_t>& out, uint32_t value) {
     putU16(out, value & 0xFFFF);
     putU16(out, value >> 16);
 }
 
-bool checkName(const std::string& name, std::set<std::string>& seen, std::string& error)
-{
+bool checkName(const std::string& name, std::set<std::string>& seen, std::string& error) {
     if (name.empty() || name.size() > 255)
         error = "entry name must be 1 to 255 bytes: \"" + name + "\"";
     else if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
@@ -40,14 +37,13 @@ bool checkName(const std::string& name, std::set<std::string>& seen, std::string
 }
 
 // Compressed when that is smaller, else as it is.
-StoredEntry storeEntry(const std::vector<uint8_t>& original)
-{
+StoredEntry storeEntry(const std::vector<uint8_t>& original) {
     StoredEntry entry;
     entry.originalSize = static_cast<uint32_t>(original.size());
     uLongf length = compressBound(original.size());
     std::vector<uint8_t> packed(length);
-    if (compress2(packed.data(), &length, original.data(), original.size(),
-                  Z_BEST_COMPRESSION) == Z_OK &&
+    if (compress2(packed.data(), &length, original.data(), original.size(), Z_BEST_COMPRESSION) ==
+            Z_OK &&
         length < original.size()) {
         packed.resize(length);
         entry.bytes = std::move(packed);
@@ -61,8 +57,7 @@ StoredEntry storeEntry(const std::vector<uint8_t>& original)
 }  // namespace
 
 bool encodeArchive(const std::vector<PackInput>& inputs, uint32_t key,
-                   std::vector<uint8_t>& archive, std::string& error)
-{
+                   std::vector<uint8_t>& archive, std::string& error) {
     error.clear();
     if (inputs.size() > 0xFFFF) {
         error = "too many entries (at most 65535)";
@@ -71,8 +66,7 @@ bool encodeArchive(const std::vector<PackInput>& inputs, uint32_t key,
     std::set<std::string> seen;
     uint64_t directorySize = platform::kArchiveHeaderSize;
     for (const PackInput& input : inputs) {
-        if (!checkName(input.name, seen, error))
-            return false;
+        if (!checkName(input.name, seen, error)) return false;
         if (input.bytes.size() > platform::kMaxArchiveEntrySize) {
             error = "\"" + input.name + "\" is larger than 16 MiB";
             return false;
