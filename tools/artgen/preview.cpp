@@ -25,7 +25,6 @@ using preview::Art;
 constexpr int kScreenW = platform::kBackBufferWidth;
 constexpr int kScreenH = platform::kBackBufferHeight;
 constexpr int kGap = 8;
-constexpr Color kOutline = 0x996633;
 constexpr Color kRed = 0x0000FF;
 constexpr Color kGreen = 0x00FF00;
 constexpr Color kBlack = 0x000000;
@@ -138,7 +137,7 @@ Surface menuScreen(const Art& art) {
           {0, stripTop, kMainMenuWidth, stripTop + kMainMenuRowHeight}, kMainMenuLeft,
           kMainMenuTop + stripTop);
     const SubmenuFrame& themes = kThemesSubmenu;
-    platform::drawRect(screen, themes.outline, kOutline);
+    platform::drawRect(screen, themes.outline, kOutlineColor);
     keyed(screen, art["menu_back.png"], region(themes.backWidth, themes.backHeight),
           themes.outline.left + 1, themes.outline.top + 1);
     keyed(screen, art["menu_mask.png"], region(themes.highlightWidth, themes.highlightHeight),
@@ -158,7 +157,7 @@ void drawButton(Surface& screen, const Art& art, int left, int top, const char* 
 }
 
 void drawBoxPanel(Surface& screen, const Art& art, const char* title) {
-    platform::drawRect(screen, kBoxOutline, kOutline);
+    platform::drawRect(screen, kBoxOutline, kOutlineColor);
     opaque(screen, art["dialog_back.png"], region(kBoxBackWidth, kBoxBackHeight), kBoxBackLeft,
            kBoxBackTop);
     text(screen, art.captionFont, kBoxTitleLeft, kBoxTitleTop, title);
@@ -201,7 +200,7 @@ Surface confirmScreen(const Art& art) {
 
 Surface bestTimeScreen(const Art& art) {
     Surface screen = themeScreen(art, 3);
-    platform::drawRect(screen, kBestTimeOutline, kOutline);
+    platform::drawRect(screen, kBestTimeOutline, kOutlineColor);
     opaque(screen, art["dialog_back.png"], region(kBestTimeBackWidth, kBestTimeBackHeight),
            kBoxBackLeft, kBoxBackTop);
     text(screen, art.captionFont, kBoxTitleLeft, kBoxTitleTop, "New!BestTime");
