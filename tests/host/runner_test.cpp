@@ -92,7 +92,8 @@ TEST_F(RunnerTest, TheDumpIsOneJsonLineWithEveryField) {
         "elapsedSeconds", "solved", "scoresOff", "solutionShown", "ownPuzzle", "gameReady",
         "themeIndex", "menuOpen", "openSubmenu", "menuItem", "submenuItem", "slotIndex",
         "statsLevel", "newBestRank", "nameText", "keyboardKey", "puzzleSeed", "introText",
-        "introFade", "cursorFade", "digitChoice", "digitBarActive", "historyCount", "wrong",
+        "introFade", "cursorFade", "entryAnim", "digitChoice", "digitBarActive", "digitBarZoom",
+        "undoFlash", "redoFlash", "historyCount", "wrong",
         "sounds", "levelStats"};
     for (const char* field : fields)
         EXPECT_NE(line.find('"' + std::string(field) + "\":"), std::string::npos) << field;
