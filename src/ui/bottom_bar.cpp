@@ -35,16 +35,12 @@ void drawDigitBar(ScreenContext& context) {
     if (view.digitChoice == -1) view.digitChoice = 0;
 }
 
-// The frame slides in from z pixels right of and below the chosen button.
+// The frame slides in from digitBarZoom pixels right of and below the chosen button.
 void drawSelectionFrame(ScreenContext& context) {
     play::ViewState& view = context.game.view;
     if (view.digitBarActive != 1) return;
     if (view.digitBarZoom > 0) --view.digitBarZoom;
-    const int32_t z = view.digitBarZoom;
-    const int32_t left = kDigitButtonPitch * view.digitChoice + kDigitBarLeft - 1 + z;
-    const int32_t top = kDigitBarTop - 1 + z;
-    platform::drawRect(context.screen(),
-                       {left, top, left + kSelectionFrameSize, top + kSelectionFrameSize},
+    platform::drawRect(context.screen(), digitChoiceFrame(view.digitChoice, view.digitBarZoom),
                        kSelectionFrameColor);
 }
 

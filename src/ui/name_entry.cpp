@@ -14,15 +14,6 @@ namespace {
 constexpr platform::Color kSelectedKeyColor = 0x00FF00;
 constexpr int kMaxNameLength = 13;
 
-// Key i's square, (kx + 25, ky + 135) to (kx + 43, ky + 153): the outline draws it with the far
-// edges exclusive, a tap takes them inclusive.
-platform::Rect keySquare(int key) {
-    using namespace layout;
-    const KeyPosition& position = keyboardKeys[key];
-    const int32_t left = kKeyboardLeft + position.kx, top = kKeyboardTop + position.ky;
-    return {left, top, left + kKeySize - 1, top + kKeySize - 1};
-}
-
 void deleteLastCharacter(play::SharedState& shared) {
     // A length beyond the limit would write past the name; it is taken as the limit.
     if (shared.nameLength > kMaxNameLength) shared.nameLength = kMaxNameLength;
@@ -58,7 +49,7 @@ void drawBestTimeDialog(ScreenContext& context) {
     platform::blit(screen, kKeyboardLeft, kKeyboardTop, images.keyboardImage,
                    {0, 0, kKeyboardWidth, kKeyboardHeight}, platform::kDrawColorKey);
     if (shared.keyboardKey >= 0 && shared.keyboardKey < kKeyCount)
-        platform::drawRect(screen, keySquare(shared.keyboardKey), kSelectedKeyColor);
+        platform::drawRect(screen, keyOutline(shared.keyboardKey), kSelectedKeyColor);
 
     drawButton(context, kBestTimeOkLeft, kBestTimeButtonTop, "!OK");
     drawButton(context, kBestTimeCloseLeft, kBestTimeButtonTop, "Close");
@@ -104,7 +95,8 @@ void handleNameEntryTap(ScreenContext& context, int x, int y) {
         return;
     }
     for (int key = 0; key < kKeyCount; ++key) {
-        const Rect square = keySquare(key);
+        // The outline's far edges are exclusive; a tap takes them inclusive.
+        const Rect square = keyOutline(key);
         if (isInside(x, y, square.left, square.top, square.right, square.bottom)) {
             typeNameKey(context.game, key);
             return;

@@ -33,8 +33,7 @@ constexpr int32_t kDigitBarTop = 272;
 constexpr int32_t kDigitButtonPitch = 22;
 constexpr int32_t kDigitButtonSize = 20;
 constexpr int32_t kDigitButtons = 9;
-// The digit bar's selection frame: one pixel round the chosen button, in red.
-constexpr int32_t kSelectionFrameSize = 22;
+// The digit bar's selection frame (digitChoiceFrame below) is red.
 constexpr platform::Color kSelectionFrameColor = 0x0000FF;
 constexpr int32_t kPencilLeft = 210, kPencilTop = 272, kPencilWidth = 26, kPencilHeight = 20;
 constexpr int32_t kUndoLeft = 74, kUndoTop = 301;
