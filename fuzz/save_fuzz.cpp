@@ -79,10 +79,8 @@ const ValidFiles& validFiles() {
 
 void writeFuzzedFile(const char* name, std::vector<uint8_t> base, const uint8_t* data,
                      size_t size) {
-    if (size > base.size())
-        base.assign(data, data + size);
-    else if (size > 0)
-        std::memcpy(base.data(), data, size);  // an empty input has no bytes
+    if (size > base.size()) base.assign(data, data + size);
+    else if (size > 0) std::memcpy(base.data(), data, size);  // an empty input has no bytes
     writeBytes(name, base);
 }
 

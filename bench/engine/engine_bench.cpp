@@ -96,9 +96,14 @@ void NewGame(benchmark::State& state) {
         attempts += sudoku.generateCalls;
         ++startSeed;
     }
-    state.counters["attempts"] = benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
+    state.counters["attempts"] =
+        benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(NewGame)->DenseRange(0, 4)->ArgName("level")->Iterations(kGamesPerLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(NewGame)
+    ->DenseRange(0, 4)
+    ->ArgName("level")
+    ->Iterations(kGamesPerLevel)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::cout << "soak: seed " << settings.seed << ", " << report.frames << " frames, "
               << report.runs << " runs, " << report.newGames << " games, " << report.roundTrips
-              << " round trips, " << report.failures << " invariant failures, "
-              << took.count() << " s\n";
+              << " round trips, " << report.failures << " invariant failures, " << took.count()
+              << " s\n";
     return report.started && report.failures == 0 ? 0 : 1;
 }

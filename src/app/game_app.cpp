@@ -49,18 +49,10 @@ int32_t GameApp::onAppInit(const platform::CommandLine&, platform::BackBuffer&) 
 
 int32_t GameApp::onFrame(platform::BackBuffer&, uint32_t) {
     switch (state.AppPhase) {
-    case Phase::Logo:
-        showLogo();
-        break;
-    case Phase::Loading:
-        finishLoading();
-        break;
-    case Phase::Running:
-        runGameScreen();
-        break;
-    case Phase::Exiting:
-        quitApp();
-        break;
+    case Phase::Logo: showLogo(); break;
+    case Phase::Loading: finishLoading(); break;
+    case Phase::Running: runGameScreen(); break;
+    case Phase::Exiting: quitApp(); break;
     }
     return 0;
 }

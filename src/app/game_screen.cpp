@@ -9,7 +9,8 @@ namespace app {
 void GameApp::runGameScreen() {
     ui::runGameScreen(screen);
     ui::ScreenRequests& requests = screen.requests;
-    if (requests.applyTheme >= 0) applyTheme(images, state.currentTheme, game.shared.themeIndex, requests.applyTheme);
+    if (requests.applyTheme >= 0)
+        applyTheme(images, state.currentTheme, game.shared.themeIndex, requests.applyTheme);
     if (requests.quit) state.AppPhase = Phase::Exiting;
     requests = {};
 }

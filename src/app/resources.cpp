@@ -35,7 +35,6 @@ void loadPictures(ui::GameImages& images, const ui::Theme& theme) {
 
 }  // namespace
 
-
 // In this order: the fonts, the pictures, the sound slots, the scratch surface. Whatever fails
 // to load stays as it was (empty on the first load) and draws or plays nothing; loading goes
 // on with the next one.

@@ -7,8 +7,8 @@
 namespace app {
 
 inline constexpr const char* soundFiles[platform::kSoundSlots] = {
-    "sounds/1.wav", "sounds/2.wav",  "sounds/3.wav",  "sounds/4.wav",  "sounds/5.wav",
-    "sounds/6.wav", "sounds/7.wav",  "sounds/8.wav",  "sounds/9.wav",  "sounds/10.wav",
+    "sounds/1.wav",  "sounds/2.wav",  "sounds/3.wav",  "sounds/4.wav",     "sounds/5.wav",
+    "sounds/6.wav",  "sounds/7.wav",  "sounds/8.wav",  "sounds/9.wav",     "sounds/10.wav",
     "sounds/11.wav", "sounds/12.wav", "sounds/13.wav", "sounds/start.wav",
 };
 

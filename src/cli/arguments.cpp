@@ -104,7 +104,8 @@ bool parseOption(int argc, const char* const* argv, int& i, Options& options, st
         ok = parseNumber(value, options.seed);
         options.seedGiven = true;
     } else {
-        ok = parseNumber(value, options.count) && options.count >= 1 && options.count <= kLargestCount;
+        ok = parseNumber(value, options.count) && options.count >= 1 &&
+             options.count <= kLargestCount;
     }
     if (!ok) error = "bad value '" + std::string(value) + "' for " + name;
     return ok;

@@ -16,14 +16,16 @@ namespace cli {
 
 uint32_t clockSeed() {
     auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 namespace {
 
 std::string solutionText(const engine::SudokuEngine& sudoku) {
     std::string text(engine::kCellCount, '0');
-    for (int i = 0; i < engine::kCellCount; ++i) text[i] = static_cast<char>('0' + sudoku.solution[i]);
+    for (int i = 0; i < engine::kCellCount; ++i)
+        text[i] = static_cast<char>('0' + sudoku.solution[i]);
     return text;
 }
 
@@ -32,10 +34,10 @@ void printGameJson(std::ostream& out, const engine::SudokuEngine& sudoku, uint32
                    uint32_t finalSeed, int level) {
     out << "{\"seed\": " << startSeed << ", \"finalSeed\": " << finalSeed << ", \"level\": \""
         << levelOptionName(level) << "\", \"attempts\": " << sudoku.generateCalls
-        << ", \"puzzle\": \""
-        << boardText(sudoku.board) << "\", \"solution\": \"" << solutionText(sudoku)
-        << "\", \"score\": " << sudoku.difficultyScore() << ", \"depth\": " << sudoku.solutionDepth
-        << ", \"locked\": " << sudoku.lockedPasses << ", \"subsets\": " << sudoku.subsetPasses << "}\n";
+        << ", \"puzzle\": \"" << boardText(sudoku.board) << "\", \"solution\": \""
+        << solutionText(sudoku) << "\", \"score\": " << sudoku.difficultyScore()
+        << ", \"depth\": " << sudoku.solutionDepth << ", \"locked\": " << sudoku.lockedPasses
+        << ", \"subsets\": " << sudoku.subsetPasses << "}\n";
 }
 
 const char* rejectionWord(int result) {
@@ -132,26 +134,30 @@ int runSolve(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& out,
 
 int runGrade(engine::SudokuEngine& sudoku, const Options& options, std::istream& in,
              std::ostream& out, std::ostream& errors) {
-    return forEachPuzzle(sudoku, in, out, errors, [&](int result) {
-        bool unique = result == engine::kSolveUnique;
-        int score = sudoku.difficultyScore();
-        const char* grade = engine::levelNames[engine::gradeOfScore(score)];
-        if (!options.json) {
-            if (unique) out << grade << " " << score << "\n";
-            else out << rejectionWord(result) << "\n";
-        } else if (unique) {
-            out << "{\"result\": 1, \"score\": " << score << ", \"grade\": \"" << grade
-                << "\", \"solution\": \"" << solutionText(sudoku) << "\"}\n";
-        } else {
-            out << "{\"result\": " << result << ", \"score\": null, \"grade\": null, \"solution\": null}\n";
-        }
-    }, [&](const std::string& reason) {
-        if (options.json)
-            out << "{\"result\": null, \"score\": null, \"grade\": null, \"solution\": null, "
-                   "\"error\": \"" << jsonText(reason) << "\"}\n";
-        else
-            out << "invalid\n";
-    });
+    return forEachPuzzle(
+        sudoku, in, out, errors,
+        [&](int result) {
+            bool unique = result == engine::kSolveUnique;
+            int score = sudoku.difficultyScore();
+            const char* grade = engine::levelNames[engine::gradeOfScore(score)];
+            if (!options.json) {
+                if (unique) out << grade << " " << score << "\n";
+                else out << rejectionWord(result) << "\n";
+            } else if (unique) {
+                out << "{\"result\": 1, \"score\": " << score << ", \"grade\": \"" << grade
+                    << "\", \"solution\": \"" << solutionText(sudoku) << "\"}\n";
+            } else {
+                out << "{\"result\": " << result
+                    << ", \"score\": null, \"grade\": null, \"solution\": null}\n";
+            }
+        },
+        [&](const std::string& reason) {
+            if (options.json)
+                out << "{\"result\": null, \"score\": null, \"grade\": null, \"solution\": null, "
+                       "\"error\": \""
+                    << jsonText(reason) << "\"}\n";
+            else out << "invalid\n";
+        });
 }
 
 }  // namespace cli

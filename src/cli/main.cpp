@@ -14,12 +14,11 @@ namespace {
 
 int runCommand(engine::SudokuEngine& sudoku, const cli::Options& options) {
     switch (options.command) {
-        case cli::Command::Generate: return cli::runGenerate(sudoku, options, std::cout);
-        case cli::Command::Solve: return cli::runSolve(sudoku, std::cin, std::cout, std::cerr);
-        case cli::Command::Grade:
-            return cli::runGrade(sudoku, options, std::cin, std::cout, std::cerr);
-        case cli::Command::Print:
-            return cli::runPrint(sudoku, options.print, std::cin, std::cout, std::cerr);
+    case cli::Command::Generate: return cli::runGenerate(sudoku, options, std::cout);
+    case cli::Command::Solve: return cli::runSolve(sudoku, std::cin, std::cout, std::cerr);
+    case cli::Command::Grade: return cli::runGrade(sudoku, options, std::cin, std::cout, std::cerr);
+    case cli::Command::Print:
+        return cli::runPrint(sudoku, options.print, std::cin, std::cout, std::cerr);
     }
     return 2;
 }
@@ -46,8 +45,7 @@ int checkStandardStreams(int status, int readError) {
 int main(int argc, char** argv) {
     // A message per refused line: buffered, or a million bad lines cost millions of writes.
     static char errorBuffer[1 << 16];
-    std::setvbuf(stderr, errorBuffer, isatty(STDERR_FILENO) ? _IOLBF : _IOFBF,
-                 sizeof errorBuffer);
+    std::setvbuf(stderr, errorBuffer, isatty(STDERR_FILENO) ? _IOLBF : _IOFBF, sizeof errorBuffer);
     std::cerr.unsetf(std::ios::unitbuf);
 
     cli::Options options;

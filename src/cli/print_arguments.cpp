@@ -15,8 +15,8 @@ bool isDealOption(const std::string& name) {
 }
 
 bool needsValue(const std::string& name) {
-    return isDealOption(name) || name == "--file" || name == "--per-page" ||
-           name == "--paper" || name == "--format" || name == "-o";
+    return isDealOption(name) || name == "--file" || name == "--per-page" || name == "--paper" ||
+           name == "--format" || name == "-o";
 }
 
 bool parsePerPage(const char* value, int& perPage) {
@@ -55,11 +55,13 @@ bool checkCombination(const PrintOptions& options, const Given& given, std::stri
     if (!given.output) error = "print needs -o FILE (- for standard output)";
     else if (options.output.empty()) error = "-o needs a file name";
     else if (!options.file.empty() && given.deal)
-        error = "--file prints given puzzles; it cannot be combined with --level, --seed or "
-                "--count";
+        error =
+            "--file prints given puzzles; it cannot be combined with --level, --seed or "
+            "--count";
     else if (options.format != PrintFormat::Pdf && !isFilePattern(options.output))
-        error = "with --format svg or png, -o is a file name pattern with exactly one %d "
-                "(such as puzzle-%d.svg) and no other %";
+        error =
+            "with --format svg or png, -o is a file name pattern with exactly one %d "
+            "(such as puzzle-%d.svg) and no other %";
     else if (options.format != PrintFormat::Pdf && options.solutions)
         error = "--solutions needs the PDF format";
     else if (options.format != PrintFormat::Pdf && given.perPage)

@@ -69,8 +69,8 @@ bool finish(cairo_surface_t* surface, OutputFile& file, std::string& error) {
 bool writePdf(const PrintOptions& options, const PrintFont& font,
               const std::vector<PrintedPuzzle>& puzzles, OutputFile& file, std::string& error) {
     const PageSize page = pageSize(options.paper);
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-        OutputFile::cairoWrite, &file, page.width, page.height);
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(OutputFile::cairoWrite, &file, page.width, page.height);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Sudoku puzzles");
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "morvane-sudoku");
     cairo_t* cr = cairo_create(surface);
@@ -85,9 +85,8 @@ void drawPicture(cairo_t* cr, const PrintFont& font, const PrintedPuzzle& puzzle
     drawPuzzle(cr, font, singlePictureBox(), puzzle.givens, puzzleCaption(puzzle, number));
 }
 
-bool writePicture(const PrintOptions& options, const PrintFont& font,
-                  const PrintedPuzzle& puzzle, int number, std::ostream& out,
-                  std::string& error) {
+bool writePicture(const PrintOptions& options, const PrintFont& font, const PrintedPuzzle& puzzle,
+                  int number, std::ostream& out, std::string& error) {
     OutputFile file(out);
     if (!file.open(patternFileName(options.output, number), error)) return false;
     const PageSize size = singlePictureSize();
@@ -99,9 +98,8 @@ bool writePicture(const PrintOptions& options, const PrintFont& font,
         cairo_destroy(cr);
         return finish(surface, file, error);
     }
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width * kPngPixelsPerPoint,
-                                   size.height * kPngPixelsPerPoint);
+    cairo_surface_t* surface = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, size.width * kPngPixelsPerPoint, size.height * kPngPixelsPerPoint);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, kPngPixelsPerPoint, kPngPixelsPerPoint);
     drawPicture(cr, font, puzzle, number);

@@ -18,10 +18,10 @@ struct Slots {
 
 Slots puzzleSlots(int perPage) {
     switch (perPage) {
-        case 1: return {1, 1};
-        case 2: return {1, 2};
-        case 6: return {2, 3};
-        default: return {2, 2};
+    case 1: return {1, 1};
+    case 2: return {1, 2};
+    case 6: return {2, 3};
+    default: return {2, 2};
     }
 }
 

@@ -26,8 +26,7 @@ public:
     bool commit(std::string& error);
 
     // For cairo's stream surfaces; the closure is the OutputFile.
-    static cairo_status_t cairoWrite(void* closure, const unsigned char* data,
-                                     unsigned int length);
+    static cairo_status_t cairoWrite(void* closure, const unsigned char* data, unsigned int length);
 
 private:
     void abandon();

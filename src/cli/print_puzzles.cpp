@@ -50,9 +50,9 @@ void dealPuzzles(engine::SudokuEngine& sudoku, const PrintOptions& options,
     for (int i = 0; i < options.count; ++i) {
         const uint32_t startSeed = seed + static_cast<uint32_t>(i);
         sudoku.generateGame(startSeed, options.level);
-        puzzles.push_back(takePuzzle(sudoku, dealtLevel(sudoku.difficultyScore()),
-                                     "seed " + std::to_string(startSeed) + " (--level " + level +
-                                         ")"));
+        puzzles.push_back(
+            takePuzzle(sudoku, dealtLevel(sudoku.difficultyScore()),
+                       "seed " + std::to_string(startSeed) + " (--level " + level + ")"));
     }
 }
 
@@ -71,8 +71,7 @@ bool readPuzzles(engine::SudokuEngine& sudoku, std::istream& in,
         std::memcpy(sudoku.board, board, sizeof board);
         const int result = sudoku.checkTypedPuzzle();
         if (result != engine::kSolveUnique) {
-            errors << "line " << number << ": not a puzzle to print: " << rejection(result)
-                   << "\n";
+            errors << "line " << number << ": not a puzzle to print: " << rejection(result) << "\n";
             good = false;
             continue;
         }

@@ -110,12 +110,12 @@ int gradeOfScore(int score) {
 
 bool scoreFitsLevel(int score, int level) {
     switch (level) {
-        case 0: return score <= 10;
-        case 1: return score >= 11 && score <= 20;
-        case 2: return score >= 21 && score <= 30;
-        case 3: return score >= 31 && score <= 40;
-        case 4: return score >= 41;
-        default: return true;
+    case 0: return score <= 10;
+    case 1: return score >= 11 && score <= 20;
+    case 2: return score >= 21 && score <= 30;
+    case 3: return score >= 31 && score <= 40;
+    case 4: return score >= 41;
+    default: return true;
     }
 }
 

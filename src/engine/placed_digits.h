@@ -38,7 +38,8 @@ inline PlacedDigits placedDigits(const SearchLevel& level) {
 
 inline int32_t freeDigits(const PlacedDigits& placed, int cell) {
     const CellPlace& place = cellPlaces[cell];
-    return kFullMask & ~(placed.row[place.row] | placed.column[place.column] | placed.box[place.box]);
+    return kFullMask &
+           ~(placed.row[place.row] | placed.column[place.column] | placed.box[place.box]);
 }
 
 }  // namespace engine

@@ -67,7 +67,8 @@ constexpr SmallSelections makeSmallSelections() {
     for (int n = 0; n <= 9; ++n) {
         table.first[n] = next;
         for (int v = 1; v < (1 << n); ++v) {
-            if (std::popcount(static_cast<unsigned>(v)) <= n / 2) table.selections[next++] = static_cast<uint16_t>(v);
+            if (std::popcount(static_cast<unsigned>(v)) <= n / 2)
+                table.selections[next++] = static_cast<uint16_t>(v);
         }
     }
     table.first[10] = next;

@@ -164,7 +164,8 @@ int examineSelection(SudokuEngine& sudoku, const int* cells, const int32_t* unio
     int32_t out = unions[others];
     // The common case: fewer confined digits than cells on both sides and more candidates
     // than cells on both, so none of the steps below can act.
-    if (bits[in & ~out] < w && bits[out & ~in] < n - w && bits[in] > w && bits[out] > n - w) return 0;
+    if (bits[in & ~out] < w && bits[out & ~in] < n - w && bits[in] > w && bits[out] > n - w)
+        return 0;
 
     // Hidden single: a digit only the one selected cell can take.
     if (w == 1 && (in & ~out)) {

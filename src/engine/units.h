@@ -14,8 +14,8 @@ constexpr UnitCells makeUnitCells() {
     UnitCells units{};
     for (int u = 0; u < 9; ++u) {
         for (int k = 0; k < 9; ++k) {
-            units[u][k] = u * 9 + k;                                       // row u
-            units[9 + u][k] = k * 9 + u;                                   // column u
+            units[u][k] = u * 9 + k;                                             // row u
+            units[9 + u][k] = k * 9 + u;                                         // column u
             units[18 + u][k] = (3 * (u / 3) + k / 3) * 9 + 3 * (u % 3) + k % 3;  // box u
         }
     }

@@ -14,12 +14,12 @@ namespace platform {
 // What the game asks of the host's framework. The defaults are the host's own choice; the
 // game's configureFramework replaces them.
 struct FrameworkSettings {
-    int32_t frameRateCap = 0;          // frames per second at most; 0 = unpaced
-    uint32_t frameworkFlags = 0;       // 0: the back buffer is presented after every frame
-    bool yieldEveryFrame = false;      // sleep at least 1 ms per frame
+    int32_t frameRateCap = 0;             // frames per second at most; 0 = unpaced
+    uint32_t frameworkFlags = 0;          // 0: the back buffer is presented after every frame
+    bool yieldEveryFrame = false;         // sleep at least 1 ms per frame
     bool fullSuspendOnFocusLoss = false;  // no frames, clock stopped, sound paused
     bool skipFramesWhileSuspended = false;
-    bool keepDeviceAwake = false;      // idle timer reset and backlight on in the foreground
+    bool keepDeviceAwake = false;         // idle timer reset and backlight on in the foreground
     bool captureHardwareButtons = false;  // application and soft keys reach the game
 };
 
@@ -28,8 +28,8 @@ struct FrameworkSettings {
 struct DisplaySettings {
     const char* windowTitle = "";  // also names the running instance
     int32_t iconResource = 0;
-    int32_t menuBarResource = 0;   // 0: no menu bar
-    int32_t frameLoop = 0;         // 0: the host runs its own main loop
+    int32_t menuBarResource = 0;  // 0: no menu bar
+    int32_t frameLoop = 0;        // 0: the host runs its own main loop
     int32_t width = kBackBufferWidth;
     int32_t height = kBackBufferHeight;
     int32_t displayColorFormat = 0;
@@ -64,28 +64,28 @@ class Application {
 public:
     Application();
 
-    virtual int32_t configureFramework(FrameworkSettings& settings);        // 0
-    virtual int32_t configureDisplay(DisplaySettings& settings);            // 1
-    virtual int32_t onAppCreate(const CommandLine& commandLine);            // 2
-    virtual int32_t onSuspend();                                            // 3
-    virtual int32_t onResume();                                             // 4
-    virtual int32_t onDisplayOpening();                                     // 5
+    virtual int32_t configureFramework(FrameworkSettings& settings);                 // 0
+    virtual int32_t configureDisplay(DisplaySettings& settings);                     // 1
+    virtual int32_t onAppCreate(const CommandLine& commandLine);                     // 2
+    virtual int32_t onSuspend();                                                     // 3
+    virtual int32_t onResume();                                                      // 4
+    virtual int32_t onDisplayOpening();                                              // 5
     virtual int32_t onAppInit(const CommandLine& commandLine, BackBuffer& display);  // 6
-    virtual int32_t onFrame(BackBuffer& display, uint32_t elapsedMillis);   // 7
-    virtual void onAppExit();                                               // 8
-    virtual void onKeyDown(int32_t code);                                   // 9
-    virtual void onKeyUp(int32_t code);                                     // 10
-    virtual void onWheel(int32_t steps);                                    // 11
-    virtual void onPenUp(int32_t x, int32_t y);                             // 12
-    virtual void onPenDown(int32_t x, int32_t y);                           // 13
-    virtual void onPenDoubleTap(int32_t x, int32_t y);                      // 14
-    virtual void onPenMove(int32_t x, int32_t y);                           // 15
-    virtual void onTilt(int32_t x, int32_t y, int32_t z);                   // 16
+    virtual int32_t onFrame(BackBuffer& display, uint32_t elapsedMillis);            // 7
+    virtual void onAppExit();                                                        // 8
+    virtual void onKeyDown(int32_t code);                                            // 9
+    virtual void onKeyUp(int32_t code);                                              // 10
+    virtual void onWheel(int32_t steps);                                             // 11
+    virtual void onPenUp(int32_t x, int32_t y);                                      // 12
+    virtual void onPenDown(int32_t x, int32_t y);                                    // 13
+    virtual void onPenDoubleTap(int32_t x, int32_t y);                               // 14
+    virtual void onPenMove(int32_t x, int32_t y);                                    // 15
+    virtual void onTilt(int32_t x, int32_t y, int32_t z);                            // 16
     // Non-zero: the hook dealt with the message.
     virtual int32_t onWindowMessage(uint32_t message, uintptr_t first, uintptr_t second);  // 17
-    virtual ~Application();                                                 // 18
-    virtual void onConnectionEvent(int32_t event);                          // 19
-    virtual void onDisplayChanged(BackBuffer& display);                     // 20
+    virtual ~Application();                                                                // 18
+    virtual void onConnectionEvent(int32_t event);                                         // 19
+    virtual void onDisplayChanged(BackBuffer& display);                                    // 20
 
     // Asks the host to leave its main loop after the current hook; onAppExit follows.
     void quitApp() { quitRequested = true; }

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-inline constexpr int kSoundSlots = 14;      // SoundId 0..13
+inline constexpr int kSoundSlots = 14;  // SoundId 0..13
 inline constexpr int kEffectChannels = 8;
 inline constexpr int kAudioRate = 44100;
 // A WAV file beyond this is not one of the game's short effects.
@@ -25,11 +25,11 @@ public:
     virtual ~SoundOutput() = default;
     virtual bool open(int rate, int bits) = 0;
     virtual bool load(int slot, const uint8_t* bytes, size_t size) = 0;
-    virtual void start(int slot) = 0;   // once, on a free effect channel
+    virtual void start(int slot) = 0;  // once, on a free effect channel
     virtual void suspend() = 0;
     virtual void resume() = 0;
     virtual void close() = 0;
-    virtual void endFrame() {}          // a frame boundary, for outputs that count per frame
+    virtual void endFrame() {}  // a frame boundary, for outputs that count per frame
 };
 
 // For a host without a sound device: it never opens.
@@ -61,12 +61,12 @@ public:
     void close() override;
     void endFrame() override;
 
-    bool refuseOpen = false;           // set to act as a device that fails to open
+    bool refuseOpen = false;  // set to act as a device that fails to open
     bool opened = false;
     bool suspended = false;
     int rate = 0;
     int bits = 0;
-    std::array<size_t, kSoundSlots> loadedSize{};     // 0: nothing loaded
+    std::array<size_t, kSoundSlots> loadedSize{};  // 0: nothing loaded
     std::array<int, kSoundSlots> totalStarts{};
     FrameStarts currentFrame;
     FrameStarts lastFrame;

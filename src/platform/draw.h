@@ -13,10 +13,10 @@
 namespace platform {
 
 // Drawing flags, combinable with |.
-constexpr uint32_t kDrawOpaque = 0;        // copy every pixel
-constexpr uint32_t kDrawColorKey = 0x1;    // skip source pixels of the source's colour key
-constexpr uint32_t kDrawTint = 0x2;        // every drawn pixel takes tintColor(pixel, color)
-constexpr uint32_t kDrawCenterX = 0x200;   // text only: each line is centred on x
+constexpr uint32_t kDrawOpaque = 0;       // copy every pixel
+constexpr uint32_t kDrawColorKey = 0x1;   // skip source pixels of the source's colour key
+constexpr uint32_t kDrawTint = 0x2;       // every drawn pixel takes tintColor(pixel, color)
+constexpr uint32_t kDrawCenterX = 0x200;  // text only: each line is centred on x
 
 // Opacities and alphas run from 0 (invisible) to 255 (opaque); values outside are clamped.
 constexpr int kOpaque = 255;

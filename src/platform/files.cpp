@@ -57,10 +57,8 @@ void noteFailure(const char* savePath, const char* stepPath) {
 void syncFolderOf(const char* path) {
     char folder[kPathCapacity];
     const char* slash = std::strrchr(path, '/');
-    if (slash == nullptr)
-        copyPath(folder, ".");
-    else
-        std::snprintf(folder, sizeof folder, "%.*s", static_cast<int>(slash - path), path);
+    if (slash == nullptr) copyPath(folder, ".");
+    else std::snprintf(folder, sizeof folder, "%.*s", static_cast<int>(slash - path), path);
     int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd);
@@ -155,8 +153,7 @@ void reportSaveFailure() {
     if (record.stepPath[0] != '\0' && std::strcmp(record.stepPath, record.savePath) != 0)
         std::fprintf(stderr, "morvane: cannot save %s: %s: %s\n", record.savePath, record.stepPath,
                      reason);
-    else
-        std::fprintf(stderr, "morvane: cannot save %s: %s\n", record.savePath, reason);
+    else std::fprintf(stderr, "morvane: cannot save %s: %s\n", record.savePath, reason);
 }
 
 bool createFile(File& file, const char* name) {

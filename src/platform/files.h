@@ -21,9 +21,9 @@ namespace platform {
 struct File {
     std::FILE* stream = nullptr;
     bool writing = false;
-    bool writeFailed = false;   // some write fell short: closeFile will not commit
-    std::string targetPath;     // writing: the file that closeFile replaces
-    std::string workPath;       // writing: the temporary file beside it
+    bool writeFailed = false;  // some write fell short: closeFile will not commit
+    std::string targetPath;    // writing: the file that closeFile replaces
+    std::string workPath;      // writing: the temporary file beside it
 
     File() = default;
     File(File&& other) noexcept;

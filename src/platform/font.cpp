@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 constexpr int32_t kGridCells = 10;
-constexpr int32_t kMarkerRows = 2;  // the run row and the blank row under it
+constexpr int32_t kMarkerRows = 2;      // the run row and the blank row under it
 constexpr uint32_t kMarkerAlpha = 128;  // a top-row pixel at least this opaque marks a glyph
 constexpr int32_t kLastCode = 255;
 

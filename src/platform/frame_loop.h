@@ -61,7 +61,7 @@ public:
     // queued: the game acts on the first button event of a frame only, and a release queued
     // ahead of a press would swallow it.
     void pressKey(int32_t code);
-    void repeatKey(int32_t code);   // kind 3, for a button that is held
+    void repeatKey(int32_t code);  // kind 3, for a button that is held
     void releaseKey(int32_t code);
     void typeChar(int32_t character);
     void turnWheel(int32_t steps);

@@ -27,7 +27,7 @@ inline constexpr int kKeyCodeCount = 256;
 
 inline constexpr int kKeyQueueSize = 32;
 inline constexpr int kCharQueueSize = 32;
-inline constexpr int kMaxWheelSteps = 1000;   // the count saturates at +-this
+inline constexpr int kMaxWheelSteps = 1000;  // the count saturates at +-this
 
 struct KeyEvent {
     int kind = 0;
@@ -36,16 +36,16 @@ struct KeyEvent {
 
 struct InputState {
     std::array<KeyEvent, kKeyQueueSize> keys{};
-    int keyHead = 0;                 // index of the oldest event
+    int keyHead = 0;  // index of the oldest event
     int keyCount = 0;
     std::array<int, kCharQueueSize> chars{};
     int charHead = 0;
     int charCount = 0;
-    int wheelSteps = 0;              // signed, since the last frame
-    std::bitset<kKeyCodeCount> held; // buttons pressed and not yet released
-    bool penPressed = false;         // the flag the game reads
-    bool penTouching = false;        // the stylus is on the screen right now
-    bool penTouchUnseen = false;     // touched since the last frame ran
+    int wheelSteps = 0;               // signed, since the last frame
+    std::bitset<kKeyCodeCount> held;  // buttons pressed and not yet released
+    bool penPressed = false;          // the flag the game reads
+    bool penTouching = false;         // the stylus is on the screen right now
+    bool penTouchUnseen = false;      // touched since the last frame ran
     int penX = 0;
     int penY = 0;
 };
@@ -70,7 +70,7 @@ void clearInput(InputState& input);
 // Host side. Each push returns false when the input was dropped (queue full, code out of range,
 // or an auto-repeat for a button that is not held).
 bool pushKeyEvent(InputState& input, int kind, int code);
-bool pushChar(InputState& input, int character);   // 0 is not a character: dropped
+bool pushChar(InputState& input, int character);  // 0 is not a character: dropped
 void pushWheelSteps(InputState& input, int steps);
 void pushPenDown(InputState& input, int x, int y);
 void pushPenMove(InputState& input, int x, int y);

@@ -8,13 +8,13 @@ namespace play {
 
 enum Dialog : int16_t {
     kNoDialog = 0,
-    kWellDoneBox = 1,        // the puzzle is solved; any answer deals the next game
-    kConfirmSolve = 3,       // "Solve" asks once per game before it turns scores off
-    kGradeMessage = 4,       // a typed-in puzzle has exactly one solution
-    kInvalidPuzzle = 5,      // a typed-in puzzle has none, several, or the check gave up
+    kWellDoneBox = 1,    // the puzzle is solved; any answer deals the next game
+    kConfirmSolve = 3,   // "Solve" asks once per game before it turns scores off
+    kGradeMessage = 4,   // a typed-in puzzle has exactly one solution
+    kInvalidPuzzle = 5,  // a typed-in puzzle has none, several, or the check gave up
     kSaveList = 6,
     kLoadList = 7,
-    kAutoMarksNotice = 8,    // the option takes effect at the next new game
+    kAutoMarksNotice = 8,  // the option takes effect at the next new game
     kHelpBox = 9,
     kAboutBox = 10,
     kConfirmQuit = 14,

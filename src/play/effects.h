@@ -11,7 +11,7 @@ constexpr int kSoundErase = 9;
 constexpr int kSoundUndo = 10;
 constexpr int kSoundRedo = 11;
 constexpr int kSoundPencil = 12;  // switching pencilMode; started by the callers
-constexpr int kSoundStart = 13;  // "sounds/start.wav": after loading, and each new game
+constexpr int kSoundStart = 13;   // "sounds/start.wav": after loading, and each new game
 
 inline void playEffect(const GameState& game, platform::Audio& audio, int slot) {
     if (game.soundOn == 1) platform::playSound(audio, slot);

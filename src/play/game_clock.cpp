@@ -6,13 +6,20 @@ namespace play {
 
 bool isDialogShown(int dialogId) {
     switch (dialogId) {
-        case kWellDoneBox: case kConfirmSolve: case kGradeMessage: case kInvalidPuzzle:
-        case kSaveList: case kLoadList: case kAutoMarksNotice: case kHelpBox: case kAboutBox:
-        case kConfirmQuit: case kStatisticsDialog: case kNewBestTimeDialog:
-        case kOverwriteWarning:
-            return true;
-        default:
-            return false;
+    case kWellDoneBox:
+    case kConfirmSolve:
+    case kGradeMessage:
+    case kInvalidPuzzle:
+    case kSaveList:
+    case kLoadList:
+    case kAutoMarksNotice:
+    case kHelpBox:
+    case kAboutBox:
+    case kConfirmQuit:
+    case kStatisticsDialog:
+    case kNewBestTimeDialog:
+    case kOverwriteWarning: return true;
+    default: return false;
     }
 }
 

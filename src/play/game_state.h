@@ -13,12 +13,12 @@ namespace play {
 // (x/3)*3 + y/3. A digit d is 0..8 for the digits 1..9. The grid itself (`board`, `solution`)
 // is the game's engine's: game.engine.board and game.engine.solution.
 constexpr int kCellCount = engine::kCellCount;
-constexpr int kMarkCount = 729;    // 81 cells x 9 digits: index (x*9 + y)*9 + d
+constexpr int kMarkCount = 729;                   // 81 cells x 9 digits: index (x*9 + y)*9 + d
 constexpr int kLevelCount = engine::kLevelCount;  // Easy, Normal, Hard, Extreme, Impossible
 constexpr int kThemeCount = 9;
 constexpr int kHistorySize = 162;  // room for 162 records, at most 160 recorded
 constexpr int kHistoryLimit = 160;
-constexpr int kRedoLimit = 80;     // redo acts only while fewer records are in force
+constexpr int kRedoLimit = 80;  // redo acts only while fewer records are in force
 
 using engine::levelNames;
 
@@ -36,19 +36,19 @@ struct MoveHistory {
 
 // What only the screen uses: animations, the menu, the hint marker, the digit bar.
 struct ViewState {
-    int16_t introFade = 0;             // 0..256 in steps of 11; 256 = the board is shown
-    int16_t cursorFade = 0;            // opacity 0..255 of the cursor highlight
+    int16_t introFade = 0;               // 0..256 in steps of 11; 256 = the board is shown
+    int16_t cursorFade = 0;              // opacity 0..255 of the cursor highlight
     int16_t entryAnim[kCellCount] = {};  // 256 when a digit is entered, counted down
-    int32_t undoFlash = 0;             // frames left to draw the Undo button pressed
+    int32_t undoFlash = 0;               // frames left to draw the Undo button pressed
     int32_t redoFlash = 0;
     uint8_t menuOpen = 0;
     int32_t openSubmenu = 0;  // main-menu item whose submenu or dialog is open, 0 for none
     int32_t menuItem = 0;     // highlighted main-menu item 1..10
     int32_t submenuItem = 0;
-    int32_t slotIndex = 0;    // highlighted line 0..9 of the save and load lists
-    int32_t wrongX = -1;      // the cell Hints points at, -1 for none
+    int32_t slotIndex = 0;  // highlighted line 0..9 of the save and load lists
+    int32_t wrongX = -1;    // the cell Hints points at, -1 for none
     int32_t wrongY = -1;
-    int32_t wrongFlash = 0;   // frames left to draw the wrong-cell marker
+    int32_t wrongFlash = 0;    // frames left to draw the wrong-cell marker
     int16_t digitChoice = -1;  // selected digit 0..8 in the digit bar; -1 = first available
     uint8_t digitBarActive = 0;
     int16_t digitBarZoom = 0;  // 8 when the selection moves, counted down to 0
@@ -67,8 +67,8 @@ struct LevelStats {
 // and restores it (clamped to 0..8 on loading). Play never applies a theme; after loadGame
 // returns 1 the application applies the theme `themeIndex` names.
 struct SharedState {
-    int16_t DialogId = 0;  // dialog shown over the game screen, 0 for none
-    int16_t themeIndex = 8;  // "Metal"
+    int16_t DialogId = 0;      // dialog shown over the game screen, 0 for none
+    int16_t themeIndex = 8;    // "Metal"
     int32_t statsLevel = -1;   // level of the statistics dialog, -1 = the current game's
     int32_t newBestRank = -1;  // place 0..4 of the best time just recorded, -1 for none
     int16_t keyboardKey = 0;   // selected key 0..36 of the on-screen keyboard
@@ -81,22 +81,22 @@ struct SharedState {
 
 // The game in progress. Flags are 0 or 1. Fields marked "stored" travel in the game-state file.
 struct GameState {
-    uint32_t puzzleSeed = 0;  // stored; the seed the engine generated the puzzle from
-    int32_t level = 0;        // stored; 0..4
-    uint8_t gameReady = 0;    // stored; 0 = the next frame sets up a new game
-    uint8_t solutionShown = 0;  // stored
-    uint8_t colHas[kCellCount] = {};  // stored; [x*9 + d] digit d+1 stands in column x
-    uint8_t rowHas[kCellCount] = {};  // stored; [y*9 + d]
-    uint8_t boxHas[kCellCount] = {};  // stored; [b*9 + d]
-    uint8_t marks[kMarkCount] = {};   // stored; candidates, or the player's pencil marks
+    uint32_t puzzleSeed = 0;            // stored; the seed the engine generated the puzzle from
+    int32_t level = 0;                  // stored; 0..4
+    uint8_t gameReady = 0;              // stored; 0 = the next frame sets up a new game
+    uint8_t solutionShown = 0;          // stored
+    uint8_t colHas[kCellCount] = {};    // stored; [x*9 + d] digit d+1 stands in column x
+    uint8_t rowHas[kCellCount] = {};    // stored; [y*9 + d]
+    uint8_t boxHas[kCellCount] = {};    // stored; [b*9 + d]
+    uint8_t marks[kMarkCount] = {};     // stored; candidates, or the player's pencil marks
     uint8_t editable[kCellCount] = {};  // stored; 1 where the player may fill the cell
     uint8_t ownGiven[kCellCount] = {};  // stored; own puzzle: 1 where the player typed it
-    int32_t cursorX = 4;  // stored
-    int32_t cursorY = 4;  // stored
-    uint8_t pencilMode = 0;  // stored
+    int32_t cursorX = 4;                // stored
+    int32_t cursorY = 4;                // stored
+    uint8_t pencilMode = 0;             // stored
     uint8_t markHighlight[kMarkCount] = {};  // stored; second mark layer, same index as marks
-    uint8_t solved = 0;          // stored as 0 always: a solved game is never saved
-    int32_t elapsedSeconds = 0;  // stored
+    uint8_t solved = 0;                      // stored as 0 always: a solved game is never saved
+    int32_t elapsedSeconds = 0;              // stored
     ViewState view;
     uint8_t ownPuzzle = 0;  // stored
     MoveHistory history;

@@ -71,8 +71,7 @@ void setUpNewGame(GameState& game, platform::Audio& audio, uint32_t tickCount) {
     clearGameFields(game);
     resetView(game.view);
     game.manualMarks = game.autoMarks ? 0 : 1;
-    std::snprintf(game.shared.introText, sizeof game.shared.introText,
-                  "Creating New Sudoku . . .");
+    std::snprintf(game.shared.introText, sizeof game.shared.introText, "Creating New Sudoku . . .");
     game.puzzleSeed = tickCount;
     if (game.ownPuzzle == 0) game.puzzleSeed = game.engine.generateGame(tickCount, game.level);
     takeGivens(game);
@@ -81,8 +80,8 @@ void setUpNewGame(GameState& game, platform::Audio& audio, uint32_t tickCount) {
 }
 
 int canPlace(const GameState& game, int x, int y, int d) {
-    bool taken = game.colHas[x * 9 + d] || game.rowHas[y * 9 + d] ||
-                 game.boxHas[boxOf(x, y) * 9 + d];
+    bool taken =
+        game.colHas[x * 9 + d] || game.rowHas[y * 9 + d] || game.boxHas[boxOf(x, y) * 9 + d];
     return taken ? 0 : 1;
 }
 
@@ -147,11 +146,11 @@ int eraseDigit(GameState& game, platform::Audio& audio, int x, int y) {
 
 void moveCursor(GameState& game, int direction) {
     switch (direction) {
-        case Left: --game.cursorX; break;
-        case Right: ++game.cursorX; break;
-        case Up: --game.cursorY; break;
-        case Down: ++game.cursorY; break;
-        default: break;
+    case Left: --game.cursorX; break;
+    case Right: ++game.cursorX; break;
+    case Up: --game.cursorY; break;
+    case Down: ++game.cursorY; break;
+    default: break;
     }
     if (game.cursorX < 0) {
         game.cursorX = 8;

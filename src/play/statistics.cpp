@@ -64,7 +64,7 @@ int recordResult(GameState& game, int level, int32_t seconds) {
 void acceptName(GameState& game) {
     int rank = game.shared.newBestRank;
     if (rank >= 0 && rank < 5) {
-        char (&name)[32] = game.shared.levelStats[game.level].bestNames[rank];
+        char(&name)[32] = game.shared.levelStats[game.level].bestNames[rank];
         std::memcpy(name, game.shared.nameText, sizeof name);
         name[sizeof name - 1] = '\0';
     }

@@ -26,9 +26,8 @@ void drawCursor(ScreenContext& context) {
     play::GameState& game = context.game;
     platform::fillRect(context.screen(), cellArea(game.cursorX, game.cursorY),
                        context.theme.cursorColor, game.view.cursorFade);
-    game.view.cursorFade = static_cast<int16_t>(game.view.cursorFade + 10 > 255
-                                                    ? 255
-                                                    : game.view.cursorFade + 10);
+    game.view.cursorFade =
+        static_cast<int16_t>(game.view.cursorFade + 10 > 255 ? 255 : game.view.cursorFade + 10);
 }
 
 // A digit just entered, drawn on the scratch surface and laid on the board scaled about a
@@ -42,8 +41,8 @@ void drawEnteringDigit(ScreenContext& context, int x, int y, const char* text,
     platform::drawText(scratch, 0, 0, context.images.digitFont, text, kTinted, color);
     const int32_t scale = 65536 + 160 * anim;
     platform::blitScaled(context.screen(), cellLeft(x) + kEntryZoomCentre,
-                         cellTop(y) + kEntryZoomCentre, scratch,
-                         {0, 0, kScratchSize, kScratchSize}, scale, platform::kDrawColorKey);
+                         cellTop(y) + kEntryZoomCentre, scratch, {0, 0, kScratchSize, kScratchSize},
+                         scale, platform::kDrawColorKey);
     anim = static_cast<int16_t>(anim <= 0 ? 0 : anim - 60);
 }
 
@@ -58,9 +57,8 @@ void drawDigit(ScreenContext& context, int x, int y, const char* text) {
     } else if (game.view.entryAnim[cell] != 0) {
         drawEnteringDigit(context, x, y, text, color, game.view.entryAnim[cell]);
     } else {
-        platform::drawText(context.screen(), cellLeft(x) + kDigitOffset,
-                           cellTop(y) + kDigitOffset, context.images.digitFont, text, kTinted,
-                           color);
+        platform::drawText(context.screen(), cellLeft(x) + kDigitOffset, cellTop(y) + kDigitOffset,
+                           context.images.digitFont, text, kTinted, color);
     }
 }
 
@@ -93,10 +91,8 @@ void drawCells(ScreenContext& context) {
             const int cell = x * 9 + y;
             const char text[2] = {
                 game.solutionShown == 1 ? static_cast<char>('0' + solution[cell]) : board[cell], 0};
-            if (text[0] == ' ')
-                drawMarks(context, x, y);
-            else
-                drawDigit(context, x, y, text);
+            if (text[0] == ' ') drawMarks(context, x, y);
+            else drawDigit(context, x, y, text);
         }
     }
 }

@@ -14,10 +14,10 @@ const char* const kHelpText =
     "for more help infomation, please visit:\r\n"
     "man morvane, or morvane --help\r\n";
 
-const char* const kAboutText =
-    "Morvane " MORVANE_VERSION "\r\n"
-    "Sudoku for one player.\r\n\r\n"
-    "Documentation: morvane --help\r\n";
+const char* const kAboutText = "Morvane " MORVANE_VERSION
+                               "\r\n"
+                               "Sudoku for one player.\r\n\r\n"
+                               "Documentation: morvane --help\r\n";
 
 const char* gradeName(const engine::SudokuEngine& engine) {
     return play::levelNames[engine::gradeOfScore(engine.difficultyScore())];

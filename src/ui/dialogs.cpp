@@ -56,18 +56,15 @@ BoxButtons buttonsOf(int dialog) {
 BoxButton keyAnswer(int dialog, int code) {
     const bool yesNo = buttonsOf(dialog) == BoxButtons::YesNo;
     switch (code) {
-    case platform::kKeySelect:
-        return BoxButton::Yes;
-    case platform::kKeyBack:
-        return yesNo ? BoxButton::No : BoxButton::Yes;
+    case platform::kKeySelect: return BoxButton::Yes;
+    case platform::kKeyBack: return yesNo ? BoxButton::No : BoxButton::Yes;
     case platform::kKeyApp1:
         return yesNo || dialog == play::kWellDoneBox ? BoxButton::Yes : BoxButton::None;
     case platform::kKeyApp2:
         return dialog == play::kWellDoneBox ? BoxButton::Yes
                : yesNo                      ? BoxButton::No
                                             : BoxButton::None;
-    default:
-        return BoxButton::None;
+    default: return BoxButton::None;
     }
 }
 
@@ -87,16 +84,12 @@ void answer(ScreenContext& context, int dialog, BoxButton answer) {
         play::closeDialog(game);
         break;
     case play::kConfirmQuit:
-        if (yes)
-            context.requests.quit = true;  // the program ends on the next frame, saving
-        else
-            play::closeDialog(game);
+        if (yes) context.requests.quit = true;  // the program ends on the next frame, saving
+        else play::closeDialog(game);
         break;
     case play::kOverwriteWarning:
-        if (yes)
-            overwriteSlot(context);
-        else
-            context.game.shared.DialogId = play::kSaveList;
+        if (yes) overwriteSlot(context);
+        else context.game.shared.DialogId = play::kSaveList;
         break;
     default:  // the OK boxes
         play::closeDialog(game);
@@ -110,8 +103,7 @@ void drawDialog(ScreenContext& context) {
     const int dialog = context.game.shared.DialogId;
     char text[play::kDialogTextSize];
     switch (dialog) {
-    case play::kNoDialog:
-        return;
+    case play::kNoDialog: return;
     case play::kWellDoneBox:
         play::buildWellDoneText(context.game, text);
         drawMessageBox(context, text, "Congratulation", BoxButtons::Ok);
@@ -121,15 +113,9 @@ void drawDialog(ScreenContext& context) {
         drawMessageBox(context, text, nullptr, BoxButtons::Ok);
         return;
     case play::kSaveList:
-    case play::kLoadList:
-        drawSlotList(context);
-        return;
-    case play::kStatisticsDialog:
-        drawStatisticsDialog(context);
-        return;
-    case play::kNewBestTimeDialog:
-        drawBestTimeDialog(context);
-        return;
+    case play::kLoadList: drawSlotList(context); return;
+    case play::kStatisticsDialog: drawStatisticsDialog(context); return;
+    case play::kNewBestTimeDialog: drawBestTimeDialog(context); return;
     default:
         if (const FixedBox* box = fixedBoxOf(dialog))
             drawMessageBox(context, box->text, box->title, box->buttons);
@@ -139,26 +125,18 @@ void drawDialog(ScreenContext& context) {
 
 void handleDialogKey(ScreenContext& context, int code) {
     const int dialog = context.game.shared.DialogId;
-    if (dialog == play::kSaveList || dialog == play::kLoadList)
-        handleSlotListKey(context, code);
-    else if (dialog == play::kStatisticsDialog)
-        handleStatisticsKey(context, code);
-    else if (dialog == play::kNewBestTimeDialog)
-        handleNameEntryKey(context, code);
-    else if (isAnsweredBox(dialog))
-        answer(context, dialog, keyAnswer(dialog, code));
+    if (dialog == play::kSaveList || dialog == play::kLoadList) handleSlotListKey(context, code);
+    else if (dialog == play::kStatisticsDialog) handleStatisticsKey(context, code);
+    else if (dialog == play::kNewBestTimeDialog) handleNameEntryKey(context, code);
+    else if (isAnsweredBox(dialog)) answer(context, dialog, keyAnswer(dialog, code));
 }
 
 void handleDialogTap(ScreenContext& context, int x, int y) {
     const int dialog = context.game.shared.DialogId;
-    if (dialog == play::kSaveList || dialog == play::kLoadList)
-        handleSlotListTap(context, x, y);
-    else if (dialog == play::kStatisticsDialog)
-        handleStatisticsTap(context, x, y);
-    else if (dialog == play::kNewBestTimeDialog)
-        handleNameEntryTap(context, x, y);
-    else if (isAnsweredBox(dialog))
-        answer(context, dialog, buttonAt(buttonsOf(dialog), x, y));
+    if (dialog == play::kSaveList || dialog == play::kLoadList) handleSlotListTap(context, x, y);
+    else if (dialog == play::kStatisticsDialog) handleStatisticsTap(context, x, y);
+    else if (dialog == play::kNewBestTimeDialog) handleNameEntryTap(context, x, y);
+    else if (isAnsweredBox(dialog)) answer(context, dialog, buttonAt(buttonsOf(dialog), x, y));
 }
 
 // Only the slot lists take the wheel; elsewhere the turn is dropped with the frame's input.

@@ -18,7 +18,8 @@ void applyDigitChoice(ScreenContext& context) {
     if (game.engine.board[cell] == ' ') {
         // The frame drew the bar before this input step, so the choice is 0..8; anything else
         // would index past the marks.
-        if (choice >= 0 && choice <= 8) play::enterDigit(game, audio, game.cursorX, game.cursorY, choice);
+        if (choice >= 0 && choice <= 8)
+            play::enterDigit(game, audio, game.cursorX, game.cursorY, choice);
     } else {
         play::eraseDigit(game, audio, game.cursorX, game.cursorY);
     }
@@ -42,14 +43,12 @@ void handleGameKey(ScreenContext& context, int code) {
     case platform::kKeyLeft:
         if (view.digitBarActive == 1)
             view.digitChoice = view.digitChoice <= 0 ? 8 : view.digitChoice - 1;
-        else
-            play::moveCursor(game, play::Left);
+        else play::moveCursor(game, play::Left);
         break;
     case platform::kKeyRight:
         if (view.digitBarActive == 1)
             view.digitChoice = view.digitChoice >= 8 ? 0 : view.digitChoice + 1;
-        else
-            play::moveCursor(game, play::Right);
+        else play::moveCursor(game, play::Right);
         break;
     case platform::kKeySelect:
         if (view.digitBarActive == 0) {
@@ -61,9 +60,7 @@ void handleGameKey(ScreenContext& context, int code) {
             view.digitBarActive = 0;
         }
         break;
-    case platform::kKeyBack:
-        view.digitBarActive = 0;
-        break;
+    case platform::kKeyBack: view.digitBarActive = 0; break;
     case platform::kKeyApp1:
         view.menuOpen = 1;
         view.menuItem = 1;
@@ -72,8 +69,7 @@ void handleGameKey(ScreenContext& context, int code) {
         game.pencilMode = game.pencilMode == 1 ? 0 : 1;
         play::playEffect(game, context.modules.audio, play::kSoundPencil);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

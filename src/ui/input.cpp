@@ -21,10 +21,8 @@ void turnWheel(ScreenContext& context, int steps) {
     if (isDialogOpen(game)) {
         handleDialogWheel(context, steps);
     } else if (game.view.menuOpen == 0) {
-        if (game.view.digitBarActive == 1)
-            game.view.digitBarActive = 0;
-        else
-            play::moveCursor(game, steps < 0 ? play::Right : play::Left);
+        if (game.view.digitBarActive == 1) game.view.digitBarActive = 0;
+        else play::moveCursor(game, steps < 0 ? play::Right : play::Left);
     }
 }
 
@@ -34,10 +32,8 @@ bool typeCharacter(ScreenContext& context, int character) {
     play::GameState& game = context.game;
     platform::Audio& audio = context.modules.audio;
     if (character == '0' || (character >= '1' && character <= '9')) {
-        if (character == '0')
-            play::eraseDigit(game, audio, game.cursorX, game.cursorY);
-        else
-            play::enterDigit(game, audio, game.cursorX, game.cursorY, character - '1');
+        if (character == '0') play::eraseDigit(game, audio, game.cursorX, game.cursorY);
+        else play::enterDigit(game, audio, game.cursorX, game.cursorY, character - '1');
         if (game.manualMarks != 1) play::refreshMarks(game);
     } else if (character == '*') {
         play::undoMove(game, audio);
@@ -73,12 +69,9 @@ void handleInput(ScreenContext& context) {
     if (platform::KeyEvent event; platform::takeKeyEvent(input, event)) {
         platform::clearInput(input);
         if (event.kind != platform::kKeyPress) return;  // holding a key never repeats it
-        if (isDialogOpen(game))
-            handleDialogKey(context, event.code);
-        else if (game.view.menuOpen == 1)
-            handleMenuKey(context, event.code);
-        else
-            handleGameKey(context, event.code);
+        if (isDialogOpen(game)) handleDialogKey(context, event.code);
+        else if (game.view.menuOpen == 1) handleMenuKey(context, event.code);
+        else handleGameKey(context, event.code);
         return;
     }
 
@@ -91,10 +84,8 @@ void handleInput(ScreenContext& context) {
             return;
         }
         tapMenuButton(context, x, y);
-        if (game.view.menuOpen == 1)
-            handleMenuTap(context, x, y);
-        else
-            handleGameTap(context, x, y);
+        if (game.view.menuOpen == 1) handleMenuTap(context, x, y);
+        else handleGameTap(context, x, y);
     }
 }
 

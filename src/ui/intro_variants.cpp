@@ -37,14 +37,12 @@ void drawIntroDigit(ScreenContext& context, int x, int y, const char* text, plat
     case kIntroSlide:
         if (x % 2 == 0)
             platform::drawText(screen, X + l - 241, Y + l - 241, font, text, kTinted, color);
-        else
-            platform::drawText(screen, X - l + 271, Y - l + 271, font, text, kTinted, color);
+        else platform::drawText(screen, X - l + 271, Y - l + 271, font, text, kTinted, color);
         break;
     case kIntroFall:
         if (playerDigit)
             platform::drawText(screen, X + 15, Y + l - 241, font, text, kTinted, color);
-        else
-            platform::drawText(screen, X + 15, Y - l + 271, font, text, kTinted, color);
+        else platform::drawText(screen, X + 15, Y - l + 271, font, text, kTinted, color);
         break;
     case kIntroFlicker:
         platform::drawText(screen, X + 15, Y + 15, font, text, kTinted, flickerGrey(context));
@@ -65,10 +63,8 @@ void drawIntroMark(ScreenContext& context, int x, int y, int d, const char* text
     const int mx = 25 * x + 8 * (d % 3) + 12, my = 25 * y + 8 * (d / 3) + 12;
     switch (introVariant(context.game.puzzleSeed)) {
     case kIntroSlide:
-        if (d % 2 == 0)
-            platform::drawText(screen, mx + l - 256, my, font, text, kTinted, color);
-        else
-            platform::drawText(screen, mx - l + 256, my, font, text, kTinted, color);
+        if (d % 2 == 0) platform::drawText(screen, mx + l - 256, my, font, text, kTinted, color);
+        else platform::drawText(screen, mx - l + 256, my, font, text, kTinted, color);
         break;
     case kIntroFall:
         platform::drawText(screen, mx, my + l - 256, font, text, kTinted, color);

@@ -53,16 +53,11 @@ void runEditEntry(ScreenContext& context, int entry) {
         break;
     case kSolveEntry:
         // Revealing the solution turns scores off, so a scored game asks first, once.
-        if (game.ownPuzzle == 1 || game.scoresOff == 1)
-            play::toggleSolution(game);
-        else
-            shared.DialogId = play::kConfirmSolve;
+        if (game.ownPuzzle == 1 || game.scoresOff == 1) play::toggleSolution(game);
+        else shared.DialogId = play::kConfirmSolve;
         break;
-    case kStatisticsEntry:
-        shared.DialogId = play::kStatisticsDialog;
-        break;
-    default:
-        return;
+    case kStatisticsEntry: shared.DialogId = play::kStatisticsDialog; break;
+    default: return;
     }
     closeMenu(game);
 }

@@ -24,8 +24,14 @@ enum MenuRow {
 constexpr int kMenuRowCount = 10;
 
 // The entries of the edit and options submenus, numbered as submenuItem counts them.
-enum EditEntry { kUndoEntry = 1, kRedoEntry, kMarkEntry, kHintsEntry, kSolveEntry,
-                 kStatisticsEntry };
+enum EditEntry {
+    kUndoEntry = 1,
+    kRedoEntry,
+    kMarkEntry,
+    kHintsEntry,
+    kSolveEntry,
+    kStatisticsEntry
+};
 enum OptionsEntry { kAutoMarksEntry = 1, kSoundEffectsEntry };
 constexpr int kCreateOwnEntry = play::kLevelCount + 1;
 

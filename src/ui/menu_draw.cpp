@@ -64,8 +64,8 @@ void drawLevelSubmenu(ScreenContext& context) {
 
 void drawEditSubmenu(ScreenContext& context) {
     const play::GameState& game = context.game;
-    static constexpr const char* kTexts[] = {"Undo", "Redo", "Mark", "Hints", "Solve",
-                                             "Statistics"};
+    static constexpr const char* kTexts[] = {"Undo",  "Redo",  "Mark",
+                                             "Hints", "Solve", "Statistics"};
     drawSubmenuPanel(context, kEditSubmenu, highlightTop(kEditEntries, game.view.submenuItem));
     for (int entry = kUndoEntry; entry <= kStatisticsEntry; ++entry) {
         const bool faded = entry == kHintsEntry && game.ownPuzzle == 1;

@@ -24,10 +24,8 @@ void openRow(ScreenContext& context, int row) {
     play::ViewState& view = context.game.view;
     view.openSubmenu = row;
     view.menuItem = row;
-    if (opensSubmenu(row))
-        view.submenuItem = 1;
-    else
-        runMenuRow(context, row);
+    if (opensSubmenu(row)) view.submenuItem = 1;
+    else runMenuRow(context, row);
 }
 
 // The main menu's column, x 10 to 79, from y 155 down. The row ranges are not all 14 pixels
@@ -38,9 +36,9 @@ void tapMainColumn(ScreenContext& context, int x, int y) {
         int top, bottom, row;
     };
     static constexpr RowRange kRows[] = {
-        {155, 169, kNewGameRow}, {170, 183, kSaveRow},   {184, 196, kLoadRow},
+        {155, 169, kNewGameRow}, {170, 183, kSaveRow},    {184, 196, kLoadRow},
         {197, 209, kEditRow},    {210, 223, kOptionsRow}, {224, 237, kThemesRow},
-        {238, 250, kHelpRow},    {251, 264, kAboutRow},  {265, 278, kSpacerRow},
+        {238, 250, kHelpRow},    {251, 264, kAboutRow},   {265, 278, kSpacerRow},
     };
     for (const RowRange& range : kRows) {
         if (!within(y, range.top, range.bottom)) continue;
@@ -75,10 +73,8 @@ bool tapSubmenu(ScreenContext& context, int submenu, int x, int y) {
         return true;  // 211 and 212, on the line above "Create!Own", do nothing
     case kEditRow:
         if (!within(x, 81, 159) || !within(y, 151, 247)) return false;
-        if (y <= 240)
-            runSubmenuEntry(context, submenu, (y - 151) / 15 + 1);
-        else
-            closeMenu(context.game);  // below "Statistics"
+        if (y <= 240) runSubmenuEntry(context, submenu, (y - 151) / 15 + 1);
+        else closeMenu(context.game);  // below "Statistics"
         return true;
     case kOptionsRow:
         if (!within(x, 81, 169) || !within(y, 201, 237)) return false;
@@ -90,8 +86,7 @@ bool tapSubmenu(ScreenContext& context, int submenu, int x, int y) {
         runSubmenuEntry(context, submenu, entry > kThemeCount ? kThemeCount : entry);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -113,14 +108,12 @@ void handleMenuKey(ScreenContext& context, int code) {
     case platform::kKeyUp:
         if (view.submenuItem == 0)
             view.menuItem = view.menuItem <= 1 ? kMenuRowCount : view.menuItem - 1;
-        else
-            view.submenuItem = view.submenuItem <= 1 ? 1 : view.submenuItem - 1;
+        else view.submenuItem = view.submenuItem <= 1 ? 1 : view.submenuItem - 1;
         break;
     case platform::kKeyDown:
         if (view.submenuItem == 0)
             view.menuItem = view.menuItem >= kMenuRowCount ? 1 : view.menuItem + 1;
-        else
-            view.submenuItem = view.submenuItem >= length ? length : view.submenuItem + 1;
+        else view.submenuItem = view.submenuItem >= length ? length : view.submenuItem + 1;
         break;
     case platform::kKeyLeft:
         view.openSubmenu = 0;
@@ -129,19 +122,13 @@ void handleMenuKey(ScreenContext& context, int code) {
     case platform::kKeyRight:
     case platform::kKeySelect:
         view.openSubmenu = view.menuItem;
-        if (!opensSubmenu(view.menuItem))
-            runMenuRow(context, view.menuItem);
-        else if (view.submenuItem == 0)
-            view.submenuItem = 1;
-        else
-            runSubmenuEntry(context, view.menuItem, view.submenuItem);
+        if (!opensSubmenu(view.menuItem)) runMenuRow(context, view.menuItem);
+        else if (view.submenuItem == 0) view.submenuItem = 1;
+        else runSubmenuEntry(context, view.menuItem, view.submenuItem);
         break;
     case platform::kKeyBack:
-    case platform::kKeyApp1:
-        play::closeDialog(game);
-        break;
-    default:
-        break;
+    case platform::kKeyApp1: play::closeDialog(game); break;
+    default: break;
     }
 }
 

@@ -31,9 +31,8 @@ void drawMessageBox(ScreenContext& context, const char* text, const char* title,
     drawPanel(context, kBoxOutline, kBoxBackWidth, kBoxBackHeight);
     if (shared.DialogId == play::kSaveList || shared.DialogId == play::kLoadList) {
         const int32_t barTop = kListBarTop + kBoxLineHeight * context.game.view.slotIndex;
-        platform::blit(screen, kBoxBackLeft, barTop,
-                       images.menuMaskImage, {0, 0, kListBarWidth, kBoxLineHeight},
-                       platform::kDrawColorKey);
+        platform::blit(screen, kBoxBackLeft, barTop, images.menuMaskImage,
+                       {0, 0, kListBarWidth, kBoxLineHeight}, platform::kDrawColorKey);
     }
     drawTitle(context, title != nullptr ? title : kProductTitle);
     platform::drawTextAlpha(screen, kBoxTextLeft, kBoxTextTop, images.dialogFont, text,

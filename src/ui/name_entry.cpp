@@ -36,15 +36,15 @@ void drawBestTimeDialog(ScreenContext& context) {
                             "Congratulation! A new BestTime created!", platform::kDrawOpaque);
     platform::drawTextAlpha(screen, kBoxTextLeft, kBestTimeSecondLineTop, images.dialogFont,
                             "Please enter your name.", platform::kDrawOpaque);
-    platform::drawTextAlpha(screen, kNameLabelLeft, kNameLabelTop, images.captionFont, "Name:",
-                            platform::kDrawOpaque);
+    platform::drawTextAlpha(screen, kNameLabelLeft, kNameLabelTop, images.captionFont,
+                            "Name:", platform::kDrawOpaque);
 
     const Rect& field = kNameFieldOutline;
     platform::drawRect(screen, field, 0x000000);
     platform::fillRect(screen, {field.left + 1, field.top + 1, field.right - 1, field.bottom - 1},
                        0xFFFFFF);
-    platform::drawTextAlpha(screen, kNameTextLeft, kNameTextTop, images.dialogFont,
-                            shared.nameText, platform::kDrawOpaque);
+    platform::drawTextAlpha(screen, kNameTextLeft, kNameTextTop, images.dialogFont, shared.nameText,
+                            platform::kDrawOpaque);
 
     platform::blit(screen, kKeyboardLeft, kKeyboardTop, images.keyboardImage,
                    {0, 0, kKeyboardWidth, kKeyboardHeight}, platform::kDrawColorKey);

@@ -14,8 +14,8 @@
 namespace ui {
 
 struct ScreenRequests {
-    bool quit = false;         // the player confirmed "Are you sure to quit game?"
-    int16_t applyTheme = -1;   // a theme 0..8 to make current, -1 for none
+    bool quit = false;        // the player confirmed "Are you sure to quit game?"
+    int16_t applyTheme = -1;  // a theme 0..8 to make current, -1 for none
 };
 
 struct ScreenContext {

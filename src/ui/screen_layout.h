@@ -16,9 +16,9 @@ using platform::Rect;
 constexpr int32_t kCellOrigin = 11;
 constexpr int32_t kCellPitch = 25;
 constexpr int32_t kCellSize = 24;
-constexpr int32_t kDigitOffset = 4;       // a digit's top left corner inside its cell
-constexpr int32_t kMarkOffset = 1;        // mark 1's top left corner inside its cell
-constexpr int32_t kMarkPitch = 8;         // marks stand in a 3 x 3 grid of 8-pixel steps
+constexpr int32_t kDigitOffset = 4;         // a digit's top left corner inside its cell
+constexpr int32_t kMarkOffset = 1;          // mark 1's top left corner inside its cell
+constexpr int32_t kMarkPitch = 8;           // marks stand in a 3 x 3 grid of 8-pixel steps
 constexpr int32_t kWrongMarkerOffset = -1;  // the 24 x 24 wrong-cell marker, one up and left
 constexpr int32_t kWrongMarkerSize = 24;
 constexpr int32_t kEntryZoomCentre = 29;  // the enlarged digit's centre inside its cell
@@ -59,7 +59,7 @@ constexpr int32_t kMainMenuRows = 10;
 // The submenus beside it: outline, background picture region and where it stands.
 struct SubmenuFrame {
     Rect outline;
-    int32_t backWidth, backHeight;  // menuBackImage region (0, 0, backWidth, backHeight)
+    int32_t backWidth, backHeight;            // menuBackImage region (0, 0, backWidth, backHeight)
     int32_t highlightWidth, highlightHeight;  // menuMaskImage region of the highlight strip
 };
 constexpr int32_t kSubmenuLeft = 80;
@@ -100,7 +100,7 @@ constexpr int32_t kListBarTop = 72;  // line i of the slot lists at kListBarTop 
 constexpr int32_t kListBarWidth = 200;
 constexpr int32_t kButtonWidth = 32, kButtonHeight = 14;
 constexpr int32_t kBoxButtonTop = 202;
-constexpr int32_t kOkButtonLeft = 70;   // also Yes
+constexpr int32_t kOkButtonLeft = 70;  // also Yes
 constexpr int32_t kNoButtonLeft = 120;
 constexpr int32_t kButtonLabelInset = 3;  // a label's top left corner is 3 right, 2 down
 constexpr int32_t kButtonLabelDrop = 2;
@@ -121,10 +121,11 @@ struct KeyPosition {
     int32_t kx, ky;  // relative to the keyboard picture's top left corner
 };
 inline constexpr KeyPosition keyboardKeys[kKeyCount] = {
-    {1, 2}, {20, 2}, {40, 2}, {60, 2}, {80, 2}, {100, 2}, {120, 2}, {140, 2}, {160, 2}, {180, 2},
-    {1, 22}, {20, 22}, {40, 22}, {60, 22}, {80, 22}, {100, 22}, {120, 22}, {140, 22}, {160, 22},
-    {180, 22}, {11, 42}, {31, 42}, {51, 42}, {70, 42}, {90, 42}, {110, 42}, {130, 42}, {150, 42},
-    {170, 42}, {11, 62}, {31, 62}, {51, 62}, {70, 62}, {90, 62}, {110, 62}, {130, 62}, {150, 62},
+    {1, 2},    {20, 2},   {40, 2},   {60, 2},   {80, 2},   {100, 2}, {120, 2}, {140, 2},
+    {160, 2},  {180, 2},  {1, 22},   {20, 22},  {40, 22},  {60, 22}, {80, 22}, {100, 22},
+    {120, 22}, {140, 22}, {160, 22}, {180, 22}, {11, 42},  {31, 42}, {51, 42}, {70, 42},
+    {90, 42},  {110, 42}, {130, 42}, {150, 42}, {170, 42}, {11, 62}, {31, 62}, {51, 62},
+    {70, 62},  {90, 62},  {110, 62}, {130, 62}, {150, 62},
 };
 // The outline drawn round the selected key: 18 pixels square from the key's top left corner.
 constexpr Rect keyOutline(int32_t key) {

@@ -19,8 +19,8 @@ constexpr int kLinesLeft = 28, kLinesRight = 155;
 constexpr int kLinesTop = kListBarTop, kLinesBottom = kListBarTop + 10 * kBoxLineHeight - 1;
 
 void moveHighlight(play::ViewState& view, int lines) {
-    view.slotIndex = ((view.slotIndex + lines) % play::kSlotCount + play::kSlotCount) %
-                     play::kSlotCount;
+    view.slotIndex =
+        ((view.slotIndex + lines) % play::kSlotCount + play::kSlotCount) % play::kSlotCount;
 }
 
 // A save that fails changes nothing on screen; the reason goes to standard error.
@@ -34,10 +34,8 @@ void chooseSlot(ScreenContext& context) {
     const int slot = game.view.slotIndex + 1;
     if (slot < 1 || slot > play::kSlotCount) return;  // slot 0 would be the game at exit
     if (shared.DialogId == play::kSaveList) {
-        if (play::slotExists(slot) == 1)
-            shared.DialogId = play::kOverwriteWarning;
-        else
-            saveIntoSlot(game, slot);
+        if (play::slotExists(slot) == 1) shared.DialogId = play::kOverwriteWarning;
+        else saveIntoSlot(game, slot);
     } else if (play::loadGame(game, slot) == 1) {
         context.requests.applyTheme = shared.themeIndex;
         play::closeDialog(game);
@@ -55,22 +53,13 @@ void drawSlotList(ScreenContext& context) {
 
 void handleSlotListKey(ScreenContext& context, int code) {
     switch (code) {
-    case platform::kKeyUp:
-        moveHighlight(context.game.view, -1);
-        break;
-    case platform::kKeyDown:
-        moveHighlight(context.game.view, 1);
-        break;
+    case platform::kKeyUp: moveHighlight(context.game.view, -1); break;
+    case platform::kKeyDown: moveHighlight(context.game.view, 1); break;
     case platform::kKeySelect:
-    case platform::kKeyApp1:
-        chooseSlot(context);
-        break;
+    case platform::kKeyApp1: chooseSlot(context); break;
     case platform::kKeyBack:
-    case platform::kKeyApp2:
-        play::closeDialog(context.game);
-        break;
-    default:
-        break;
+    case platform::kKeyApp2: play::closeDialog(context.game); break;
+    default: break;
     }
 }
 
@@ -78,10 +67,8 @@ void handleSlotListTap(ScreenContext& context, int x, int y) {
     play::ViewState& view = context.game.view;
     if (x >= kLinesLeft && x <= kLinesRight && y >= kLinesTop && y <= kLinesBottom) {
         const int line = (y - kLinesTop) / kBoxLineHeight;
-        if (line != view.slotIndex)
-            view.slotIndex = line;
-        else
-            chooseSlot(context);
+        if (line != view.slotIndex) view.slotIndex = line;
+        else chooseSlot(context);
     } else if (buttonAt(BoxButtons::Ok, x, y) == BoxButton::Yes) {
         play::closeDialog(context.game);
     }

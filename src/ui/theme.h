@@ -11,7 +11,7 @@ namespace ui {
 // Texts are zero-padded. The file names are entry names: backgroundFile in the images
 // archive, digitFontFile in the fonts archive. Colours are 0x00BBGGRR.
 struct Theme {
-    char name[32];           // shown in the Themes submenu
+    char name[32];  // shown in the Themes submenu
     char backgroundFile[32];
     char digitFontFile[32];
     platform::Color markColor;           // pencil marks not highlighted

@@ -100,9 +100,9 @@ TEST_F(ResourcesTest, WithoutTheFontsArchiveTheGameRunsWithNoTextAndNoDigits) {
     EXPECT_EQ(game.state.AppPhase, app::Phase::Running);
 
     const ui::GameImages& images = game.images;
-    for (int32_t width : {images.digitFont.width, images.markFont.width, images.introFont.width,
-                          images.captionFont.width, images.clockFont.width,
-                          images.dialogFont.width})
+    for (int32_t width :
+         {images.digitFont.width, images.markFont.width, images.introFont.width,
+          images.captionFont.width, images.clockFont.width, images.dialogFont.width})
         EXPECT_EQ(width, 0);
     EXPECT_TRUE(images.digitFont.font.glyphs.empty());
     EXPECT_TRUE(images.dialogFont.font.glyphs.empty());
@@ -127,8 +127,8 @@ TEST_F(ResourcesTest, TheSoundsGoIntoTheirSlotsAndAMissingFileLeavesItsSlotEmpty
     for (int slot = 0; slot < platform::kSoundSlots; ++slot) {
         SCOPED_TRACE(slot);
         EXPECT_EQ(sound.loadedSize[slot], slot == 6 ? 0u : soundBytes(slot).size());
-        EXPECT_EQ(game.modules.audio.samples[slot], slot == 6 ? std::vector<uint8_t>{}
-                                                              : soundBytes(slot));
+        EXPECT_EQ(game.modules.audio.samples[slot],
+                  slot == 6 ? std::vector<uint8_t>{} : soundBytes(slot));
     }
     EXPECT_STREQ(app::soundFiles[13], "sounds/start.wav");
     EXPECT_STREQ(app::soundFiles[9], "sounds/10.wav");
@@ -164,21 +164,35 @@ TEST_F(ResourcesTest, TheBuiltGameFolderFillsEveryObjectAndEverySlot) {
 
     const ui::GameImages& i = game.images;
     const std::pair<const char*, int32_t> widths[] = {
-        {"backgroundImage", i.backgroundImage.width}, {"digitFont", i.digitFont.width},
-        {"markFont", i.markFont.width}, {"introFont", i.introFont.width},
-        {"captionFont", i.captionFont.width}, {"clockFont", i.clockFont.width},
-        {"dialogFont", i.dialogFont.width}, {"dialogBackImage", i.dialogBackImage.width},
-        {"buttonUpImage", i.buttonUpImage.width}, {"tickImage", i.tickImage.width},
-        {"wrongImage", i.wrongImage.width}, {"undoUpImage", i.undoUpImage.width},
-        {"undoDownImage", i.undoDownImage.width}, {"redoUpImage", i.redoUpImage.width},
-        {"redoDownImage", i.redoDownImage.width}, {"menuUpImage", i.menuUpImage.width},
-        {"menuDownImage", i.menuDownImage.width}, {"mainMenuImage", i.mainMenuImage.width},
+        {"backgroundImage", i.backgroundImage.width},
+        {"digitFont", i.digitFont.width},
+        {"markFont", i.markFont.width},
+        {"introFont", i.introFont.width},
+        {"captionFont", i.captionFont.width},
+        {"clockFont", i.clockFont.width},
+        {"dialogFont", i.dialogFont.width},
+        {"dialogBackImage", i.dialogBackImage.width},
+        {"buttonUpImage", i.buttonUpImage.width},
+        {"tickImage", i.tickImage.width},
+        {"wrongImage", i.wrongImage.width},
+        {"undoUpImage", i.undoUpImage.width},
+        {"undoDownImage", i.undoDownImage.width},
+        {"redoUpImage", i.redoUpImage.width},
+        {"redoDownImage", i.redoDownImage.width},
+        {"menuUpImage", i.menuUpImage.width},
+        {"menuDownImage", i.menuDownImage.width},
+        {"mainMenuImage", i.mainMenuImage.width},
         {"mainMenuMaskImage", i.mainMenuMaskImage.width},
-        {"menuMaskImage", i.menuMaskImage.width}, {"menuBackImage", i.menuBackImage.width},
-        {"menuLineImage", i.menuLineImage.width}, {"numUpImage", i.numUpImage.width},
-        {"numNoneImage", i.numNoneImage.width}, {"pencilUpImage", i.pencilUpImage.width},
-        {"pencilNoneImage", i.pencilNoneImage.width}, {"scratchSurface", i.scratchSurface.width},
-        {"keyboardImage", i.keyboardImage.width}, {"leftArrowImage", i.leftArrowImage.width},
+        {"menuMaskImage", i.menuMaskImage.width},
+        {"menuBackImage", i.menuBackImage.width},
+        {"menuLineImage", i.menuLineImage.width},
+        {"numUpImage", i.numUpImage.width},
+        {"numNoneImage", i.numNoneImage.width},
+        {"pencilUpImage", i.pencilUpImage.width},
+        {"pencilNoneImage", i.pencilNoneImage.width},
+        {"scratchSurface", i.scratchSurface.width},
+        {"keyboardImage", i.keyboardImage.width},
+        {"leftArrowImage", i.leftArrowImage.width},
         {"rightArrowImage", i.rightArrowImage.width}};
     for (const auto& [name, width] : widths) EXPECT_GT(width, 0) << name;
     EXPECT_EQ(i.logoImage.width, 0) << "released after its frame";

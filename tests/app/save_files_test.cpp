@@ -133,7 +133,8 @@ TEST_F(SaveFilesTest, FailedExitSavesSayWhyAndMarkTheRun) {
     const std::string reason = std::strerror(ENOENT);
     EXPECT_NE(said.find("morvane: cannot save " + data + "/gameconfig.sav: " + data +
                         "/gameconfig.sav.tmp: " + reason + "\n"),
-              std::string::npos) << said;
+              std::string::npos)
+        << said;
     EXPECT_NE(said.find("morvane: cannot save " + data + "/gamestate.sav: "), std::string::npos)
         << said;
 }
@@ -153,7 +154,8 @@ TEST_F(SaveFilesTest, OneFailedSaveIsEnoughAndASolvedGameIsNone) {
         EXPECT_TRUE(saved("gameconfig.sav"));
         EXPECT_EQ(said.find("gameconfig.sav"), std::string::npos) << said;
         EXPECT_NE(said.find("gamestate.sav.tmp: " + std::string(std::strerror(EISDIR))),
-                  std::string::npos) << said;
+                  std::string::npos)
+            << said;
     }
     ProgramRun solved;
     solved.start();

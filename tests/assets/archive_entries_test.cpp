@@ -28,21 +28,27 @@ constexpr int kScreenW = platform::kBackBufferWidth;
 constexpr int kScreenH = platform::kBackBufferHeight;
 
 // Pictures that several screens crop from the top left must hold the largest of their regions.
-constexpr SubmenuFrame kSubmenus[] = {kLevelSubmenu, kEditSubmenu, kOptionsSubmenu,
-                                      kThemesSubmenu};
+constexpr SubmenuFrame kSubmenus[] = {kLevelSubmenu, kEditSubmenu, kOptionsSubmenu, kThemesSubmenu};
 constexpr int32_t largest(int32_t least, int32_t SubmenuFrame::*field) {
     for (const SubmenuFrame& frame : kSubmenus) least = std::max(least, frame.*field);
     return least;
 }
 
 const Entry kEntries[] = {
-    {kFonts, "1font.bmp", false, 10, 1},      {kFonts, "2font.bmp", false, 10, 1},
-    {kFonts, "3font.bmp", false, 10, 1},      {kFonts, "4font.bmp", false, 10, 1},
-    {kFonts, "5font.bmp", false, 10, 1},      {kFonts, "6font.bmp", false, 10, 1},
-    {kFonts, "7font.bmp", false, 10, 1},      {kFonts, "8font.bmp", false, 10, 1},
-    {kFonts, "9font.bmp", false, 10, 1},      {kFonts, "pixel_font.bmp", false, 10, 1},
-    {kFonts, "sys_font1.png", true, 1, 3},    {kFonts, "sys_font2.png", true, 1, 3},
-    {kFonts, "time_font.png", true, 1, 3},    {kFonts, "dialog_font.png", true, 1, 13},
+    {kFonts, "1font.bmp", false, 10, 1},
+    {kFonts, "2font.bmp", false, 10, 1},
+    {kFonts, "3font.bmp", false, 10, 1},
+    {kFonts, "4font.bmp", false, 10, 1},
+    {kFonts, "5font.bmp", false, 10, 1},
+    {kFonts, "6font.bmp", false, 10, 1},
+    {kFonts, "7font.bmp", false, 10, 1},
+    {kFonts, "8font.bmp", false, 10, 1},
+    {kFonts, "9font.bmp", false, 10, 1},
+    {kFonts, "pixel_font.bmp", false, 10, 1},
+    {kFonts, "sys_font1.png", true, 1, 3},
+    {kFonts, "sys_font2.png", true, 1, 3},
+    {kFonts, "time_font.png", true, 1, 3},
+    {kFonts, "dialog_font.png", true, 1, 13},
     {kImages, "logo.png", false, kScreenW, kScreenH},
     {kImages, "1back.png", false, kScreenW, kScreenH},
     {kImages, "2back.png", false, kScreenW, kScreenH},
@@ -65,7 +71,7 @@ const Entry kEntries[] = {
     {kImages, "menu_up.png", false, kMenuButtonWidth, kMenuButtonHeight},
     {kImages, "menu_down.png", false, kMenuButtonWidth, kMenuButtonHeight},
     {kImages, "menu_main.png", false, kMainMenuWidth, kMainMenuHeight},
-    {kImages, "mainmenu_mask.png", false, kMainMenuWidth, kMainMenuRowHeight * kMainMenuRows},
+    {kImages, "mainmenu_mask.png", false, kMainMenuWidth, kMainMenuRowHeight* kMainMenuRows},
     // The slot lists' bar and every submenu's highlight strip.
     {kImages, "menu_mask.png", false, largest(kListBarWidth, &SubmenuFrame::highlightWidth),
      largest(kBoxLineHeight, &SubmenuFrame::highlightHeight)},
@@ -118,9 +124,9 @@ TEST(ArchiveEntries, EachArchiveHoldsOnlyItsOwnKind) {
 
 // Backgrounds and the logo are drawn opaque: a key-coloured pixel would show as a magenta dot.
 TEST(ArchiveEntries, OpaquePicturesHoldNoKeyColour) {
-    for (const char* name : {"logo.png", "1back.png", "2back.png", "3back.png", "4back.png",
-                             "5back.png", "6back.png", "7back.png", "8back.png", "9back.png",
-                             "dialog_back.png"}) {
+    for (const char* name :
+         {"logo.png", "1back.png", "2back.png", "3back.png", "4back.png", "5back.png", "6back.png",
+          "7back.png", "8back.png", "9back.png", "dialog_back.png"}) {
         platform::Surface surface;
         ASSERT_TRUE(assets::loadEntry(kImages, name, surface)) << name;
         int keyed = 0;

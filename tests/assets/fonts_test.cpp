@@ -54,8 +54,8 @@ TEST(GridFonts, TenCellsOfGreyGlyphsOnTheKey) {
         for (int digit = 1; digit <= 9; ++digit) {
             const platform::Rect cell = font.font.glyphs[digit];
             auto at = [&](int x, int y) {
-                const bool inside = x >= cell.left && x < cell.right && y >= cell.top &&
-                                    y < cell.bottom;
+                const bool inside =
+                    x >= cell.left && x < cell.right && y >= cell.top && y < cell.bottom;
                 return inside ? font.pixels[y * font.width + x] & 0xFFFFFF : kKey;
             };
             auto isInk = [&](int x, int y) { return at(x, y) != kKey && at(x, y) != 0; };
@@ -165,8 +165,8 @@ const Fit kFits[] = {
     {"time_font.png", 48, 58, "100:00:00", platform::kBackBufferWidth - kClockLeft},
     {"dialog_font.png", 32, 127, "Congratulation! A new BestTime created!",
      kBestTimeOutline.right - 1 - kBoxTextLeft},
-    {"dialog_font.png", 32, 127, "for more help infomation, please visit:",
-     kBoxOutline.right - 1 - kBoxTextLeft},
+    {"dialog_font.png", 32, 127,
+     "for more help infomation, please visit:", kBoxOutline.right - 1 - kBoxTextLeft},
     {"dialog_font.png", 32, 127, "10 gamestate10.sav 12-31 23:59:59",
      kBoxOutline.right - 1 - kBoxTextLeft},
     {"sys_font1.png", 32, 122, "Resuming Last Sudoku . . .",

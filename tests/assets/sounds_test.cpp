@@ -50,8 +50,8 @@ bool parseWav(const std::vector<uint8_t>& b, Wav& wav) {
     return false;
 }
 
-const char* const kSounds[] = {"1.wav",  "2.wav",  "3.wav",  "4.wav",  "5.wav",
-                               "6.wav",  "7.wav",  "8.wav",  "9.wav",  "10.wav",
+const char* const kSounds[] = {"1.wav",  "2.wav",  "3.wav",  "4.wav",    "5.wav",
+                               "6.wav",  "7.wav",  "8.wav",  "9.wav",    "10.wav",
                                "11.wav", "12.wav", "13.wav", "start.wav"};
 
 Wav load(const char* name) {
@@ -72,8 +72,8 @@ TEST(Sounds, PcmSixteenBitMonoShortAndUnclipped) {
         EXPECT_LT(wav.samples.size(), 44100u / 2);
         int peak = 0;
         for (int16_t s : wav.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-        EXPECT_GT(peak, 1000);    // audible
-        EXPECT_LT(peak, 32767);   // never at full scale
+        EXPECT_GT(peak, 1000);   // audible
+        EXPECT_LT(peak, 32767);  // never at full scale
     }
 }
 

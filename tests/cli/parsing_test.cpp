@@ -59,7 +59,8 @@ TEST(ParseArguments, AcceptsEachCommandsOwnOptionsOnly) {
 }
 
 TEST(ParseArguments, FillsTheOptions) {
-    const char* argv[] = {"morvane-sudoku", "generate", "--count", "3", "--level", "extreme", "--seed", "9"};
+    const char* argv[] = {"morvane-sudoku", "generate", "--count", "3",
+                          "--level",        "extreme",  "--seed",  "9"};
     cli::Options options;
     std::string error;
     ASSERT_TRUE(cli::parseArguments(8, argv, options, error));
@@ -81,7 +82,11 @@ std::string with(std::string line, int cell, char c) {
 }
 
 TEST(ReadPuzzleLine, RefusesWrongLengthCharactersAndRepeatedGivens) {
-    struct Case { std::string line; bool ok; const char* reasonPart; };
+    struct Case {
+        std::string line;
+        bool ok;
+        const char* reasonPart;
+    };
     const Case cases[] = {
         {valid, true, ""},
         {valid + "\r", true, ""},
@@ -92,11 +97,11 @@ TEST(ReadPuzzleLine, RefusesWrongLengthCharactersAndRepeatedGivens) {
         {valid + "\r\r", false, "got 82"},
         {with(valid, 40, 'x'), false, "character 40"},
         {with(valid, 40, ' '), false, "character 40"},
-        {with(valid, 1, '7'), false, "row 0"},  // 7 stands at cell 2
-        {with(valid, 11, '7'), false, "column 2"},   // and box 0; the column is named first
+        {with(valid, 1, '7'), false, "row 0"},      // 7 stands at cell 2
+        {with(valid, 11, '7'), false, "column 2"},  // and box 0; the column is named first
         {with(valid, 25, '1'), false, "row 2"},
         {with(valid, 71, '8'), false, "column 8"},
-        {with(valid, 54, '3'), false, "box 6"},      // 3 stands at cell 74
+        {with(valid, 54, '3'), false, "box 6"},  // 3 stands at cell 74
     };
     for (const Case& c : cases) {
         char board[81];

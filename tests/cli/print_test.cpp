@@ -86,12 +86,13 @@ struct PageCase {
 };
 
 TEST_F(PrintTest, PagesFollowCountPerPageAndSolutions) {
-    const PageCase cases[] = {
-        {1, 4, false, 1},  {4, 4, false, 1},  {5, 4, false, 2},  {7, 6, false, 2},
-        {2, 1, false, 2},  {3, 2, false, 2},  {6, 6, true, 2},
-        {13, 1, true, 15},  // 13 puzzle pages, then 12 solutions and 1
-        {25, 6, true, 8},   // 5 and 3
-    };
+    const PageCase cases[] =
+        {
+            {1, 4, false, 1}, {4, 4, false, 1},  {5, 4, false, 2},
+            {7, 6, false, 2}, {2, 1, false, 2},  {3, 2, false, 2},
+            {6, 6, true, 2},  {13, 1, true, 15},  // 13 puzzle pages, then 12 solutions and 1
+            {25, 6, true, 8},                     // 5 and 3
+        };
     for (const PageCase& c : cases) {
         const std::string arguments = "--count " + std::to_string(c.count) + " --per-page " +
                                       std::to_string(c.perPage) +
@@ -184,9 +185,9 @@ TEST_F(PrintTest, GivenLinesAreGradedAndCarryTheirLine) {
 
 TEST_F(PrintTest, ABadLineIsRefusedByNumberAndNothingIsWritten) {
     std::ofstream(path("sheet.pdf")) << "the old sheet";
-    const std::string input = kHardPuzzle + "\n" +           // 1 fine
-                              std::string(81, '.') + "\n" +  // 2 several solutions
-                              kHardPuzzle.substr(0, 80) + "\n" +  // 3 too short
+    const std::string input = kHardPuzzle + "\n" +                 // 1 fine
+                              std::string(81, '.') + "\n" +        // 2 several solutions
+                              kHardPuzzle.substr(0, 80) + "\n" +   // 3 too short
                               "3" + kHardPuzzle.substr(1) + "\n";  // 4 no solution
     ToolRun run = print("--file - -o '" + path("sheet.pdf") + "'", input);
     EXPECT_EQ(run.status, 1);
@@ -260,10 +261,10 @@ TEST_F(PrintTest, ARenderedPageHasItsGridLinesWhereTheLayoutPutsThem) {
     for (int perPage : {1, 6}) {
         SCOPED_TRACE(perPage);
         const std::string pdf = path("grid.pdf");
-        ASSERT_EQ(print("--seed 9 --count 6 --per-page " + std::to_string(perPage) + " -o '" +
-                        pdf + "'")
-                      .status,
-                  0);
+        ASSERT_EQ(
+            print("--seed 9 --count 6 --per-page " + std::to_string(perPage) + " -o '" + pdf + "'")
+                .status,
+            0);
         ToolRun rendered = runCommand("pdftoppm -gray -r 144 -f 1 -l 1 '" + pdf + "'");
         const Grey page = readPgm(rendered.out);
         ASSERT_GT(page.width, 0) << rendered.errors;
@@ -351,8 +352,8 @@ TEST_F(PrintTest, WrongOptionsExitWithTwoTheReasonAndTheUsage) {
     };
     for (const OptionError& c : cases) {
         SCOPED_TRACE(c.arguments);
-        ToolRun run = runCommand("cd '" + folder.string() + "' && '" + MORVANE_SUDOKU +
-                                 "' print " + c.arguments);
+        ToolRun run = runCommand("cd '" + folder.string() + "' && '" + MORVANE_SUDOKU + "' print " +
+                                 c.arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.empty());
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
@@ -363,9 +364,9 @@ TEST_F(PrintTest, WrongOptionsExitWithTwoTheReasonAndTheUsage) {
 
 TEST(PrintPattern, ExactlyOnePercentDAndNoOtherPercent) {
     const std::pair<const char*, bool> cases[] = {
-        {"p-%d.svg", true}, {"%d", true},      {"a/b%d.png", true}, {"p.svg", false},
-        {"%d%d", false},    {"%s%d", false},   {"%%d", false},      {"p%", false},
-        {"%d%", false},     {"%5d.svg", false}, {"%n", false},      {"", false},
+        {"p-%d.svg", true}, {"%d", true},       {"a/b%d.png", true}, {"p.svg", false},
+        {"%d%d", false},    {"%s%d", false},    {"%%d", false},      {"p%", false},
+        {"%d%", false},     {"%5d.svg", false}, {"%n", false},       {"", false},
     };
     for (const auto& [pattern, accepted] : cases)
         EXPECT_EQ(cli::isFilePattern(pattern), accepted) << pattern;

@@ -48,28 +48,34 @@ TEST(Tool, GenerateWithoutSeedTakesOneFromTheClock) {
 TEST(Tool, GenerateJsonReportsSeedsAttemptsAndScore) {
     ToolRun run = runTool("generate --level impossible --seed 7 --json");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out,
-              "{\"seed\": 7, \"finalSeed\": 207, \"level\": \"impossible\", \"attempts\": 11, \"puzzle\": "
-              "\".8..5.2..67.32........8.3.....16...54.87...61..........47........9..6.....15...24\", "
-              "\"solution\": \"983654217674321598215987346792168435458732961136495782847213659529846173361579824\", "
-              "\"score\": 64, \"depth\": 7, \"locked\": 13, \"subsets\": 16}\n");
+    EXPECT_EQ(
+        run.out,
+        "{\"seed\": 7, \"finalSeed\": 207, \"level\": \"impossible\", \"attempts\": 11, "
+        "\"puzzle\": "
+        "\".8..5.2..67.32........8.3.....16...54.87...61..........47........9..6.....15...24\", "
+        "\"solution\": "
+        "\"983654217674321598215987346792168435458732961136495782847213659529846173361579824\", "
+        "\"score\": 64, \"depth\": 7, \"locked\": 13, \"subsets\": 16}\n");
     ToolRun any = runTool("generate --level any --seed 8 --count 2 --json");
-    EXPECT_NE(any.out.find("{\"seed\": 8, \"finalSeed\": 8, \"level\": \"any\", \"attempts\": 1,"), std::string::npos);
+    EXPECT_NE(any.out.find("{\"seed\": 8, \"finalSeed\": 8, \"level\": \"any\", \"attempts\": 1,"),
+              std::string::npos);
     EXPECT_NE(any.out.find("{\"seed\": 9, \"finalSeed\": 9,"), std::string::npos);
 }
 
 TEST(Tool, SolveAnswersEveryLineAndFlagsBadOnes) {
-    std::string input = hardPuzzle + "\n" +                      // 1 unique
-                        std::string(81, '.') + "\n" +            // 2 several
-                        "3" + hardPuzzle.substr(1) + "\n" +      // 3 no solution
-                        hardPuzzle.substr(0, 80) + "\n" +        // 4 too short
-                        "\n" +                                   // 5 empty
-                        "7" + hardPuzzle.substr(1) + "\n" +      // 6 7 repeats in row 0
-                        hardPuzzle + "\r\n";                     // 7 unique, CRLF
+    std::string input = hardPuzzle + "\n" +                  // 1 unique
+                        std::string(81, '.') + "\n" +        // 2 several
+                        "3" + hardPuzzle.substr(1) + "\n" +  // 3 no solution
+                        hardPuzzle.substr(0, 80) + "\n" +    // 4 too short
+                        "\n" +                               // 5 empty
+                        "7" + hardPuzzle.substr(1) + "\n" +  // 6 7 repeats in row 0
+                        hardPuzzle + "\r\n";                 // 7 unique, CRLF
     ToolRun run = runTool("solve", input);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, hardSolution + "\nmultiple\nnone\ninvalid\ninvalid\ninvalid\n" + hardSolution + "\n");
-    EXPECT_NE(run.errors.find("line 4: expected 81 characters, got 80"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.out,
+              hardSolution + "\nmultiple\nnone\ninvalid\ninvalid\ninvalid\n" + hardSolution + "\n");
+    EXPECT_NE(run.errors.find("line 4: expected 81 characters, got 80"), std::string::npos)
+        << run.errors;
     EXPECT_NE(run.errors.find("line 5:"), std::string::npos);
     EXPECT_NE(run.errors.find("line 6: digit 7 repeats in row 0"), std::string::npos) << run.errors;
     EXPECT_EQ(run.errors.find("line 1:"), std::string::npos);
@@ -88,16 +94,18 @@ TEST(Tool, GradeNamesTheLevelAndScore) {
     EXPECT_EQ(run.out, "Impossible 61\nmultiple\n");
     ToolRun json = runTool("grade --json", hardPuzzle + "\nabc\n");
     EXPECT_EQ(json.status, 1);
-    EXPECT_EQ(json.out, "{\"result\": 1, \"score\": 61, \"grade\": \"Impossible\", \"solution\": \"" + hardSolution +
-                            "\"}\n{\"result\": null, \"score\": null, \"grade\": null, \"solution\": null, "
-                            "\"error\": \"expected 81 characters, got 3\"}\n");
+    EXPECT_EQ(json.out,
+              "{\"result\": 1, \"score\": 61, \"grade\": \"Impossible\", \"solution\": \"" +
+                  hardSolution +
+                  "\"}\n{\"result\": null, \"score\": null, \"grade\": null, \"solution\": null, "
+                  "\"error\": \"expected 81 characters, got 3\"}\n");
     ToolRun several = runTool("grade --json", std::string(81, '.'));
     EXPECT_NE(several.out.find("\"grade\": null"), std::string::npos) << several.out;
 }
 
 TEST(Tool, WrongCommandLinesExitWithTwoAndTheUsage) {
-    for (const char* arguments : {"", "bogus", "generate --level medium", "generate --count", "generate --seed x",
-                                  "solve --json", "grade --count 2"}) {
+    for (const char* arguments : {"", "bogus", "generate --level medium", "generate --count",
+                                  "generate --seed x", "solve --json", "grade --count 2"}) {
         ToolRun run = runTool(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_TRUE(run.out.empty()) << arguments;
@@ -118,15 +126,16 @@ TEST(Tool, ReadAndWriteErrorsSayWhyAndExitWithOne) {
         ToolRun full = runCommand("{ " + tool + command + " >/dev/full; }", hardPuzzle + "\n");
         EXPECT_EQ(full.status, 1) << command;
         EXPECT_NE(full.errors.find("cannot write standard output: No space left on device"),
-                  std::string::npos) << command << ": " << full.errors;
+                  std::string::npos)
+            << command << ": " << full.errors;
     }
 }
 
 // A line far longer than a puzzle is refused at once and skipped unread, so an endless one
 // cannot fill the memory; the lines after it are read as usual.
 TEST(Tool, AnOverlongLineIsInvalidAndTheNextLinesStillCount) {
-    ToolRun run = runTool("solve", std::string(1000000, '1') + "\n" + std::string(255, '.') +
-                                       "\n" + hardPuzzle + "\n");
+    ToolRun run = runTool("solve", std::string(1000000, '1') + "\n" + std::string(255, '.') + "\n" +
+                                       hardPuzzle + "\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "invalid\ninvalid\n" + hardSolution + "\n");
     EXPECT_NE(run.errors.find("line 1: longer than 255 characters"), std::string::npos)

@@ -17,7 +17,9 @@ uint32_t seedForSplits(engine::SudokuEngine& sudoku, int s, int t) {
     }
 }
 
-std::string rowZero(const engine::SudokuEngine& sudoku) { return enginetest::boardText(sudoku).substr(0, 9); }
+std::string rowZero(const engine::SudokuEngine& sudoku) {
+    return enginetest::boardText(sudoku).substr(0, 9);
+}
 
 std::string columnZero(const engine::SudokuEngine& sudoku) {
     std::string column;
@@ -26,7 +28,11 @@ std::string columnZero(const engine::SudokuEngine& sudoku) {
 }
 
 TEST(SeedGrid, SplitsRowZeroAndColumnZero) {
-    struct Case { int s, t; const char* row; const char* column; };
+    struct Case {
+        int s, t;
+        const char* row;
+        const char* column;
+    };
     for (Case c : {Case{0, 0, "123456789", "147235689"}, Case{9, 9, "123489567", "147289356"},
                    Case{4, 1, "123467589", "147236589"}}) {
         engine::SudokuEngine sudoku;  // a new engine: board, flags and scan position zero

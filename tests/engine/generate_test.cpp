@@ -10,7 +10,11 @@
 namespace {
 
 TEST(Scores, GenerationBandsAndTypedInGradesDifferAtTheTens) {
-    struct Case { int score; int acceptedLevel; int grade; };
+    struct Case {
+        int score;
+        int acceptedLevel;
+        int grade;
+    };
     for (Case c : {Case{0, 0, 0}, Case{9, 0, 0}, Case{10, 0, 1}, Case{11, 1, 1}, Case{20, 1, 2},
                    Case{21, 2, 2}, Case{30, 2, 3}, Case{31, 3, 3}, Case{40, 3, 4}, Case{41, 4, 4},
                    Case{57, 4, 4}}) {
@@ -151,7 +155,10 @@ TEST_F(TypedInCheck, RejectsSeveralOrNoSolutionsAndLeavesTheBoard) {
     twoSolutions[2] = '.';  // a given whose removal breaks uniqueness
     std::string none = hardPuzzle;
     none[0] = '3';  // free of repeats, but not the solution's digit
-    struct Case { const std::string& puzzle; bool several; };
+    struct Case {
+        const std::string& puzzle;
+        bool several;
+    };
     for (Case c : {Case{twoSolutions, true}, Case{none, false}}) {
         ASSERT_EQ(enginetest::countSolutions(c.puzzle, 2), c.several ? 2 : 0);
         enginetest::setBoard(sudoku, c.puzzle);
@@ -191,8 +198,8 @@ std::vector<GoldenGame> readGoldenGames() {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         GoldenGame g;
-        fields >> g.level >> g.startSeed >> g.finalSeed >> g.attempts >> g.score >> g.depth >> g.locked >>
-            g.subsets >> g.puzzle >> g.solution;
+        fields >> g.level >> g.startSeed >> g.finalSeed >> g.attempts >> g.score >> g.depth >>
+            g.locked >> g.subsets >> g.puzzle >> g.solution;
         games.push_back(g);
     }
     return games;
@@ -206,7 +213,8 @@ TEST(GoldenGames, SeedsGiveTheirPinnedPuzzlesScoresAndAttempts) {
     for (const GoldenGame& g : games) {
         uint32_t seed = sudoku.generateGame(g.startSeed, g.level);
         int attempts = sudoku.generateCalls;
-        std::string where = "level " + std::to_string(g.level) + " seed " + std::to_string(g.startSeed);
+        std::string where =
+            "level " + std::to_string(g.level) + " seed " + std::to_string(g.startSeed);
         EXPECT_EQ(seed, g.finalSeed) << where;
         EXPECT_EQ(attempts, g.attempts) << where;
         EXPECT_EQ(enginetest::boardText(sudoku), g.puzzle) << where;

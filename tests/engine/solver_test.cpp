@@ -28,9 +28,11 @@ std::string deadlyRectangle() {
                     bool twoBoxes = (r1 / 3 == r2 / 3) != (c1 / 3 == c2 / 3);
                     char a = fullGrid[r1 * 9 + c1];
                     char b = fullGrid[r1 * 9 + c2];
-                    if (!twoBoxes || fullGrid[r2 * 9 + c2] != a || fullGrid[r2 * 9 + c1] != b) continue;
+                    if (!twoBoxes || fullGrid[r2 * 9 + c2] != a || fullGrid[r2 * 9 + c1] != b)
+                        continue;
                     std::string holed = fullGrid;
-                    for (int cell : {r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2}) holed[cell] = '.';
+                    for (int cell : {r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2})
+                        holed[cell] = '.';
                     return holed;
                 }
             }
@@ -107,9 +109,15 @@ TEST(Solve, WritesTheSolutionOfAUniquePuzzle) {
 // would count 4 locked passes).
 TEST(Solve, CountersFollowTheTechniqueLoopAndTheBandCopies) {
     engine::SudokuEngine sudoku;
-    struct Case { const char* puzzle; int depth, locked, subsets; };
-    for (Case c : {Case{"86...24.....5..2....971..8.43.9..5.............2..1..6....4.9..65........8...3.4.", 0, 11, 13},
-                   Case{"...81..4.......2...17...3....298.4...6.............1.8793..5.1.2...36.5.5........", 0, 3, 0}}) {
+    struct Case {
+        const char* puzzle;
+        int depth, locked, subsets;
+    };
+    for (Case c :
+         {Case{"86...24.....5..2....971..8.43.9..5.............2..1..6....4.9..65........8...3.4.",
+               0, 11, 13},
+          Case{"...81..4.......2...17...3....298.4...6.............1.8793..5.1.2...36.5.5........",
+               0, 3, 0}}) {
         ASSERT_EQ(solveFresh(sudoku, c.puzzle), 1) << c.puzzle;
         EXPECT_EQ(sudoku.solutionDepth, c.depth) << c.puzzle;
         EXPECT_EQ(sudoku.lockedPasses, c.locked) << c.puzzle;
@@ -160,14 +168,24 @@ TEST(ApplySingles, PlacesOneDigitPerCallAndReportsAnEmptyMask) {
 
 TEST(ChooseBranchCell, PicksTheFirstCellOfTheSmallestLockedSet) {
     engine::SudokuEngine sudoku;
-    struct Case { const char* name; std::vector<std::pair<int, int32_t>> empty; int expected; };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int32_t>> empty;
+        int expected;
+    };
     const Case cases[] = {
         // A pair in row 4 (cells 37, 40) wins over the triple in row 0 found before it.
         {"pair beats triple",
-         {{1, maskOf({1, 2})}, {4, maskOf({1, 3})}, {7, maskOf({2, 3})}, {37, maskOf({5, 6})}, {40, maskOf({5, 6})}},
+         {{1, maskOf({1, 2})},
+          {4, maskOf({1, 3})},
+          {7, maskOf({2, 3})},
+          {37, maskOf({5, 6})},
+          {40, maskOf({5, 6})}},
          4 * 16 + 1},
         // No unit has two empty cells: the first cell with the fewest candidates.
-        {"fallback", {{0, maskOf({1, 2, 3})}, {40, maskOf({4, 5})}, {80, maskOf({6, 7})}}, 4 * 16 + 4},
+        {"fallback",
+         {{0, maskOf({1, 2, 3})}, {40, maskOf({4, 5})}, {80, maskOf({6, 7})}},
+         4 * 16 + 4},
         {"no empty cell", {}, -1},
     };
     for (const Case& c : cases) {

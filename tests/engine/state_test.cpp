@@ -28,8 +28,11 @@ TEST(Generator, FollowsTheFixedRecurrenceWithFifteenBitResults) {
 TEST(MaskTables, CountBitsAndFindTheLowestDigit) {
     engine::SudokuEngine sudoku;
     sudoku.buildMaskTables();
-    struct Case { int mask, bits, lowest; };
-    for (Case c : {Case{0, 0, 9}, Case{511, 9, 0}, Case{6, 2, 1}, Case{256, 1, 8}, Case{0x1F0, 5, 4}}) {
+    struct Case {
+        int mask, bits, lowest;
+    };
+    for (Case c :
+         {Case{0, 0, 9}, Case{511, 9, 0}, Case{6, 2, 1}, Case{256, 1, 8}, Case{0x1F0, 5, 4}}) {
         EXPECT_EQ(sudoku.bitCount[c.mask], c.bits) << c.mask;
         EXPECT_EQ(sudoku.lowestDigit[c.mask], c.lowest) << c.mask;
     }
@@ -38,7 +41,7 @@ TEST(MaskTables, CountBitsAndFindTheLowestDigit) {
 TEST(Units, BoxesAndUnitCellsFollowIndexOrder) {
     EXPECT_EQ(engine::boxOf(4, 7), 5);
     EXPECT_EQ(engine::boxOf(8, 0), 6);
-    EXPECT_EQ(engine::unitCells[9 + 2][3], 3 * 9 + 2);                   // column 2, 4th cell
+    EXPECT_EQ(engine::unitCells[9 + 2][3], 3 * 9 + 2);  // column 2, 4th cell
     std::array<int, 9> box4 = {30, 31, 32, 39, 40, 41, 48, 49, 50};
     EXPECT_EQ(engine::unitCells[18 + 4], box4);
 }
@@ -82,8 +85,12 @@ TEST(CellOperations, CandidatesOfEmptyGridFilledCellAndPeers) {
 
 TEST(CellOperations, ResolveCellByMaskSize) {
     engine::SudokuEngine sudoku;
-    struct Case { int32_t mask; int result, value, filled; };
-    for (Case c : {Case{0, -1, 0, 80}, Case{maskOf({6}), 1, 6, 81}, Case{maskOf({1, 9}), 0, 0, 80}}) {
+    struct Case {
+        int32_t mask;
+        int result, value, filled;
+    };
+    for (Case c :
+         {Case{0, -1, 0, 80}, Case{maskOf({6}), 1, 6, 81}, Case{maskOf({1, 9}), 0, 0, 80}}) {
         enginetest::setUpLevel(sudoku, {{40, c.mask}});
         EXPECT_EQ(sudoku.resolveCell(4, 4), c.result) << c.mask;
         EXPECT_EQ(sudoku.searchStack[0].values[40], c.value);

@@ -9,8 +9,12 @@ namespace {
 
 using enginetest::maskOf;
 
-int32_t maskAt(const engine::SudokuEngine& sudoku, int cell) { return sudoku.searchStack[0].candidates[cell]; }
-int valueAt(const engine::SudokuEngine& sudoku, int cell) { return sudoku.searchStack[0].values[cell]; }
+int32_t maskAt(const engine::SudokuEngine& sudoku, int cell) {
+    return sudoku.searchStack[0].candidates[cell];
+}
+int valueAt(const engine::SudokuEngine& sudoku, int cell) {
+    return sudoku.searchStack[0].values[cell];
+}
 
 struct SubsetCase {
     const char* name;
@@ -52,8 +56,10 @@ TEST(ApplySubsets, HiddenSinglesAndSubsets) {
     for (const SubsetCase& c : cases) {
         enginetest::setUpLevel(sudoku, c.empty);
         EXPECT_EQ(sudoku.applySubsets(), c.result) << c.name;
-        for (auto [cell, mask] : c.masksAfter) EXPECT_EQ(maskAt(sudoku, cell), mask) << c.name << " cell " << cell;
-        for (auto [cell, value] : c.valuesAfter) EXPECT_EQ(valueAt(sudoku, cell), value) << c.name << " cell " << cell;
+        for (auto [cell, mask] : c.masksAfter)
+            EXPECT_EQ(maskAt(sudoku, cell), mask) << c.name << " cell " << cell;
+        for (auto [cell, value] : c.valuesAfter)
+            EXPECT_EQ(valueAt(sudoku, cell), value) << c.name << " cell " << cell;
     }
 }
 
@@ -62,30 +68,36 @@ TEST(ApplySubsets, HiddenSinglesAndSubsets) {
 // a contradiction in these consistent rows.
 TEST(ApplySubsets, NoFalseContradictionWhenNoDigitIsConfined) {
     engine::SudokuEngine sudoku;
-    enginetest::setUpLevel(sudoku, {{0, maskOf({1, 2, 3})}, {3, maskOf({1, 2, 3})}, {6, maskOf({1, 2, 3})}});
+    enginetest::setUpLevel(
+        sudoku, {{0, maskOf({1, 2, 3})}, {3, maskOf({1, 2, 3})}, {6, maskOf({1, 2, 3})}});
     EXPECT_EQ(sudoku.applySubsets(), 0);
-    enginetest::setUpLevel(sudoku, {{0, maskOf({1, 2})}, {1, maskOf({1, 2})}, {3, maskOf({3, 4})}, {6, maskOf({3, 4})}});
+    enginetest::setUpLevel(
+        sudoku,
+        {{0, maskOf({1, 2})}, {1, maskOf({1, 2})}, {3, maskOf({3, 4})}, {6, maskOf({3, 4})}});
     EXPECT_EQ(sudoku.applySubsets(), 0);
 }
 
 // Fewer digits than cells outside a selection is the one contradiction reported as -1.
 TEST(ApplySubsets, TooFewDigitsForTheOtherCells) {
     engine::SudokuEngine sudoku;
-    enginetest::setUpLevel(sudoku, {{0, maskOf({1, 2})}, {3, maskOf({1, 2})}, {6, maskOf({1, 2})}, {7, maskOf({1, 2})}});
+    enginetest::setUpLevel(
+        sudoku,
+        {{0, maskOf({1, 2})}, {3, maskOf({1, 2})}, {6, maskOf({1, 2})}, {7, maskOf({1, 2})}});
     EXPECT_EQ(sudoku.applySubsets(), -1);
 }
 
 struct LockedCase {
     const char* name;
     int box;
-    bool alongRow;   // the digit's cells in the box lie in one row (else one column)
-    bool pointing;   // the line is confined to the box (else the box to the line)
+    bool alongRow;  // the digit's cells in the box lie in one row (else one column)
+    bool pointing;  // the line is confined to the box (else the box to the line)
 };
 
 // Digit 5 in an otherwise open grid. Pointing: inside the box, 5 only in its middle line, so
 // 5 leaves that line in the other two boxes. Claiming: along the box's middle line, 5 only
 // inside the box, so 5 leaves the box's other two lines.
-void setUpFiveConfined(engine::SudokuEngine& sudoku, const LockedCase& c, std::vector<int>& expectCleared) {
+void setUpFiveConfined(engine::SudokuEngine& sudoku, const LockedCase& c,
+                       std::vector<int>& expectCleared) {
     std::vector<std::pair<int, int32_t>> empty;
     for (int cell = 0; cell < 81; ++cell) empty.push_back({cell, engine::kFullMask});
     enginetest::setUpLevel(sudoku, empty);
@@ -115,8 +127,10 @@ TEST(ApplyLockedCandidates, PointingAndClaimingInEveryBoxAndDirection) {
                 std::vector<int> cleared;
                 setUpFiveConfined(sudoku, c, cleared);
                 EXPECT_EQ(sudoku.applyLockedCandidates(), 1)
-                    << "box " << box << (alongRow ? " row" : " column") << (pointing ? " pointing" : " claiming");
-                for (int cell : cleared) EXPECT_EQ(maskAt(sudoku, cell), engine::kFullMask & ~maskOf({5})) << cell;
+                    << "box " << box << (alongRow ? " row" : " column")
+                    << (pointing ? " pointing" : " claiming");
+                for (int cell : cleared)
+                    EXPECT_EQ(maskAt(sudoku, cell), engine::kFullMask & ~maskOf({5})) << cell;
                 ASSERT_EQ(cleared.size(), 6u);
             }
         }
@@ -129,7 +143,8 @@ TEST(ApplyLockedCandidates, PlacesADigitWhenARemovalLeavesOne) {
     for (int cell = 0; cell < 81; ++cell) empty.push_back({cell, engine::kFullMask});
     enginetest::setUpLevel(sudoku, empty);
     // In box 4, 5 only in row 4; cell (4, 0) has only 5 and 6 left.
-    for (int cell : {30, 31, 32, 48, 49, 50}) sudoku.searchStack[0].candidates[cell] &= ~maskOf({5});
+    for (int cell : {30, 31, 32, 48, 49, 50})
+        sudoku.searchStack[0].candidates[cell] &= ~maskOf({5});
     sudoku.searchStack[0].candidates[36] = maskOf({5, 6});
     EXPECT_EQ(sudoku.applyLockedCandidates(), 2);
     EXPECT_EQ(valueAt(sudoku, 36), 6);

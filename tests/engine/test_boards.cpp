@@ -20,7 +20,8 @@ std::string boardText(const engine::SudokuEngine& sudoku) {
 
 std::string solutionText(const engine::SudokuEngine& sudoku) {
     std::string text(engine::kCellCount, '0');
-    for (int i = 0; i < engine::kCellCount; ++i) text[i] = static_cast<char>('0' + sudoku.solution[i]);
+    for (int i = 0; i < engine::kCellCount; ++i)
+        text[i] = static_cast<char>('0' + sudoku.solution[i]);
     return text;
 }
 
@@ -30,7 +31,8 @@ int countSpaces(const engine::SudokuEngine& sudoku) {
     return spaces;
 }
 
-void setUpLevel(engine::SudokuEngine& sudoku, const std::vector<std::pair<int, int32_t>>& emptyCells) {
+void setUpLevel(engine::SudokuEngine& sudoku,
+                const std::vector<std::pair<int, int32_t>>& emptyCells) {
     sudoku.buildMaskTables();
     sudoku.searchDepth = 0;
     engine::SearchLevel& level = sudoku.searchStack[0];
@@ -58,7 +60,8 @@ bool fits(const std::string& grid, int cell, char digit) {
     int column = cell % 9;
     for (int i = 0; i < 9; ++i) {
         int boxCell = (3 * (row / 3) + i / 3) * 9 + 3 * (column / 3) + i % 3;
-        if (grid[row * 9 + i] == digit || grid[i * 9 + column] == digit || grid[boxCell] == digit) return false;
+        if (grid[row * 9 + i] == digit || grid[i * 9 + column] == digit || grid[boxCell] == digit)
+            return false;
     }
     return true;
 }

@@ -19,7 +19,8 @@ std::string solutionText(const engine::SudokuEngine& sudoku);
 int countSpaces(const engine::SudokuEngine& sudoku);
 
 // Level 0 as the techniques see it: every cell filled except the listed (cell, mask) pairs.
-void setUpLevel(engine::SudokuEngine& sudoku, const std::vector<std::pair<int, int32_t>>& emptyCells);
+void setUpLevel(engine::SudokuEngine& sudoku,
+                const std::vector<std::pair<int, int32_t>>& emptyCells);
 
 int32_t maskOf(std::initializer_list<int> digits);
 

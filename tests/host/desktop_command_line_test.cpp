@@ -19,7 +19,8 @@ TEST(DesktopCommandLine, TheWindowsOptionsAreRead) {
     desktop::Options options;
     std::string error;
     ASSERT_TRUE(parse({"--scale", "3", "--fullscreen", "--data-dir", "/tmp/x", "--frames", "90"},
-                      options, error)) << error;
+                      options, error))
+        << error;
     EXPECT_FALSE(options.headless);
     EXPECT_EQ(options.scale, 3);
     EXPECT_TRUE(options.fullScreen);

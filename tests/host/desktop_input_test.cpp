@@ -39,8 +39,8 @@ TEST(DesktopKeyMap, KeysGiveTheGamesButtonsCharactersAndFullScreen) {
         {SDLK_z, KMOD_NONE, Kind::None, 0},
         {SDLK_KP_7, KMOD_NONE, Kind::Character, '7'},  // Num Lock off: no text comes
         {SDLK_KP_0, KMOD_NONE, Kind::Character, '0'},
-        {SDLK_KP_7, KMOD_NUM, Kind::None, 0},          // Num Lock on: the text brings it
-        {SDLK_5, KMOD_NONE, Kind::None, 0},            // digits come as text
+        {SDLK_KP_7, KMOD_NUM, Kind::None, 0},  // Num Lock on: the text brings it
+        {SDLK_5, KMOD_NONE, Kind::None, 0},    // digits come as text
         {SDLK_F11, KMOD_NONE, Kind::ToggleFullScreen, 0},
         {SDLK_RETURN, KMOD_LALT, Kind::ToggleFullScreen, 0},
         {SDLK_KP_ENTER, KMOD_RALT, Kind::ToggleFullScreen, 0},
@@ -69,8 +69,8 @@ TEST(DesktopViewport, TheWindowGetsTheLargestWholeFactorCentredBetweenBars) {
         desktop::Viewport expected;
     };
     const Case cases[] = {
-        {240, 320, {1, 0, 0}},   {480, 640, {2, 0, 0}},    {720, 960, {3, 0, 0}},
-        {500, 640, {2, 10, 0}},  {480, 700, {2, 0, 30}},   {481, 641, {2, 0, 0}},
+        {240, 320, {1, 0, 0}},      {480, 640, {2, 0, 0}},        {720, 960, {3, 0, 0}},
+        {500, 640, {2, 10, 0}},     {480, 700, {2, 0, 30}},       {481, 641, {2, 0, 0}},
         {1920, 1080, {3, 600, 60}}, {3840, 2160, {6, 1200, 120}}, {200, 100, {1, -20, -110}},
     };
     for (const Case& c : cases) {
@@ -86,8 +86,8 @@ TEST(DesktopViewport, TheDefaultFactorFits85PercentOfTheUsableHeightAndTheWidth)
         int width, height, scale;
     };
     const Case cases[] = {
-        {1024, 768, 2}, {1280, 1024, 2}, {1920, 1080, 2}, {1920, 1200, 3}, {2560, 1440, 3},
-        {3840, 2160, 5}, {800, 376, 1},  {800, 300, 1},   {400, 2000, 1},  {10000, 8000, 8},
+        {1024, 768, 2},  {1280, 1024, 2}, {1920, 1080, 2}, {1920, 1200, 3}, {2560, 1440, 3},
+        {3840, 2160, 5}, {800, 376, 1},   {800, 300, 1},   {400, 2000, 1},  {10000, 8000, 8},
     };
     for (const Case& c : cases)
         EXPECT_EQ(desktop::defaultScale(c.width, c.height), c.scale)

@@ -103,9 +103,9 @@ TEST_F(HostTest, InputLastsForTheNextFrameOnly) {
     host.tap(10, 20);
     EXPECT_EQ(newCalls(), (Calls{"onKeyDown 196", "onWheel -1", "onWheel -1", "onPenDown 10 20"}));
     host.runFrames(1);
-    EXPECT_EQ(newCalls(), (Calls{"input key 1 196", "input char 5", "input wheel -2",
-                                 "input pen 10 20", "gameScreen", "onFrame Running->Running 33",
-                                 "onPenUp 10 20"}));
+    EXPECT_EQ(newCalls(),
+              (Calls{"input key 1 196", "input char 5", "input wheel -2", "input pen 10 20",
+                     "gameScreen", "onFrame Running->Running 33", "onPenUp 10 20"}));
     host.runFrames(1);
     EXPECT_EQ(newCalls(), (Calls{"gameScreen", "onFrame Running->Running 33"}));
 }
@@ -117,8 +117,7 @@ TEST_F(HostTest, OfTwoTapsBeforeOneFrameTheFrameSeesTheSecond) {
     host.tap(30, 40);
     host.runFrames(1);
     EXPECT_EQ(newCalls(), (Calls{"onPenDown 1 2", "onPenUp 1 2", "onPenDown 30 40",
-                                 "input pen 30 40", "onFrame Logo->Loading 33",
-                                 "onPenUp 30 40"}));
+                                 "input pen 30 40", "onFrame Logo->Loading 33", "onPenUp 30 40"}));
 }
 
 TEST_F(HostTest, InTheBackgroundNoFrameRunsTheClockStandsAndPendingInputIsDropped) {

@@ -3,7 +3,6 @@
 // hook with a non-zero result, and paint the screen in its game-screen frames.
 #pragma once
 
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,7 +33,7 @@ public:
     explicit RecordingGameApp(Journal& record) : journal(record) {}
     ~RecordingGameApp() override { note("destructor"); }
 
-    std::string refuse;      // the hook that answers refuseResult
+    std::string refuse;  // the hook that answers refuseResult
     int32_t refuseResult = 1;
     int32_t displayWidth = platform::kBackBufferWidth;
     bool quitOnFirstScreen = false;
@@ -93,10 +92,10 @@ protected:
     }
 
 private:
-    static std::string xy(int32_t x, int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
-    const char* phaseName() const {
-        return app::phaseNames[static_cast<int>(state.AppPhase)];
+    static std::string xy(int32_t x, int32_t y) {
+        return std::to_string(x) + " " + std::to_string(y);
     }
+    const char* phaseName() const { return app::phaseNames[static_cast<int>(state.AppPhase)]; }
     void note(const std::string& call) { journal.calls.push_back(call); }
     int32_t answer(const std::string& hook, int32_t result) {
         note(hook);
@@ -110,7 +109,8 @@ private:
         while (platform::takeKeyEvent(input, event))
             note("input key " + std::to_string(event.kind) + " " + std::to_string(event.code));
         while (int c = platform::takeChar(input)) note("input char " + std::string(1, char(c)));
-        if (int steps = platform::takeWheelSteps(input)) note("input wheel " + std::to_string(steps));
+        if (int steps = platform::takeWheelSteps(input))
+            note("input wheel " + std::to_string(steps));
         if (platform::isPenDown(input)) {
             int x = 0, y = 0;
             platform::getPenPosition(input, x, y);

@@ -87,14 +87,15 @@ TEST_F(RunnerTest, TheDumpIsOneJsonLineWithEveryField) {
     EXPECT_EQ(line.front(), '{');
     EXPECT_EQ(line.back(), '}');
     const char* fields[] = {
-        "phase", "dialog", "level", "board", "solution", "editable", "ownGiven", "marks",
-        "markHighlight", "cursor", "pencilMode", "autoMarks", "manualMarks", "soundOn",
-        "elapsedSeconds", "solved", "scoresOff", "solutionShown", "ownPuzzle", "gameReady",
-        "themeIndex", "menuOpen", "openSubmenu", "menuItem", "submenuItem", "slotIndex",
-        "statsLevel", "newBestRank", "nameText", "keyboardKey", "puzzleSeed", "introText",
-        "introFade", "cursorFade", "entryAnim", "digitChoice", "digitBarActive", "digitBarZoom",
-        "undoFlash", "redoFlash", "historyCount", "wrong",
-        "sounds", "levelStats"};
+        "phase",        "dialog",         "level",         "board",         "solution",
+        "editable",     "ownGiven",       "marks",         "markHighlight", "cursor",
+        "pencilMode",   "autoMarks",      "manualMarks",   "soundOn",       "elapsedSeconds",
+        "solved",       "scoresOff",      "solutionShown", "ownPuzzle",     "gameReady",
+        "themeIndex",   "menuOpen",       "openSubmenu",   "menuItem",      "submenuItem",
+        "slotIndex",    "statsLevel",     "newBestRank",   "nameText",      "keyboardKey",
+        "puzzleSeed",   "introText",      "introFade",     "cursorFade",    "entryAnim",
+        "digitChoice",  "digitBarActive", "digitBarZoom",  "undoFlash",     "redoFlash",
+        "historyCount", "wrong",          "sounds",        "levelStats"};
     for (const char* field : fields)
         EXPECT_NE(line.find('"' + std::string(field) + "\":"), std::string::npos) << field;
     EXPECT_NE(line.find("\"phase\":\"Running\""), std::string::npos);
@@ -122,8 +123,7 @@ TEST_F(RunnerTest, TheDumpListsTheSoundsOfTheLastFrame) {
 TEST_F(RunnerTest, TheDumpEscapesTexts) {
     introText = "Say \"hi\"\\\r\n\xE9";
     ASSERT_EQ(run("dump\n"), headless::kExitOk);
-    EXPECT_NE(out.str().find(R"("introText":"Say \"hi\"\\\u000d\u000a\u00e9")"),
-              std::string::npos)
+    EXPECT_NE(out.str().find(R"("introText":"Say \"hi\"\\\u000d\u000a\u00e9")"), std::string::npos)
         << out.str();
 }
 

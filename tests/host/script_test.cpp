@@ -77,14 +77,17 @@ TEST(Script, BlankAndCommentLinesHoldNoCommand) {
 
 TEST(Script, RefusesBadLinesWithAReason) {
     const char* lines[] = {
-        "frame 3",          "frames",        "frames -1",      "frames 3x",
-        "frames 1000001",   "frames 99999999999", "frames 3 4", "tap 10",
-        "tap 240 10",       "tap 10 320",    "tap -1 5",       "tap a b",
-        "key",              "key enter",     "key UP",         "char",
-        "char ab",          "char  ",        "wheel",          "wheel 1001",
-        "wheel x",          "focus",         "focus away",     "focus lost now",
-        "shot",             "shot a b",      "dump now",       "quit 1",
-        "FRAMES 3",         "frames 0x10",   "char # x",
+        "frame 3",    "frames",         "frames -1",
+        "frames 3x",  "frames 1000001", "frames 99999999999",
+        "frames 3 4", "tap 10",         "tap 240 10",
+        "tap 10 320", "tap -1 5",       "tap a b",
+        "key",        "key enter",      "key UP",
+        "char",       "char ab",        "char  ",
+        "wheel",      "wheel 1001",     "wheel x",
+        "focus",      "focus away",     "focus lost now",
+        "shot",       "shot a b",       "dump now",
+        "quit 1",     "FRAMES 3",       "frames 0x10",
+        "char # x",
     };
     for (const char* line : lines) {
         Command command;
@@ -96,14 +99,19 @@ TEST(Script, RefusesBadLinesWithAReason) {
 }
 
 TEST(Script, AnUnknownCommandIsQuotedPrintablyAndShort) {
-    const std::string binary = std::string("\x7f" "ELF\x02\x01", 6) + std::string(1, '\0') +
-                               std::string(200, 'x');
+    const std::string binary = std::string(
+                                   "\x7f"
+                                   "ELF\x02\x01",
+                                   6) +
+                               std::string(1, '\0') + std::string(200, 'x');
     const struct {
         std::string line;
         const char* message;
     } cases[] = {
         {"fly away", "unknown command 'fly'"},
-        {"\xEF\xBB\xBF" "frames 1", "unknown command '\\xef\\xbb\\xbfframes'"},
+        {"\xEF\xBB\xBF"
+         "frames 1",
+         "unknown command '\\xef\\xbb\\xbfframes'"},
         {binary, "unknown command '\\x7fELF\\x02\\x01\\x00xxxxxxxxxxxxxxxxxxxxxxxxx...'"},
     };
     for (const auto& c : cases) {

@@ -282,10 +282,8 @@ TEST_F(FilesTest, FileInfoIsTheLastWriteInLocalTime) {
 
     FileInfo info;
     bool found = getFileInfo("gamestate3.sav", info);
-    if (hadZone)
-        setenv("TZ", oldZone.c_str(), 1);
-    else
-        unsetenv("TZ");
+    if (hadZone) setenv("TZ", oldZone.c_str(), 1);
+    else unsetenv("TZ");
     tzset();
     ASSERT_TRUE(found);
     EXPECT_EQ(info.month, 3);
@@ -314,10 +312,8 @@ TEST(Folders, DefaultDataDirFollowsXdg) {
     if (!home.empty() && home[0] == '/') {
         EXPECT_EQ(defaultDataDir(), home + "/.local/share/morvane");
     }
-    if (hadXdg)
-        setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
+    if (hadXdg) setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

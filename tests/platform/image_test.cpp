@@ -349,10 +349,8 @@ TEST(ImageDecode, DamagedBmpHeadersAreRefused) {
     };
     for (const Case& c : cases) {
         Bytes bmp = bmpFile({24, 3, 2, std::vector<uint32_t>(6, 0xFF808080), {}, 0, {}});
-        if (c.at == 0)
-            bmp[0] = 'X';
-        else
-            setU32(bmp, c.at, c.value);
+        if (c.at == 0) bmp[0] = 'X';
+        else setU32(bmp, c.at, c.value);
         expectRefused(bmp, c.name);
     }
     // Rows missing at the end: the pixel data is shorter than the header claims.

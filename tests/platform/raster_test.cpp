@@ -96,7 +96,7 @@ TEST(Blend, LiteralCasesAndClampedAlpha) {
         {0x102030, 0xF0E0D0, 100, 0x686B6F},  // 111.2, 107.8, 104.3 per channel
         {0x123456, 0xABCDEF, 0, 0x123456},   {0x123456, 0xABCDEF, 255, 0xABCDEF},
         {0x123456, 0xABCDEF, 300, 0xABCDEF},  // clamped to opaque
-        {0x123456, 0xABCDEF, -5, 0x123456},  // clamped to invisible
+        {0x123456, 0xABCDEF, -5, 0x123456},   // clamped to invisible
     };
     for (const Case& c : cases)
         EXPECT_EQ(blendColor(c.under, c.over, c.alpha), c.expected) << std::hex << c.expected;
@@ -293,7 +293,7 @@ TEST(BlitScaled, SamplesNearestSourcePixelsAndKeepsTheKeyTransparent) {
         Art expected;
     };
     const Case cases[] = {
-        {65536, 2, 2, {"xxxxx", "xRxxx", "xxrxx", "xxxxx", "xxxxx"}},  // plain copy at (1, 1)
+        {65536, 2, 2, {"xxxxx", "xRxxx", "xxrxx", "xxxxx", "xxxxx"}},      // plain copy at (1, 1)
         {65536 * 2, 2, 2, {"RRxxx", "RRxxx", "xxrrx", "xxrrx", "xxxxx"}},  // 4 x 4 from (0, 0)
         // 3 x 3 from (1, 1): drawn pixels 0, 1, 2 show source 1/6, 3/6, 5/6 of the way: 0, 1, 1.
         {65536 * 3 / 2, 2, 2, {"xxxxx", "xRxxx", "xxrrx", "xxrrx", "xxxxx"}},

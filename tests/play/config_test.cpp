@@ -106,8 +106,13 @@ TEST_F(PlayTest, ImpossibleStatisticsAreRefusedAndKept) {
         {"negative total", [](std::vector<uint8_t>& b) { b[415] = 0x80; }},
         {"negative best", [](std::vector<uint8_t>& b) { std::memset(&b[432], 0xFF, 4); }},
         {"out of order", [](std::vector<uint8_t>& b) { b[420] = 50; }},
-        {"a gap", [](std::vector<uint8_t>& b) { b[420] = 0; b[421] = 0; }},
-        {"a time after the gap", [](std::vector<uint8_t>& b) {
+        {"a gap",
+         [](std::vector<uint8_t>& b) {
+             b[420] = 0;
+             b[421] = 0;
+         }},
+        {"a time after the gap",
+         [](std::vector<uint8_t>& b) {
              std::memset(&b[32 + 8], 0, 20);
              b[32 + 8 + 4] = 9;  // Easy: place 1 filled, place 0 empty
          }},

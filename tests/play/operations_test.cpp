@@ -88,7 +88,9 @@ TEST_F(PlayTest, NewOwnPuzzleIsAnEmptyEditableGridWithoutGeneration) {
 }
 
 TEST_F(PlayTest, CursorWrapsInReadingOrder) {
-    struct Case { int x, y, direction, wantX, wantY; };
+    struct Case {
+        int x, y, direction, wantX, wantY;
+    };
     const Case cases[] = {
         {0, 0, Left, 8, 8}, {8, 8, Right, 0, 0}, {8, 3, Right, 0, 4},
         {5, 0, Up, 5, 8},   {5, 8, Down, 5, 0},  {0, 4, Left, 8, 3},
@@ -105,9 +107,12 @@ TEST_F(PlayTest, CursorWrapsInReadingOrder) {
 }
 
 TEST(FormatTime, HoursAreNotCutToTwoDigits) {
-    struct Case { int32_t seconds; const char* text; };
-    const Case cases[] = {{3725, "01:02:05"}, {0, "00:00:00"}, {360000, "100:00:00"},
-                          {59, "00:00:59"}};
+    struct Case {
+        int32_t seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3725, "01:02:05"}, {0, "00:00:00"}, {360000, "100:00:00"}, {59, "00:00:59"}};
     for (const Case& c : cases) {
         char text[kTimeTextSize];
         EXPECT_STREQ(c.text, formatTime(c.seconds, text));
@@ -124,7 +129,11 @@ TEST_F(PlayTest, RefusedEntriesChangeNothingAndAreSilent) {
         {"a filled cell", [](GameState& g) { g.engine.board[0] = '2'; }},
         {"the solution shown", [](GameState& g) { g.solutionShown = 1; }},
         {"not a candidate", [](GameState& g) { g.marks[0 * 9 + 4] = 0; }},
-        {"not a candidate, pencil", [](GameState& g) { g.marks[4] = 0; g.pencilMode = 1; }},
+        {"not a candidate, pencil",
+         [](GameState& g) {
+             g.marks[4] = 0;
+             g.pencilMode = 1;
+         }},
     };
     for (const Case& c : cases) {
         startEmptyGrid();
@@ -148,9 +157,16 @@ TEST_F(PlayTest, RefusedErasuresChangeNothingAndAreSilent) {
     };
     const Case cases[] = {
         {"an empty cell", [](GameState&) {}},
-        {"a given", [](GameState& g) { g.engine.board[0] = '2'; g.editable[0] = 0; }},
+        {"a given",
+         [](GameState& g) {
+             g.engine.board[0] = '2';
+             g.editable[0] = 0;
+         }},
         {"the solution shown",
-         [](GameState& g) { g.engine.board[0] = '2'; g.solutionShown = 1; }},
+         [](GameState& g) {
+             g.engine.board[0] = '2';
+             g.solutionShown = 1;
+         }},
     };
     for (const Case& c : cases) {
         startEmptyGrid();
@@ -195,7 +211,10 @@ TEST_F(PlayTest, RemovingOneOfTwoEqualDigitsKeepsTheFlagsOfTheOther) {
         int otherX, otherY;  // where the second 5 goes; the first is at (0, 0)
     };
     const Case cases[] = {
-        {"same column", 0, 7}, {"same row", 6, 0}, {"same box", 2, 2}, {"column and box", 0, 1},
+        {"same column", 0, 7},
+        {"same row", 6, 0},
+        {"same box", 2, 2},
+        {"column and box", 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,10 +223,8 @@ TEST_F(PlayTest, RemovingOneOfTwoEqualDigitsKeepsTheFlagsOfTheOther) {
             game.manualMarks = 1;
             ASSERT_EQ(1, enterDigit(game, audio, 0, 0, 4));
             ASSERT_EQ(1, enterDigit(game, audio, c.otherX, c.otherY, 4));
-            if (byUndo)
-                undoMove(game, audio);
-            else
-                eraseDigit(game, audio, c.otherX, c.otherY);
+            if (byUndo) undoMove(game, audio);
+            else eraseDigit(game, audio, c.otherX, c.otherY);
             expectFlagsMatchBoard();
             if (byUndo) {
                 redoMove(game, audio);
@@ -418,8 +435,7 @@ TEST_F(PlayTest, RequestNewGamePaintsTheNoticeScreenAndClearsTheDialog) {
 }
 
 TEST_F(PlayTest, CloseDialogClosesTheMenuToo) {
-    game.view = {.menuOpen = 1, .openSubmenu = 2, .menuItem = 5, .submenuItem = 3,
-                 .slotIndex = 7};
+    game.view = {.menuOpen = 1, .openSubmenu = 2, .menuItem = 5, .submenuItem = 3, .slotIndex = 7};
     game.shared.DialogId = 6;
     closeDialog(game);
     EXPECT_EQ(0, game.view.menuOpen);

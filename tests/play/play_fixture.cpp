@@ -57,7 +57,8 @@ std::vector<uint8_t> PlayTest::readData(const std::string& name) const {
 
 void PlayTest::writeData(const std::string& name, const std::vector<uint8_t>& bytes) const {
     std::ofstream out(dataPath(name), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 bool PlayTest::dataExists(const std::string& name) const {

@@ -157,9 +157,15 @@ TEST_F(SavedGameTest, MissingFilesChangeNothing) {
 }
 
 TEST(SlotNames, SlotsOneToTenHaveANumber) {
-    struct Case { int slot; const char* name; };
-    const Case cases[] = {{0, "gamestate.sav"}, {1, "gamestate1.sav"}, {10, "gamestate10.sav"},
-                          {11, "gamestate.sav"}, {-1, "gamestate.sav"}};
+    struct Case {
+        int slot;
+        const char* name;
+    };
+    const Case cases[] = {{0, "gamestate.sav"},
+                          {1, "gamestate1.sav"},
+                          {10, "gamestate10.sav"},
+                          {11, "gamestate.sav"},
+                          {-1, "gamestate.sav"}};
     for (const Case& c : cases) {
         char name[kSlotNameSize];
         EXPECT_STREQ(c.name, slotFileName(c.slot, name));
@@ -197,7 +203,10 @@ TEST_F(SavedGameTest, AnOutOfRangeThemeIsTakenAsTheNearerEnd) {
     startPlayedGame();
     ASSERT_EQ(1, saveGame(game, 1));
     std::vector<uint8_t> bytes = readData("gamestate1.sav");
-    struct Case { uint8_t low, high; int16_t want; };
+    struct Case {
+        uint8_t low, high;
+        int16_t want;
+    };
     for (Case c : {Case{12, 0, 8}, Case{0xFD, 0xFF, 0}, Case{5, 0, 5}}) {
         bytes[2294] = c.low;
         bytes[2295] = c.high;

@@ -39,8 +39,7 @@ protected:
             EXPECT_EQ(0, game.solved);
         }
         takeSounds();
-        EXPECT_EQ(1, enterDigit(game, audio, last / 9, last % 9,
-                                game.engine.solution[last] - 1));
+        EXPECT_EQ(1, enterDigit(game, audio, last / 9, last % 9, game.engine.solution[last] - 1));
         return takeSounds();
     }
 };
@@ -144,7 +143,8 @@ TEST_F(PlayTest, ATypedInGridThatBreaksTheRulesIsRefused) {
     ASSERT_EQ('7', boardAt(1, 0));
 
     for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 9; ++y) boardAt(x, y) = static_cast<char>('1' + (x * 3 + x / 3 + y) % 9);
+        for (int y = 0; y < 9; ++y)
+            boardAt(x, y) = static_cast<char>('1' + (x * 3 + x / 3 + y) % 9);
     }
     boardAt(1, 0) = boardAt(0, 0);
     boardAt(4, 4) = ' ';
@@ -213,11 +213,11 @@ TEST_F(PlayTest, TotalsStopAtTheLargestNumberAndStillLoad) {
         int32_t wantCount, wantTotal;
     };
     const Case cases[] = {
-        {5, kMax - 100, 99, 6, kMax - 1},      // one below the edge
-        {5, kMax - 100, 100, 6, kMax},         // exactly reaches it
-        {5, kMax - 100, 101, 6, kMax},         // one past it
-        {5, kMax, kMax, 6, kMax},              // as far past as a time can be
-        {kMax, 7, 3, kMax, 10},                // the count stops too
+        {5, kMax - 100, 99, 6, kMax - 1},  // one below the edge
+        {5, kMax - 100, 100, 6, kMax},     // exactly reaches it
+        {5, kMax - 100, 101, 6, kMax},     // one past it
+        {5, kMax, kMax, 6, kMax},          // as far past as a time can be
+        {kMax, 7, 3, kMax, 10},            // the count stops too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);

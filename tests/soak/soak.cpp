@@ -32,12 +32,11 @@ public:
         if (roll < 40) {
             tap(host);
         } else if (roll < 60) {
-            static constexpr int kKeys[] = {platform::kKeyUp,   platform::kKeyDown,
-                                            platform::kKeyLeft, platform::kKeyRight,
-                                            platform::kKeyApp1, platform::kKeyApp2,
-                                            platform::kKeySelect, platform::kKeyBack};
-            const int code = below(10) == 0 ? below(platform::kKeyCodeCount)
-                                            : kKeys[below(std::size(kKeys))];
+            static constexpr int kKeys[] = {
+                platform::kKeyUp,   platform::kKeyDown, platform::kKeyLeft,   platform::kKeyRight,
+                platform::kKeyApp1, platform::kKeyApp2, platform::kKeySelect, platform::kKeyBack};
+            const int code =
+                below(10) == 0 ? below(platform::kKeyCodeCount) : kKeys[below(std::size(kKeys))];
             remember('k', code);
             host.pressKey(code);
         } else if (roll < 70) {
@@ -147,8 +146,7 @@ public:
     // Saves the game in progress and loads it into a fresh state: the same bytes must return.
     void roundTrip(const app::GameApp& app) {
         const play::GameState& game = app.game;
-        if (app.state.AppPhase != app::Phase::Running || game.gameReady != 1 ||
-            game.solved == 1)
+        if (app.state.AppPhase != app::Phase::Running || game.gameReady != 1 || game.solved == 1)
             return;
         ++report.roundTrips;
         static uint8_t before[play::kGameFileSize], after[play::kGameFileSize];
@@ -189,8 +187,8 @@ private:
         using namespace play;
         expect(oneOf(shared.DialogId,
                      {kNoDialog, kWellDoneBox, kConfirmSolve, kGradeMessage, kInvalidPuzzle,
-                      kSaveList, kLoadList, kAutoMarksNotice, kHelpBox, kAboutBox,
-                      kConfirmQuit, kStatisticsDialog, kNewBestTimeDialog, kOverwriteWarning}),
+                      kSaveList, kLoadList, kAutoMarksNotice, kHelpBox, kAboutBox, kConfirmQuit,
+                      kStatisticsDialog, kNewBestTimeDialog, kOverwriteWarning}),
                "DialogId is not one of the dialogs");
         expect(within(game.cursorX, 0, 8) && within(game.cursorY, 0, 8), "cursor off the board");
         expect(within(view.menuOpen, 0, 1), "menuOpen is not a flag");
@@ -202,8 +200,7 @@ private:
         if (ui::opensSubmenu(view.openSubmenu))
             expect(within(view.submenuItem, 0, ui::submenuLength[view.openSubmenu]),
                    "submenuItem beyond its submenu");
-        else
-            expect(within(view.submenuItem, 0, longest), "submenuItem out of range");
+        else expect(within(view.submenuItem, 0, longest), "submenuItem out of range");
         expect(within(view.slotIndex, 0, kSlotCount - 1), "slotIndex out of range");
         expect(within(shared.keyboardKey, 0, ui::layout::kKeyCount - 1),
                "keyboardKey out of range");
@@ -220,7 +217,8 @@ private:
 
     void checkFlags(const play::GameState& game) {
         bool cells = true;
-        for (char cell : game.engine.board) cells = cells && (cell == ' ' || within(cell, '1', '9'));
+        for (char cell : game.engine.board)
+            cells = cells && (cell == ' ' || within(cell, '1', '9'));
         expect(cells, "a cell holds something other than a digit or a space");
         uint8_t col[81] = {}, row[81] = {}, box[81] = {};
         for (int x = 0; x < 9; ++x) {
@@ -249,10 +247,10 @@ private:
     // Within one game the clock only goes forward. A new deal, a load from the list (which
     // closes it) or another puzzle starts a new game.
     void checkClock(const play::GameState& game) {
-        const bool loaded = previousDialog == play::kLoadList &&
-                            game.shared.DialogId != play::kLoadList;
-        const bool same = tracking && !loaded && game.puzzleSeed == seed &&
-                          game.level == level && game.ownPuzzle == ownPuzzle;
+        const bool loaded =
+            previousDialog == play::kLoadList && game.shared.DialogId != play::kLoadList;
+        const bool same = tracking && !loaded && game.puzzleSeed == seed && game.level == level &&
+                          game.ownPuzzle == ownPuzzle;
         if (same) {
             expect(game.elapsedSeconds >= elapsed, "the clock went back within a game");
         } else {

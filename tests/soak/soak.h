@@ -11,10 +11,10 @@ namespace soak {
 
 struct Settings {
     uint64_t seed = 1;
-    long frames = 50000;           // frames that run (stays in the background do not count)
-    int roundTripChance = 200;     // a save and load round trip on one frame in this many
-    std::string gameDir;           // the built game folder
-    int reportLimit = 20;          // invariant failures written to the log, at most
+    long frames = 50000;        // frames that run (stays in the background do not count)
+    int roundTripChance = 200;  // a save and load round trip on one frame in this many
+    std::string gameDir;        // the built game folder
+    int reportLimit = 20;       // invariant failures written to the log, at most
 };
 
 struct Report {

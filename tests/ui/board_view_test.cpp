@@ -206,8 +206,8 @@ TEST(IntroVariant, IsTheSignedRemainderOfTheSeedWithNegativeOnesUncovering) {
     const struct {
         uint32_t seed;
         int variant;
-    } cases[] = {{0, 0}, {5, 1}, {6, 2}, {7, 3}, {0x80000000u, 0}, {0x80000001u, 3},
-                 {0xFFFFFFFEu, 3}, {0xFFFFFFFCu, 0}};
+    } cases[] = {{0, 0},           {5, 1},           {6, 2},           {7, 3},
+                 {0x80000000u, 0}, {0x80000001u, 3}, {0xFFFFFFFEu, 3}, {0xFFFFFFFCu, 0}};
     for (const auto& c : cases) EXPECT_EQ(ui::introVariant(c.seed), c.variant) << c.seed;
 }
 
@@ -310,8 +310,8 @@ TEST_F(BoardTest, TheDigitBarShowsWhichDigitsTheCursorCellTakes) {
         frames();
         int firstAvailable = -1;
         for (int i = 0; i < 9; ++i) {
-            const bool available = c.manualMarks == 1 ||
-                                   (c.cell == empty && game().marks[c.cell * 9 + i] == 1);
+            const bool available =
+                c.manualMarks == 1 || (c.cell == empty && game().marks[c.cell * 9 + i] == 1);
             if (available && firstAvailable < 0) firstAvailable = i;
             const Rect region{22 * i, 0, 22 * i + 20, 20};
             EXPECT_TRUE(shows(available ? images().numUpImage : images().numNoneImage, region,

@@ -51,10 +51,8 @@ struct AnswerRow {
 class DialogTest : public ScreenTest {
 protected:
     void give(const Input& input) {
-        if (input.key != 0)
-            key(input.key);
-        else
-            tap(input.x, input.y);
+        if (input.key != 0) key(input.key);
+        else tap(input.x, input.y);
     }
     std::filesystem::path slotFile(int slot) {
         char name[play::kSlotNameSize];
@@ -141,10 +139,10 @@ TEST_F(DialogTest, EveryBoxAnswersAsItsRowSays) {
 
 TEST_F(DialogTest, EveryBoxIsOutlinedInSteelBlue) {
     startGame();
-    for (int16_t dialog : {play::kWellDoneBox, play::kConfirmSolve, play::kGradeMessage,
-                           play::kInvalidPuzzle, play::kSaveList, play::kLoadList,
-                           play::kAutoMarksNotice, play::kHelpBox, play::kAboutBox,
-                           play::kConfirmQuit, play::kOverwriteWarning}) {
+    for (int16_t dialog :
+         {play::kWellDoneBox, play::kConfirmSolve, play::kGradeMessage, play::kInvalidPuzzle,
+          play::kSaveList, play::kLoadList, play::kAutoMarksNotice, play::kHelpBox, play::kAboutBox,
+          play::kConfirmQuit, play::kOverwriteWarning}) {
         game().shared.DialogId = dialog;
         frames();
         EXPECT_TRUE(isOutlined(ui::layout::kBoxOutline, 0x996633)) << "DialogId " << dialog;
@@ -193,12 +191,12 @@ TEST_F(DialogTest, EveryTextFitsThePanel) {
     play::buildSlotList(slots);
 
     const GlyphTable& font = gameApp().images.dialogFont.font;
-    constexpr int kRoom = ui::layout::kBoxBackLeft + ui::layout::kBoxBackWidth -
-                          ui::layout::kBoxTextLeft;
-    for (const char* text : {ui::kConfirmSolveText, ui::kInvalidPuzzleText,
-                             ui::kAutoMarksNoticeText, ui::kConfirmQuitText,
-                             ui::kOverwriteWarningText, ui::kHelpText, ui::kAboutText,
-                             static_cast<const char*>(wellDone), static_cast<const char*>(grade)}) {
+    constexpr int kRoom =
+        ui::layout::kBoxBackLeft + ui::layout::kBoxBackWidth - ui::layout::kBoxTextLeft;
+    for (const char* text :
+         {ui::kConfirmSolveText, ui::kInvalidPuzzleText, ui::kAutoMarksNoticeText,
+          ui::kConfirmQuitText, ui::kOverwriteWarningText, ui::kHelpText, ui::kAboutText,
+          static_cast<const char*>(wellDone), static_cast<const char*>(grade)}) {
         for (const char* line = text; line != nullptr && *line != '\0';) {
             EXPECT_LE(lineWidth(font, line), kRoom) << line;
             line = std::strchr(line, '\n');

@@ -107,10 +107,10 @@ TEST_F(MenuDrawTest, SubmenusStandInTheirOutlines) {
         drawOpen(c.submenu, c.submenu, c.lastEntry);
         EXPECT_TRUE(isOutlined(c.outline, kOutline));
         // The main menu's own edge in the same colour runs down column 80.
-        EXPECT_EQ(countPixels({c.outline.left + 1, c.outline.top - 1, c.outline.right + 1,
-                               c.outline.top},
-                              kOutline),
-                  0)
+        EXPECT_EQ(
+            countPixels({c.outline.left + 1, c.outline.top - 1, c.outline.right + 1, c.outline.top},
+                        kOutline),
+            0)
             << "nothing above the outline";
     }
 }
@@ -120,16 +120,15 @@ struct HighlightCase {
     Rect region;  // of menuMaskImage
 };
 constexpr HighlightCase kHighlights[] = {
-    {1, 2, 145, {0, 0, 79, 18}},  {1, 5, 190, {0, 0, 79, 18}},  {1, 6, 211, {0, 0, 79, 18}},
-    {4, 1, 150, {0, 0, 79, 18}},  {4, 6, 225, {0, 0, 79, 18}},  {5, 1, 200, {0, 0, 89, 20}},
-    {5, 2, 215, {0, 0, 89, 20}},  {6, 3, 180, {0, 0, 79, 16}},  {6, 9, 270, {0, 0, 79, 16}},
+    {1, 2, 145, {0, 0, 79, 18}}, {1, 5, 190, {0, 0, 79, 18}}, {1, 6, 211, {0, 0, 79, 18}},
+    {4, 1, 150, {0, 0, 79, 18}}, {4, 6, 225, {0, 0, 79, 18}}, {5, 1, 200, {0, 0, 89, 20}},
+    {5, 2, 215, {0, 0, 89, 20}}, {6, 3, 180, {0, 0, 79, 16}}, {6, 9, 270, {0, 0, 79, 16}},
 };
 
 // Texts and ticks stand on the strip from x 84 on; its first four columns are its own.
 TEST_F(MenuDrawTest, TheHighlightedEntryShowsItsStrip) {
     for (const HighlightCase& c : kHighlights) {
-        SCOPED_TRACE("submenu " + std::to_string(c.submenu) + " entry " +
-                     std::to_string(c.entry));
+        SCOPED_TRACE("submenu " + std::to_string(c.submenu) + " entry " + std::to_string(c.entry));
         drawOpen(c.submenu, c.submenu, c.entry);
         const Rect left{0, 0, 4, c.region.bottom};
         EXPECT_TRUE(shows(images().menuMaskImage, left, 80, c.top));
@@ -154,8 +153,7 @@ const TickCase kTicks[] = {
     {"own puzzle", 1, [](play::GameState& g) { g.level = 2, g.ownPuzzle = 1; }, {217}},
     {"no edit ticks", 4, [](play::GameState& g) { g.pencilMode = 0, g.solutionShown = 0; }, {}},
     {"pencil mode", 4, [](play::GameState& g) { g.pencilMode = 1, g.solutionShown = 0; }, {187}},
-    {"solution shown", 4, [](play::GameState& g) { g.pencilMode = 0, g.solutionShown = 1; },
-     {217}},
+    {"solution shown", 4, [](play::GameState& g) { g.pencilMode = 0, g.solutionShown = 1; }, {217}},
     {"both", 4, [](play::GameState& g) { g.pencilMode = 1, g.solutionShown = 1; }, {187, 217}},
     {"both options", 5, [](play::GameState& g) { g.autoMarks = 1, g.soundOn = 1; }, {207, 222}},
     {"sound only", 5, [](play::GameState& g) { g.autoMarks = 0, g.soundOn = 1; }, {222}},

@@ -58,9 +58,9 @@ struct KeyStep {
 
 TEST_F(NameEntryTest, DirectionKeysStepThroughTheKeyOrderWithWrap) {
     const KeyStep steps[] = {
-        {3, platform::kKeyUp, 33},    {33, platform::kKeyDown, 3},  {0, platform::kKeyLeft, 36},
-        {36, platform::kKeyRight, 0}, {5, platform::kKeyRight, 6},  {12, platform::kKeyLeft, 11},
-        {9, platform::kKeyDown, 16},  {35, platform::kKeyDown, 5},  {6, platform::kKeyUp, 36},
+        {3, platform::kKeyUp, 33},    {33, platform::kKeyDown, 3}, {0, platform::kKeyLeft, 36},
+        {36, platform::kKeyRight, 0}, {5, platform::kKeyRight, 6}, {12, platform::kKeyLeft, 11},
+        {9, platform::kKeyDown, 16},  {35, platform::kKeyDown, 5}, {6, platform::kKeyUp, 36},
         {7, platform::kKeyUp, 0},
     };
     for (const KeyStep& step : steps) {
@@ -138,11 +138,14 @@ TEST_F(NameEntryTest, OkCloseAndBothApplicationKeysStoreTheNameAndShowWellDone) 
         bool accepts;
     };
     const Accept ways[] = {
-        {"OK's first pixel", 0, 71, 222, true},      {"OK's last pixel", 0, 102, 235, true},
-        {"Close's first pixel", 0, 121, 222, true},  {"Close's last pixel", 0, 153, 235, true},
+        {"OK's first pixel", 0, 71, 222, true},
+        {"OK's last pixel", 0, 102, 235, true},
+        {"Close's first pixel", 0, 121, 222, true},
+        {"Close's last pixel", 0, 153, 235, true},
         {"application key 1", platform::kKeyApp1, 0, 0, true},
         {"application key 2", platform::kKeyApp2, 0, 0, true},
-        {"left of OK", 0, 70, 228, false},           {"between the buttons", 0, 110, 228, false},
+        {"left of OK", 0, 70, 228, false},
+        {"between the buttons", 0, 110, 228, false},
         {"below Close", 0, 130, 236, false},
     };
     play::LevelStats& stats = game().shared.levelStats[game().level];
@@ -152,10 +155,8 @@ TEST_F(NameEntryTest, OkCloseAndBothApplicationKeysStoreTheNameAndShowWellDone) 
         std::strcpy(game().shared.nameText, "AB");
         game().shared.nameLength = 2;
         openOn(8, 2);
-        if (way.code != 0)
-            key(way.code);
-        else
-            tap(way.x, way.y);
+        if (way.code != 0) key(way.code);
+        else tap(way.x, way.y);
         if (way.accepts) {
             EXPECT_STREQ(stats.bestNames[2], "AB");
             EXPECT_EQ(game().shared.DialogId, play::kWellDoneBox);
@@ -222,9 +223,9 @@ TEST_F(NameEntryTest, ASolvedPuzzlesBestTimeNameReachesTheStatistics) {
 
     // "ZED": Z is key 36, E key 14, D key 13.
     game().shared.keyboardKey = 0;
-    for (int code : {platform::kKeyLeft, platform::kKeySelect, platform::kKeyRight,
-                     platform::kKeyDown, platform::kKeyDown, platform::kKeySelect,
-                     platform::kKeyLeft, platform::kKeySelect})
+    for (int code :
+         {platform::kKeyLeft, platform::kKeySelect, platform::kKeyRight, platform::kKeyDown,
+          platform::kKeyDown, platform::kKeySelect, platform::kKeyLeft, platform::kKeySelect})
         key(code);
     EXPECT_EQ(name(), "ZED");
     tap(130, 228);  // "Close"

@@ -34,8 +34,8 @@ protected:
     // Types `name` on the on-screen keyboard with the direction keys and Select.
     void typeName(const char* name) {
         for (const char* c = name; *c != '\0'; ++c) {
-            const int target = int(std::strchr(ui::layout::keyboardLayout, *c) -
-                                   ui::layout::keyboardLayout);
+            const int target =
+                int(std::strchr(ui::layout::keyboardLayout, *c) - ui::layout::keyboardLayout);
             while (game().shared.keyboardKey != target) key(kKeyRight);
             key(kKeySelect);
         }

@@ -145,10 +145,8 @@ TEST_F(SlotListTest, KeysAndTheWheelMoveTheHighlightWithWrap) {
     startGame();
     for (const Case& c : cases) {
         open(c.dialog, c.from);
-        if (c.key != 0)
-            key(c.key);
-        else
-            wheel(c.wheel);
+        if (c.key != 0) key(c.key);
+        else wheel(c.wheel);
         EXPECT_EQ(game().view.slotIndex, c.to) << c.from << " " << c.key << " " << c.wheel;
         EXPECT_EQ(game().shared.DialogId, c.dialog);
     }

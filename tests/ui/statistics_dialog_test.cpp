@@ -24,10 +24,10 @@ protected:
 
 struct Control {
     const char* name;
-    int key;      // 0: a tap at (x, y) instead
+    int key;  // 0: a tap at (x, y) instead
     int x, y;
     int32_t from;
-    int32_t level;   // statsLevel afterwards
+    int32_t level;  // statsLevel afterwards
     bool closes;
 };
 
@@ -57,10 +57,8 @@ TEST_F(StatisticsDialogTest, KeysAndTapsStepTheLevelWithWrapAndClose) {
     for (const Control& control : controls) {
         SCOPED_TRACE(control.name);
         openOn(control.from);
-        if (control.key != 0)
-            key(control.key);
-        else
-            tap(control.x, control.y);
+        if (control.key != 0) key(control.key);
+        else tap(control.x, control.y);
         EXPECT_EQ(game().shared.statsLevel, control.level);
         EXPECT_EQ(game().shared.DialogId, control.closes ? 0 : play::kStatisticsDialog);
     }

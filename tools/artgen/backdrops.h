@@ -11,9 +11,9 @@ struct BoardLook {
     double cellOpacity;  // below 1 lets the backdrop show through the cells
     Rgb gap;             // the thin lines between cells
     double gapOpacity;
-    Rgb box;             // the heavy box lines and the frame
-    double cellDepth;    // how much a cell darkens toward its bottom, 0 for flat
-    Rgb trayTint;        // the bottom tray, laid over the backdrop
+    Rgb box;           // the heavy box lines and the frame
+    double cellDepth;  // how much a cell darkens toward its bottom, 0 for flat
+    Rgb trayTint;      // the bottom tray, laid over the backdrop
     double trayOpacity;
 };
 

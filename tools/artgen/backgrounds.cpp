@@ -25,8 +25,9 @@ constexpr double kFrameHoleSide = cellLeft(9) - 2 - kFrameHoleLeft;
 
 void drawPlateShadow(cairo_t* cr) {
     for (int i = 3; i >= 1; --i) {
-        roundedRect(cr, kPlateLeft - i + 1, kPlateLeft - i + 2, kPlateRight - kPlateLeft + 2 * i - 2,
-                    kPlateRight - kPlateLeft + 2 * i - 2, 4 + i);
+        roundedRect(cr, kPlateLeft - i + 1, kPlateLeft - i + 2,
+                    kPlateRight - kPlateLeft + 2 * i - 2, kPlateRight - kPlateLeft + 2 * i - 2,
+                    4 + i);
         setColor(cr, {0, 0, 0}, 0.10);
         cairo_fill(cr);
     }

@@ -50,8 +50,8 @@ void Canvas::markDirty() const { cairo_surface_mark_dirty(surface_); }
 namespace {
 
 const char* const kFaceFiles[kFaceCount] = {
-    "DejaVuSans.ttf",  "DejaVuSans-Bold.ttf",  "DejaVuSerif.ttf",
-    "DejaVuSerif-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf",
+    "DejaVuSans.ttf",       "DejaVuSans-Bold.ttf", "DejaVuSerif.ttf",
+    "DejaVuSerif-Bold.ttf", "DejaVuSansMono.ttf",  "DejaVuSansMono-Bold.ttf",
 };
 
 FT_Library library = nullptr;
@@ -95,10 +95,10 @@ void useTextStyle(cairo_t* cr, const TextStyle& style) {
     cairo_set_font_matrix(cr, &matrix);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options,
-                                      style.hinted ? CAIRO_HINT_STYLE_SLIGHT : CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options,
-                                        style.hinted ? CAIRO_HINT_METRICS_ON : CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(
+        options, style.hinted ? CAIRO_HINT_STYLE_SLIGHT : CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(
+        options, style.hinted ? CAIRO_HINT_METRICS_ON : CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
 }
@@ -205,8 +205,8 @@ bool writeAlphaPng(const Canvas& canvas, const std::string& path) {
 
 bool writeKeyedPng(const Canvas& canvas, const std::string& path, Rgb matte) {
     canvas.flush();
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas.width(),
-                                                      canvas.height());
+    cairo_surface_t* out =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas.width(), canvas.height());
     unsigned char* data = cairo_image_surface_get_data(out);
     const int stride = cairo_image_surface_get_stride(out);
     for (int y = 0; y < canvas.height(); ++y) {

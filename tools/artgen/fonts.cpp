@@ -26,15 +26,15 @@ struct DigitLook {
 // faces give each theme its character. The rim adds a pixel of weight all round, so themes with
 // black givens take a regular face where a bold one would close its counters.
 const DigitLook kDigitLooks[kThemeCount] = {
-    {{Face::Sans, 18.5, 1.0, 0.0}, Finish::Flat},          // Gray: plain and neutral
-    {{Face::Sans, 18.5, 1.0, 0.0}, Finish::Flat},          // Colorful: round and friendly
-    {{Face::Serif, 18.5, 1.0, 0.0}, Finish::Flat},         // Blue: calm book serif
-    {{Face::MonoBold, 18.5, 1.0, 0.0}, Finish::Flat},      // Green: scoreboard mono
-    {{Face::Mono, 18.5, 1.0, 0.0}, Finish::Flat},          // Grille: thin technical mono
-    {{Face::Serif, 18.5, 0.95, 0.22}, Finish::Flat},       // Drape: slanted theatre serif
-    {{Face::SansBold, 18.5, 0.92, 0.2}, Finish::Flat},     // Olympic: sporty bold oblique
-    {{Face::Serif, 18.5, 1.0, 0.0}, Finish::Flat},         // Christmas: festive serif
-    {{Face::Sans, 19.0, 0.84, 0.0}, Finish::Sheen},        // Metal: condensed, brushed sheen
+    {{Face::Sans, 18.5, 1.0, 0.0}, Finish::Flat},       // Gray: plain and neutral
+    {{Face::Sans, 18.5, 1.0, 0.0}, Finish::Flat},       // Colorful: round and friendly
+    {{Face::Serif, 18.5, 1.0, 0.0}, Finish::Flat},      // Blue: calm book serif
+    {{Face::MonoBold, 18.5, 1.0, 0.0}, Finish::Flat},   // Green: scoreboard mono
+    {{Face::Mono, 18.5, 1.0, 0.0}, Finish::Flat},       // Grille: thin technical mono
+    {{Face::Serif, 18.5, 0.95, 0.22}, Finish::Flat},    // Drape: slanted theatre serif
+    {{Face::SansBold, 18.5, 0.92, 0.2}, Finish::Flat},  // Olympic: sporty bold oblique
+    {{Face::Serif, 18.5, 1.0, 0.0}, Finish::Flat},      // Christmas: festive serif
+    {{Face::Sans, 19.0, 0.84, 0.0}, Finish::Sheen},     // Metal: condensed, brushed sheen
 };
 
 void setDigitSource(cairo_t* cr, Finish finish, double top, double bottom) {
@@ -135,8 +135,8 @@ struct ProportionalFont {
     int first;
     int last;
     TextStyle text;
-    int glyphRows;   // image height minus the two header rows
-    int baseline;    // baseline row within the glyph rows
+    int glyphRows;  // image height minus the two header rows
+    int baseline;   // baseline row within the glyph rows
     Rgb color;
     double halo;     // width of a white halo stroke, 0 for none
     bool blankBang;  // '!' is a word gap, the caption font's space

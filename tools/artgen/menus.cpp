@@ -26,7 +26,7 @@ constexpr int kPanelHeight = kRows * kRowHeight;
 
 const char* const kRowLabels[kRows] = {"New Game", "Save Game", "Load Game", "Edit", "Options",
                                        "Themes",   "Help",      "About",     "",     "Exit"};
-constexpr bool kOpensSubmenu[kRows] = {true, false, false, true, true,
+constexpr bool kOpensSubmenu[kRows] = {true, false, false, true,  true,
                                        true, false, false, false, false};
 
 void drawChevron(cairo_t* cr, double x, double y, Rgb color) {
@@ -48,9 +48,7 @@ void drawRowLabel(cairo_t* cr, int row, Rgb ink) {
     if (kOpensSubmenu[row]) drawChevron(cr, 64.5, top + 7, ink);
 }
 
-void panelOutline(cairo_t* cr) {
-    roundedRect(cr, 0.5, 0.5, kMenuWidth - 1, kPanelHeight - 1, 4);
-}
+void panelOutline(cairo_t* cr) { roundedRect(cr, 0.5, 0.5, kMenuWidth - 1, kPanelHeight - 1, 4); }
 
 // highlighted: every row drawn in its selected look, for the twin picture.
 void drawMainMenu(Canvas& canvas, bool highlighted) {

@@ -33,9 +33,8 @@ constexpr Color kSheetBack = 0x202020;
 
 // A solved grid by screen row, and which cells are given (G), entered by the player (P) or
 // empty with pencil marks (.).
-const char* const kSolution[9] = {"534678912", "672195348", "198342567",
-                                  "859761423", "426853791", "713924856",
-                                  "961537284", "287419635", "345286179"};
+const char* const kSolution[9] = {"534678912", "672195348", "198342567", "859761423", "426853791",
+                                  "713924856", "961537284", "287419635", "345286179"};
 const char* const kKinds[9] = {"GG.PG.P.G", "G..GGG.P.", ".GG.P..G.", "G.PPG...G", "G..G.G.PG",
                                "G...G.PPG", ".G.P..GG.", "..PGGG..G", "P.G.GP.GG"};
 
@@ -98,8 +97,7 @@ void drawSampleBoard(Surface& screen, const Art& art, const Theme& theme) {
 }
 
 void drawBottomBar(Surface& screen, const Art& art, bool menuOpen) {
-    keyed(screen, art["undo_up.png"], region(kUndoRedoWidth, kUndoRedoHeight), kUndoLeft,
-          kUndoTop);
+    keyed(screen, art["undo_up.png"], region(kUndoRedoWidth, kUndoRedoHeight), kUndoLeft, kUndoTop);
     keyed(screen, art["redo_down.png"], region(kUndoRedoWidth, kUndoRedoHeight), kRedoLeft,
           kRedoTop);
     const bool available[9] = {true, false, true, true, false, false, true, false, true};
@@ -143,9 +141,10 @@ Surface menuScreen(const Art& art) {
     keyed(screen, art["menu_mask.png"], region(themes.highlightWidth, themes.highlightHeight),
           kSubmenuLeft, kThemesEntries.highlightBase + kSubmenuEntryPitch * 9);
     for (int i = 0; i < kThemeCount; ++i)
-        text(screen, art.captionFont, kSubmenuTextLeft, kThemesEntries.firstTextTop + kSubmenuEntryPitch * i,
-             themeTable[i].name);
-    platform::blitAlpha(screen, kTickLeft, kThemesEntries.firstTextTop + kTickDrop + kSubmenuEntryPitch * 8,
+        text(screen, art.captionFont, kSubmenuTextLeft,
+             kThemesEntries.firstTextTop + kSubmenuEntryPitch * i, themeTable[i].name);
+    platform::blitAlpha(screen, kTickLeft,
+                        kThemesEntries.firstTextTop + kTickDrop + kSubmenuEntryPitch * 8,
                         art.alpha("check.png"), region(kTickWidth, kTickHeight));
     return screen;
 }
@@ -180,8 +179,9 @@ Surface saveListScreen(const Art& art) {
     for (int i = 1; i <= 10; ++i) {
         char line[64];
         if (i % 3 == 0) std::snprintf(line, sizeof line, "%d < empty >\r\n", i);
-        else std::snprintf(line, sizeof line, "%d gamestate%d.sav %.2d-%.2d %.2d:%.2d:%.2d\r\n", i,
-                           i, 5, 10 + i, 9 + i, 31, 7 * i % 60);
+        else
+            std::snprintf(line, sizeof line, "%d gamestate%d.sav %.2d-%.2d %.2d:%.2d:%.2d\r\n", i,
+                          i, 5, 10 + i, 9 + i, 31, 7 * i % 60);
         list += line;
     }
     drawBox(screen, art, "Save!game", list, 3, false);
@@ -232,8 +232,8 @@ Surface statisticsScreen(const Art& art) {
          "total puzzles solved: 2times\r\naverage time: 00:08:38\r\n");
     drawButton(screen, art, kStatsOkLeft, kStatsControlsTop, "!OK");
     const platform::Rect arrow = region(kArrowWidth, kArrowHeight);
-    platform::blitAlpha(screen, kStatsLeftArrowLeft, kStatsControlsTop,
-                        art.alpha("left_arrow.png"), arrow);
+    platform::blitAlpha(screen, kStatsLeftArrowLeft, kStatsControlsTop, art.alpha("left_arrow.png"),
+                        arrow);
     text(screen, art.captionFont, kStatsLevelCentre, kStatsControlsTop + kButtonLabelDrop,
          "Extreme", platform::kDrawCenterX);
     platform::blitAlpha(screen, kStatsRightArrowLeft, kStatsControlsTop,

@@ -37,8 +37,7 @@ bool loadEntry(OpenArchive& open, const char* name, Target& target) {
     bool ok = false;
     if constexpr (std::is_same_v<Target, platform::Surface>)
         ok = block && platform::loadSurface(target, block, size);
-    else
-        ok = block && platform::loadAlphaSurface(target, block, size);
+    else ok = block && platform::loadAlphaSurface(target, block, size);
     platform::freeMemory(block);
     if (!ok) std::fprintf(stderr, "artgen: cannot load %s\n", name);
     return ok;
@@ -60,9 +59,9 @@ bool loadProportionalFont(OpenArchive& fonts, const char* name, int first, int l
 constexpr const char* kAlphaPictures[] = {"button_up.png", "check.png", "wrong.png",
                                           "left_arrow.png", "right_arrow.png"};
 constexpr const char* kKeyedPictures[] = {
-    "logo.png",      "dialog_back.png", "undo_up.png",   "undo_down.png",     "redo_up.png",
-    "redo_down.png", "menu_up.png",     "menu_down.png", "menu_main.png",     "mainmenu_mask.png",
-    "menu_mask.png", "menu_back.png",   "menu_line.png", "num_up.png",        "num_none.png",
+    "logo.png",      "dialog_back.png", "undo_up.png",   "undo_down.png", "redo_up.png",
+    "redo_down.png", "menu_up.png",     "menu_down.png", "menu_main.png", "mainmenu_mask.png",
+    "menu_mask.png", "menu_back.png",   "menu_line.png", "num_up.png",    "num_none.png",
     "pencil_up.png", "pencil_none.png", "keyboard.png"};
 
 }  // namespace

@@ -10,15 +10,13 @@
 namespace artgen::preview {
 
 struct Art {
-    std::map<std::string, platform::Surface> pictures;        // colour-keyed or opaque
+    std::map<std::string, platform::Surface> pictures;  // colour-keyed or opaque
     std::map<std::string, platform::AlphaSurface> alphaPictures;
-    std::map<std::string, platform::Surface> digitFonts;      // by theme digitFontFile
+    std::map<std::string, platform::Surface> digitFonts;  // by theme digitFontFile
     platform::Surface markFont;
     platform::AlphaSurface introFont, captionFont, clockFont, dialogFont;
 
-    const platform::Surface& operator[](const std::string& name) const {
-        return pictures.at(name);
-    }
+    const platform::Surface& operator[](const std::string& name) const { return pictures.at(name); }
     const platform::AlphaSurface& alpha(const std::string& name) const {
         return alphaPictures.at(name);
     }

@@ -86,8 +86,8 @@ void collect(const Surface& font, int digit, int x, int y, const Surface& drawn,
         }
     }
     // A glyph without a dark edge has its bright outer pixels for one.
-    if (darkBefore == out.edge.size()) out.edge.insert(out.edge.end(), brightRing.begin(),
-                                                       brightRing.end());
+    if (darkBefore == out.edge.size())
+        out.edge.insert(out.edge.end(), brightRing.begin(), brightRing.end());
 }
 
 platform::Rect cellArea(int x, int y) {
@@ -185,8 +185,8 @@ ThemeContrast measureTheme(const preview::Art& art, int index) {
 
 void appendSample(std::string& out, const Sample& s, double goal) {
     char line[64];
-    std::snprintf(line, sizeof line, "  %5.2f %5.2f (%d,%d) %s", s.core, s.edge, s.cellX,
-                  s.cellY, s.best() >= goal ? "ok  " : "LOW ");
+    std::snprintf(line, sizeof line, "  %5.2f %5.2f (%d,%d) %s", s.core, s.edge, s.cellX, s.cellY,
+                  s.best() >= goal ? "ok  " : "LOW ");
     out += line;
 }
 
@@ -220,7 +220,8 @@ std::string formatTable(const std::vector<ThemeContrast>& themes) {
         "Contrast ratios, the worst cell of 81 (medians over the digits 1 to 9).\n"
         "Goal: core or edge >= 4.5 on cells, >= 3 on the cursor; highlighted against plain\n"
         "mark (core: the two cores, edge: the highlighted edge on the cell) >= 3.\n\n"
-        "theme      glyph         on cells: core  edge (cell)        on cursor: core  edge (cell)\n";
+        "theme      glyph         on cells: core  edge (cell)        on cursor: core  edge "
+        "(cell)\n";
     for (const ThemeContrast& t : themes) {
         for (int glyph = 0; glyph < kGlyphKinds; ++glyph) {
             char head[40];

@@ -31,8 +31,7 @@ bool checkName(const std::string& name, std::set<std::string>& seen, std::string
         error = "entry name must be 1 to 255 bytes: \"" + name + "\"";
     else if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
         error = "entry name may not hold '/' or NUL: \"" + name + "\"";
-    else if (!seen.insert(name).second)
-        error = "entry name given twice: \"" + name + "\"";
+    else if (!seen.insert(name).second) error = "entry name given twice: \"" + name + "\"";
     return error.empty();
 }
 

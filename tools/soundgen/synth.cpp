@@ -15,9 +15,9 @@ constexpr double kAttackSeconds = 0.004;
 constexpr double kReleaseSeconds = 0.03;
 
 struct Partial {
-    double ratio;      // of the fundamental
+    double ratio;  // of the fundamental
     double amplitude;
-    double decay;      // seconds for the amplitude to fall to 1/e
+    double decay;  // seconds for the amplitude to fall to 1/e
 };
 
 // A wooden bar's partials: the fundamental rings longest, the upper ones give the knock.
@@ -115,7 +115,8 @@ Samples pencilSound() {
 Samples startSound() {
     Samples samples(sampleCount(0.48), 0.0);
     const int notes[4] = {3, 7, 10, 15};  // C5, E5, G5, C6
-    for (int i = 0; i < 4; ++i) addMallet(samples, noteFrequency(notes[i]), 0.065 * i, 0.7 + 0.1 * i);
+    for (int i = 0; i < 4; ++i)
+        addMallet(samples, noteFrequency(notes[i]), 0.065 * i, 0.7 + 0.1 * i);
     applyEdges(samples);
     normalize(samples, 0.55);
     return samples;

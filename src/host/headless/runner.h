@@ -13,8 +13,8 @@
 namespace headless {
 
 struct RunSettings {
-    uint32_t startTick = 0;              // tickCount before the first frame
-    platform::CommandLine commandLine;   // handed to onAppCreate and onAppInit
+    uint32_t startTick = 0;             // tickCount before the first frame
+    platform::CommandLine commandLine;  // handed to onAppCreate and onAppInit
 };
 
 // Makes the application object; null when memory is short. The program passes createGameApp;
@@ -23,9 +23,9 @@ using GameAppFactory = std::function<app::GameApp*()>;
 
 // Exit statuses of a run.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;     // the game did not start, a shot or dump failed, or
-                                          // the save at exit failed
-inline constexpr int kExitBadInput = 2;   // a wrong command line or script line
+inline constexpr int kExitFailed = 1;    // the game did not start, a shot or dump failed, or
+                                         // the save at exit failed
+inline constexpr int kExitBadInput = 2;  // a wrong command line or script line
 
 // Creates the application, starts it, carries out the commands in order and ends orderly at
 // `quit`, at the end of the script, or when the game quits by itself (later commands are then

@@ -59,15 +59,14 @@ std::string keyNameChoices() {
     return choices;
 }
 
-bool expectArguments(const std::vector<std::string_view>& words, size_t count,
-                     const char* usage, std::string& error) {
+bool expectArguments(const std::vector<std::string_view>& words, size_t count, const char* usage,
+                     std::string& error) {
     if (words.size() == count + 1) return true;
     error = std::string("expected '") + usage + "'";
     return false;
 }
 
-bool parseWords(const std::vector<std::string_view>& words, Command& command,
-                std::string& error) {
+bool parseWords(const std::vector<std::string_view>& words, Command& command, std::string& error) {
     std::string_view name = words[0];
     if (name == "frames") {
         command.kind = CommandKind::Frames;

@@ -11,11 +11,11 @@ struct Options {
     bool headless = false;
     bool help = false;
     bool version = false;
-    std::string dataDir;       // empty: the default data folder
+    std::string dataDir;  // empty: the default data folder
     // The window.
-    int scale = 0;             // 0: the default for the display
+    int scale = 0;  // 0: the default for the display
     bool fullScreen = false;
-    int32_t frames = -1;       // -1: until the player ends the game
+    int32_t frames = -1;  // -1: until the player ends the game
     // The headless host.
     uint32_t startTick = 0;
     std::string scriptPath = "-";

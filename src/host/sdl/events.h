@@ -10,10 +10,10 @@
 namespace desktop {
 
 struct EventState {
-    bool focused = true;        // until the system says otherwise
+    bool focused = true;  // until the system says otherwise
     bool minimised = false;
     bool closeRequested = false;
-    bool penHeld = false;       // the left button went down on the screen
+    bool penHeld = false;          // the left button went down on the screen
     bool lastKeyRepeated = false;  // the text of an auto-repeated key is not typed again
     bool inBackground() const { return !focused || minimised; }
 };

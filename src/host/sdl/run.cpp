@@ -56,15 +56,19 @@ int handOverToRunningGame(const std::string& folder) {
                     folder.c_str());
         return kExitOk;
     }
-    std::fprintf(stderr, "morvane: another morvane holds the data folder '%s' but does not "
-                         "answer\n", folder.c_str());
+    std::fprintf(stderr,
+                 "morvane: another morvane holds the data folder '%s' but does not "
+                 "answer\n",
+                 folder.c_str());
     return kExitFailed;
 }
 
 class DesktopRun {
 public:
     DesktopRun(const Options& chosen, SingleInstance& running, platform::Application* game)
-        : options(chosen), instance(running), window(chosen.scale, chosen.fullScreen),
+        : options(chosen),
+          instance(running),
+          window(chosen.scale, chosen.fullScreen),
           loop(game, &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
 
     bool start(const platform::CommandLine& commandLine, std::string& error) {
@@ -95,8 +99,7 @@ public:
 
 private:
     bool shouldEnd() const {
-        return !loop.isRunning() || events.closeRequested || endSignal != 0 ||
-               options.frames == 0;
+        return !loop.isRunning() || events.closeRequested || endSignal != 0 || options.frames == 0;
     }
 
     void takeEvents(FramePacer& pacer) {
@@ -115,8 +118,8 @@ private:
 
     const Options& options;
     SingleInstance& instance;
-    MixerOutput sound;      // outlives the loop, whose game plays through it
-    DesktopWindow window;   // likewise
+    MixerOutput sound;     // outlives the loop, whose game plays through it
+    DesktopWindow window;  // likewise
     EventState events;
     platform::FrameLoop loop;
     uint64_t clockMark = 0;
@@ -132,8 +135,7 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
     case SingleInstance::Claim::Ours: break;
     case SingleInstance::Claim::HeldByAnother: return handOverToRunningGame(folder);
     case SingleInstance::Claim::Failed:
-        std::fprintf(stderr, "morvane: %s; a second start will not find this one\n",
-                     error.c_str());
+        std::fprintf(stderr, "morvane: %s; a second start will not find this one\n", error.c_str());
         break;
     }
 
@@ -142,8 +144,10 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
     // window, which costs a fifth of a second and several times the game's memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "morvane: no display to open the window on (%s); "
-                             "'morvane --headless' runs without one\n", SDL_GetError());
+        std::fprintf(stderr,
+                     "morvane: no display to open the window on (%s); "
+                     "'morvane --headless' runs without one\n",
+                     SDL_GetError());
         return kExitFailed;
     }
     catchEndSignals();

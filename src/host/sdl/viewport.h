@@ -7,13 +7,13 @@
 namespace desktop {
 
 inline constexpr int kMinScale = 1;
-inline constexpr int kMaxScale = 8;   // the most --scale takes
+inline constexpr int kMaxScale = 8;  // the most --scale takes
 // The default window fills about this much of the usable display height.
 inline constexpr double kDefaultHeightShare = 0.85;
 
 struct Viewport {
     int scale = 1;
-    int left = 0;   // of the scaled screen in the window's pixels; the bars lie outside it
+    int left = 0;  // of the scaled screen in the window's pixels; the bars lie outside it
     int top = 0;
 };
 

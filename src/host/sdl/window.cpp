@@ -149,8 +149,7 @@ void DesktopWindow::setIcon() {
     if (bytes.empty() || !platform::loadAlphaSurface(icon, bytes.data(), bytes.size())) return;
     // 0xAABBGGRR in memory order R, G, B, A.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4,
-        SDL_PIXELFORMAT_ABGR8888);
+        icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) return;
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);

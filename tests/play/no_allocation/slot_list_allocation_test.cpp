@@ -36,10 +36,10 @@ TEST(SlotListAllocation, FileQueriesAndTheListAllocateNothing) {
 
     const long before = allocations.load();
     platform::FileInfo info;
-    const bool found = platform::fileExists("gamestate4.sav") &&
-                       platform::getFileInfo("gamestate4.sav", info);
-    const bool missing = !platform::fileExists("gamestate5.sav") &&
-                         !platform::getFileInfo("gamestate5.sav", info);
+    const bool found =
+        platform::fileExists("gamestate4.sav") && platform::getFileInfo("gamestate4.sav", info);
+    const bool missing =
+        !platform::fileExists("gamestate5.sav") && !platform::getFileInfo("gamestate5.sav", info);
     const bool refused = !platform::fileExists("../gamestate4.sav");
     const int slots = play::slotExists(1) + play::slotExists(2) + play::slotExists(10);
     char text[play::kDialogTextSize];

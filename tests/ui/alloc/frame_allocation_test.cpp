@@ -68,9 +68,7 @@ protected:
         std::string error;
         ASSERT_TRUE(host->start({}, error)) << error;
     }
-    void TearDown() override {
-        host.reset();
-    }
+    void TearDown() override { host.reset(); }
 
     play::GameState& game() { return gameApp->game; }
     void frames(int count = 1) { host->runFrames(count); }
@@ -153,11 +151,11 @@ TEST_F(FrameAllocationTest, PlayMenuAndDialogFramesAllocateNothing) {
     }
     play::closeDialog(game());
     // Every dialog, with the menu open under those that keep it.
-    for (int dialog : {play::kWellDoneBox, play::kConfirmSolve, play::kGradeMessage,
-                       play::kInvalidPuzzle, play::kSaveList, play::kLoadList,
-                       play::kAutoMarksNotice, play::kHelpBox, play::kAboutBox,
-                       play::kConfirmQuit, play::kStatisticsDialog, play::kNewBestTimeDialog,
-                       play::kOverwriteWarning}) {
+    for (int dialog :
+         {play::kWellDoneBox, play::kConfirmSolve, play::kGradeMessage, play::kInvalidPuzzle,
+          play::kSaveList, play::kLoadList, play::kAutoMarksNotice, play::kHelpBox, play::kAboutBox,
+          play::kConfirmQuit, play::kStatisticsDialog, play::kNewBestTimeDialog,
+          play::kOverwriteWarning}) {
         const bool overMenu = dialog == play::kSaveList || dialog == play::kLoadList ||
                               dialog == play::kHelpBox || dialog == play::kAboutBox ||
                               dialog == play::kConfirmQuit || dialog == play::kOverwriteWarning;
