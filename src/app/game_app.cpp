@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/resource_loader.h"
+#include "platform/clock.h"
 #include "platform/draw.h"
 #include "play/effects.h"
 
@@ -43,6 +44,7 @@ int32_t GameApp::configureDisplay(platform::DisplaySettings& settings) {
 
 int32_t GameApp::onAppInit(const platform::CommandLine&, platform::BackBuffer&) {
     readSaveFiles();
+    autosave.begin(game);
     loadFromImageArchive(images.logoImage, "logo.png");
     return 0;
 }
@@ -54,11 +56,27 @@ int32_t GameApp::onFrame(platform::BackBuffer&, uint32_t) {
     case Phase::Running: runGameScreen(); break;
     case Phase::Exiting: quitApp(); break;
     }
+    keepFilesUp(false);
     return 0;
+}
+
+int32_t GameApp::onSuspend() {
+    keepFilesUp(true);
+    return 0;
+}
+
+void GameApp::keepFilesUp(bool now) {
+    autosave.update(game, platform::tickCount(modules.clock), now);
+    if (autosave.isWaiting()) requestFrameBy(autosave.dueTick());
+    else clearFrameRequest();
 }
 
 void GameApp::onAppExit() {
     writeSaveFiles();
+    // The exit writes no solved game: the file goes back to what the session found, which
+    // the autosave may have replaced in between.
+    if (game.solved == 1 && !autosave.update(game, platform::tickCount(modules.clock), true))
+        noteExitSaveFailed();
     state.AppPhase = Phase::Exiting;
 }
 

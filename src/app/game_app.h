@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/app_state.h"
+#include "app/autosave.h"
 #include "ui/game_images.h"
 #include "platform/application.h"
 #include "play/game_state.h"
@@ -23,14 +24,17 @@ public:
     // Reads the configuration and the saved game, then loads the logo.
     int32_t onAppInit(const platform::CommandLine& commandLine,
                       platform::BackBuffer& display) override;
-    // One step of the phase the program is in; always 0.
+    // One step of the phase the program is in, then the autosave; always 0.
     int32_t onFrame(platform::BackBuffer& display, uint32_t elapsedMillis) override;
+    // Leaving the foreground writes what changed at once.
+    int32_t onSuspend() override;
     // Writes the configuration and the game in progress; the phase becomes Exiting.
     void onAppExit() override;
 
     ui::GameImages images;
     play::GameState game;
     AppState state;
+    Autosave autosave;
     // What the game screen works with: the members above, the current theme and the modules.
     ui::ScreenContext screen{game, images, state.currentTheme, modules, {}};
 
@@ -43,6 +47,7 @@ protected:
     virtual void writeSaveFiles();  // save_files.cpp: at exit
 
 private:
+    void keepFilesUp(bool now);
     void showLogo();
     void finishLoading();
 };

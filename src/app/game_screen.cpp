@@ -2,11 +2,26 @@
 // the application is carried out here, after the frame.
 #include "app/game_app.h"
 #include "app/themes.h"
+#include "play/dialogs.h"
 #include "ui/game_screen.h"
 
 namespace app {
+namespace {
+
+// A file problem waits for the game to be set up and for whatever box is open to close, so it
+// never takes the place of the player's dialog.
+void showPendingNotice(play::GameState& game) {
+    play::SharedState& shared = game.shared;
+    if (shared.noticePending == 0 || game.gameReady == 0 || shared.DialogId != play::kNoDialog)
+        return;
+    shared.noticePending = 0;
+    shared.DialogId = play::kFileNotice;
+}
+
+}  // namespace
 
 void GameApp::runGameScreen() {
+    showPendingNotice(game);
     ui::runGameScreen(screen);
     ui::ScreenRequests& requests = screen.requests;
     if (requests.applyTheme >= 0)

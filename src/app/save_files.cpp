@@ -24,11 +24,11 @@ void GameApp::readSaveFiles() {
 void GameApp::writeSaveFiles() {
     bool saved = true;
     if (play::saveConfig(game) != 1) {
-        platform::reportSaveFailure();
+        if (!play::isConfigUnreadable(game)) platform::reportSaveFailure();
         saved = false;
     }
     if (game.solved != 1 && play::saveGame(game, 0) != 1) {
-        platform::reportSaveFailure();
+        if (!play::isUnreadable(game, 0)) platform::reportSaveFailure();
         saved = false;
     }
     if (!saved) noteExitSaveFailed();

@@ -97,6 +97,16 @@ public:
     void noteExitSaveFailed() { exitSaveFailed = true; }
     bool hasExitSaveFailed() const { return exitSaveFailed; }
 
+    // The tickCount by which the game wants a frame even when nothing else happens (a save
+    // waiting for its second). A host that sleeps while the game is idle wakes by then.
+    void requestFrameBy(uint32_t tick) {
+        frameWanted = true;
+        frameTick = tick;
+    }
+    void clearFrameRequest() { frameWanted = false; }
+    bool hasFrameRequest() const { return frameWanted; }
+    uint32_t requestedFrameTick() const { return frameTick; }
+
     PlatformModules modules;
 
     Application(const Application&) = delete;
@@ -105,6 +115,8 @@ public:
 private:
     bool quitRequested = false;
     bool exitSaveFailed = false;
+    bool frameWanted = false;
+    uint32_t frameTick = 0;
 };
 
 // Supplied by the game: a new application object, or null when memory is short. A host calls

@@ -88,7 +88,7 @@ bool finishWorkFile(File& file) {
     // is the one kept.
     bool good = !file.writeFailed;
     auto step = [&](bool done) {
-        if (!done && good) noteFailure(file.targetPath.c_str(), file.workPath.c_str());
+        if (!done && good) noteFailure(file.targetPath, file.workPath);
         good = good && done;
     };
     step(std::fflush(file.stream) == 0);
@@ -102,22 +102,30 @@ bool finishWorkFile(File& file) {
 // Drops whatever the file holds without committing anything.
 void abandon(File& file) {
     if (file.stream != nullptr) std::fclose(file.stream);
-    if (file.writing && !file.workPath.empty()) std::remove(file.workPath.c_str());
+    if (file.writing && file.workPath[0] != '\0') std::remove(file.workPath);
     file.stream = nullptr;
     file.writing = false;
     file.writeFailed = false;
-    file.targetPath.clear();
-    file.workPath.clear();
+    file.syncFolder = true;
+    file.targetPath[0] = '\0';
+    file.workPath[0] = '\0';
+}
+
+// A save replaces only a regular file or nothing; a link, a folder or a FIFO at its name is
+// the player's (or someone's) doing and stays where it is.
+bool isReplaceable(const char* path) {
+    struct stat status;
+    if (lstat(path, &status) == 0) {
+        if (S_ISREG(status.st_mode)) return true;
+        errno = S_ISDIR(status.st_mode) ? EISDIR : ENOTREG;
+        return false;
+    }
+    return errno == ENOENT;
 }
 
 }  // namespace
 
-File::File(File&& other) noexcept
-    : stream(std::exchange(other.stream, nullptr)),
-      writing(std::exchange(other.writing, false)),
-      writeFailed(std::exchange(other.writeFailed, false)),
-      targetPath(std::move(other.targetPath)),
-      workPath(std::move(other.workPath)) {}
+File::File(File&& other) noexcept { *this = std::move(other); }
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -125,8 +133,11 @@ File& File::operator=(File&& other) noexcept {
         stream = std::exchange(other.stream, nullptr);
         writing = std::exchange(other.writing, false);
         writeFailed = std::exchange(other.writeFailed, false);
-        targetPath = std::move(other.targetPath);
-        workPath = std::move(other.workPath);
+        syncFolder = std::exchange(other.syncFolder, true);
+        copyPath(targetPath, other.targetPath);
+        copyPath(workPath, other.workPath);
+        other.targetPath[0] = '\0';
+        other.workPath[0] = '\0';
     }
     return *this;
 }
@@ -147,9 +158,14 @@ bool resolveName(const char* name, char (&path)[kPathCapacity]) {
 
 const WriteFailure& lastWriteFailure() { return writeFailure(); }
 
+const char* errorText(int error) {
+    if (error == ENOTREG) return "not a regular file";
+    return error != 0 ? std::strerror(error) : "unknown reason";
+}
+
 void reportSaveFailure() {
     const WriteFailure& record = writeFailure();
-    const char* reason = record.error != 0 ? std::strerror(record.error) : "unknown reason";
+    const char* reason = errorText(record.error);
     if (record.stepPath[0] != '\0' && std::strcmp(record.stepPath, record.savePath) != 0)
         std::fprintf(stderr, "morvane: cannot save %s: %s: %s\n", record.savePath, record.stepPath,
                      reason);
@@ -172,6 +188,10 @@ bool createFile(File& file, const char* name) {
         noteFailure(path, "");
         return false;
     }
+    if (!isReplaceable(path)) {
+        noteFailure(path, path);
+        return false;
+    }
     std::FILE* stream = openWorkFile(work);
     if (stream == nullptr) {
         noteFailure(path, work);
@@ -179,9 +199,45 @@ bool createFile(File& file, const char* name) {
     }
     file.stream = stream;
     file.writing = true;
-    file.targetPath = path;
-    file.workPath = work;
+    copyPath(file.targetPath, path);
+    copyPath(file.workPath, work);
     return true;
+}
+
+SaveOpen openSaveFile(File& file, const char* name, int& error) {
+    abandon(file);
+    error = 0;
+    char path[kPathCapacity];
+    if (!resolveName(name, path)) {
+        error = EINVAL;
+        return SaveOpen::Unreadable;
+    }
+    int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status;
+    if (fd < 0) {
+        error = errno;
+        // O_NOFOLLOW refuses a link, dangling or looping ones included, with ELOOP.
+        if (error == ELOOP && lstat(path, &status) == 0 && S_ISLNK(status.st_mode))
+            return SaveOpen::NotRegular;
+        return error == ENOENT ? SaveOpen::Missing : SaveOpen::Unreadable;
+    }
+    if (fstat(fd, &status) != 0) {
+        error = errno;
+        close(fd);
+        return SaveOpen::Unreadable;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = ENOTREG;
+        close(fd);
+        return SaveOpen::NotRegular;
+    }
+    file.stream = fdopen(fd, "rb");
+    if (file.stream == nullptr) {
+        error = errno;
+        close(fd);
+        return SaveOpen::Unreadable;
+    }
+    return SaveOpen::Opened;
 }
 
 bool openFile(File& file, const char* name) {
@@ -202,7 +258,7 @@ int writeFile(File& file, const void* buffer, int bytes) {
     size_t written = std::fwrite(buffer, 1, static_cast<size_t>(bytes), file.stream);
     if (written != static_cast<size_t>(bytes) && !file.writeFailed) {
         file.writeFailed = true;
-        noteFailure(file.targetPath.c_str(), file.workPath.c_str());
+        noteFailure(file.targetPath, file.workPath);
     }
     return static_cast<int>(written);
 }
@@ -226,13 +282,18 @@ bool closeFile(File& file) {
         return true;
     }
     bool committed = finishWorkFile(file);
-    if (committed && std::rename(file.workPath.c_str(), file.targetPath.c_str()) != 0) {
-        noteFailure(file.targetPath.c_str(), file.targetPath.c_str());
+    // Checked again at the last moment: something may have been put there since createFile.
+    if (committed && !isReplaceable(file.targetPath)) {
+        noteFailure(file.targetPath, file.targetPath);
+        committed = false;
+    }
+    if (committed && std::rename(file.workPath, file.targetPath) != 0) {
+        noteFailure(file.targetPath, file.targetPath);
         committed = false;
     }
     if (committed) {
-        syncFolderOf(file.targetPath.c_str());
-        file.workPath.clear();  // renamed: nothing left to remove
+        if (file.syncFolder) syncFolderOf(file.targetPath);
+        file.workPath[0] = '\0';  // renamed: nothing left to remove
     }
     abandon(file);
     return committed;
@@ -255,6 +316,21 @@ bool getFileInfo(const char* name, FileInfo& info) {
     info.hour = local.tm_hour;
     info.minute = local.tm_min;
     info.second = local.tm_sec;
+    return true;
+}
+
+bool removeFile(const char* name) {
+    writeFailure() = WriteFailure{};
+    char path[kPathCapacity];
+    if (!resolveName(name, path)) {
+        errno = EINVAL;
+        noteFailure(name != nullptr ? name : "", "");
+        return false;
+    }
+    if (!isReplaceable(path) || (unlink(path) != 0 && errno != ENOENT)) {
+        noteFailure(path, path);
+        return false;
+    }
     return true;
 }
 

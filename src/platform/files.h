@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// The longest path a name may lead to, with its terminating zero.
+inline constexpr size_t kPathCapacity = PATH_MAX;
+
 // Names. A name with a folder part ("resource/fonts.epk", "sounds/3.wav") is a resource in the
 // game folder; a plain name ("gamestate.sav") is a save file in the player's data folder. An
 // empty name, an absolute one, a backslash, or a part that is empty, "." or ".." is refused:
@@ -18,12 +21,14 @@ namespace platform {
 // An open file, for reading or for writing. Movable, not copyable; the destructor closes it.
 // A file created for writing is committed only by closeFile: destroyed without it, the work
 // file is removed and the old file stays as it was.
+// The paths are held in place, so a save allocates nothing.
 struct File {
     std::FILE* stream = nullptr;
     bool writing = false;
-    bool writeFailed = false;  // some write fell short: closeFile will not commit
-    std::string targetPath;    // writing: the file that closeFile replaces
-    std::string workPath;      // writing: the temporary file beside it
+    bool writeFailed = false;             // some write fell short: closeFile will not commit
+    bool syncFolder = true;               // writing: closeFile also puts the folder on the disk
+    char targetPath[kPathCapacity] = {};  // writing: the file that closeFile replaces
+    char workPath[kPathCapacity] = {};    // writing: the temporary file beside it
 
     File() = default;
     File(File&& other) noexcept;
@@ -36,7 +41,9 @@ struct File {
 // Creates the file for writing (an existing one is replaced at closeFile, not before). The
 // bytes go to a temporary file "NAME.tmp" in the same folder; closeFile flushes it to the disk
 // and renames it over the target only when every write succeeded, so a failed or interrupted
-// save leaves the old file whole. A stale "NAME.tmp" (a file or a link, left by an interrupted
+// save leaves the old file whole. Only a regular file or nothing is replaced: anything else
+// standing at the name (a link, a folder, a FIFO) fails the save with ENOTREG and stays. A
+// stale "NAME.tmp" (a file or a link, left by an interrupted
 // save or put there) is removed and a new one made that is neither a link nor an existing
 // file; a folder of that name is never removed, and the save fails. False when the name is
 // refused or the file cannot be made; `file` is then closed.
@@ -44,6 +51,15 @@ bool createFile(File& file, const char* name);
 
 // Opens an existing file for reading. False when it is missing or the name is refused.
 bool openFile(File& file, const char* name);
+
+// Opens a save file for reading without following a link and without waiting on a FIFO.
+// Missing only when nothing stands at the name (ENOENT); NotRegular for a link, a folder, a
+// FIFO or a device; Unreadable for every other failure, with the system's errno in `error`.
+enum class SaveOpen { Opened, Missing, NotRegular, Unreadable };
+SaveOpen openSaveFile(File& file, const char* name, int& error);
+
+// The errno a save that found something other than a regular file at its name fails with.
+inline constexpr int ENOTREG = 0x7265;  // outside the system's own numbers
 
 // Transfer up to `bytes` bytes; the result is the number actually transferred (0 on a closed
 // file, a wrong direction or a negative count).
@@ -60,9 +76,6 @@ bool seekFile(File& file, long offset);
 // succeeded and the new content replaced the old one. Closing a closed file gives false.
 bool closeFile(File& file);
 
-// The longest path a name may lead to, with its terminating zero.
-inline constexpr size_t kPathCapacity = PATH_MAX;
-
 // Why the last save failed: set when createFile, writeFile or closeFile of a file being
 // written fails, cleared when createFile begins. The game has one thread; so does this record.
 struct WriteFailure {
@@ -71,6 +84,9 @@ struct WriteFailure {
     char stepPath[kPathCapacity] = {};  // the file the failing step worked on
 };
 const WriteFailure& lastWriteFailure();
+
+// strerror, and a plain reason for ENOTREG.
+const char* errorText(int error);
 
 // Says on standard error what lastWriteFailure holds, as one line:
 // "morvane: cannot save PATH: REASON", with the temporary file named when it was the culprit.
@@ -91,6 +107,10 @@ bool getFileInfo(const char* name, FileInfo& info);
 // Renames `from` to `to`, replacing `to` when it exists (both names in the sense above; used
 // to keep a damaged save beside the game as "NAME.damaged").
 bool renameFile(const char* from, const char* to);
+
+// Removes a save file; false when it is not a regular file or cannot go (why in
+// lastWriteFailure, as for a save). Nothing there is success.
+bool removeFile(const char* name);
 
 // The path a name leads to, written into `path` without allocating. False when the name is
 // refused or the path would not fit; `path` is then empty.

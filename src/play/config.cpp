@@ -13,7 +13,6 @@ namespace play {
 
 namespace {
 
-constexpr const char* kConfigName = "gameconfig.sav";
 constexpr int kReservedSize = 32;
 
 void encodeStats(ByteWriter& out, const LevelStats& stats) {
@@ -56,6 +55,11 @@ int loadConfig(GameState& game) {
     uint8_t bytes[kConfigFileSize];
     ReadResult result = readExactly(kConfigName, bytes, kConfigFileSize);
     if (result == ReadResult::Missing) return 0;
+    if (result == ReadResult::Unreadable) {
+        game.unreadableFiles |= kConfigFileBit;
+        tellUnreadable(game, kConfigName);
+        return 0;
+    }
     LevelStats stats[kLevelCount];
     ByteReader in{bytes};
     bool possible = result == ReadResult::Read;
@@ -71,11 +75,8 @@ int loadConfig(GameState& game) {
         possible = possible && isFlag(manualMarks) && isFlag(soundOn);
     }
     if (!possible) {
-        std::fprintf(stderr,
-                     "morvane: %s is damaged: kept as %s.damaged, the statistics and options "
-                     "start afresh\n",
-                     kConfigName, kConfigName);
         keepDamaged(kConfigName);
+        tellDamaged(game, kConfigName);
         return 0;
     }
     std::copy(std::begin(stats), std::end(stats), game.shared.levelStats);
@@ -84,13 +85,25 @@ int loadConfig(GameState& game) {
     return 1;
 }
 
-int saveConfig(const GameState& game) {
-    uint8_t bytes[kConfigFileSize];
+void encodeConfig(const GameState& game, uint8_t (&bytes)[kConfigFileSize]) {
     ByteWriter out{bytes};
     out.zeros(kReservedSize);
     for (const LevelStats& stats : game.shared.levelStats) encodeStats(out, stats);
     out.u8(game.manualMarks);
     out.u8(game.soundOn);
+}
+
+bool isConfigUnreadable(const GameState& game) {
+    return (game.unreadableFiles & kConfigFileBit) != 0;
+}
+
+int saveConfig(const GameState& game) {
+    if (isConfigUnreadable(game)) {
+        std::fprintf(stderr, "morvane: not saving over %s: it could not be read\n", kConfigName);
+        return 0;
+    }
+    uint8_t bytes[kConfigFileSize];
+    encodeConfig(game, bytes);
     return writeExactly(kConfigName, bytes, kConfigFileSize) ? 1 : 0;
 }
 

@@ -15,13 +15,24 @@ namespace play {
 constexpr int kConfigFileSize = 974;
 constexpr int kLevelStatsSize = 188;
 
+constexpr const char* kConfigName = "gameconfig.sav";
+
 // Reads game.shared.levelStats, game.manualMarks and game.soundOn. 1 loaded, 0 not: a missing
 // file leaves the defaults; so does a damaged one (not 974 bytes, impossible statistics, or an
-// option byte other than 0 and 1), which is kept as "gameconfig.sav.damaged" with a note on
-// standard error.
+// option byte other than 0 and 1), which is kept as "gameconfig.sav.damaged", and one that
+// cannot be read, which stays and is not saved over. Both are reported on standard error and
+// told to the player.
 int loadConfig(GameState& game);
 
-// 1 written, 0 not; a failed write leaves the old file as it was.
+// The byte image of the file.
+void encodeConfig(const GameState& game, uint8_t (&bytes)[kConfigFileSize]);
+
+// The file stood there but could not be read this session, so saveConfig refuses it (and
+// says so on standard error).
+bool isConfigUnreadable(const GameState& game);
+
+// 1 written, 0 not: never over a file that could not be read; a failed write leaves the old
+// file as it was.
 int saveConfig(const GameState& game);
 
 }  // namespace play

@@ -21,6 +21,7 @@ enum Dialog : int16_t {
     kStatisticsDialog = 15,
     kNewBestTimeDialog = 17,  // name entry on the on-screen keyboard
     kOverwriteWarning = 18,   // saving over an existing slot file
+    kFileNotice = 19,         // a save file was set aside, unreadable, or could not be saved
 };
 
 }  // namespace play

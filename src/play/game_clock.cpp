@@ -18,7 +18,8 @@ bool isDialogShown(int dialogId) {
     case kConfirmQuit:
     case kStatisticsDialog:
     case kNewBestTimeDialog:
-    case kOverwriteWarning: return true;
+    case kOverwriteWarning:
+    case kFileNotice: return true;
     default: return false;
     }
 }
@@ -29,7 +30,8 @@ void tickGameClock(GameState& game, uint32_t clockMillis) {
     // Unsigned difference, so the step survives the millisecond clock wrapping around.
     if (clockMillis - static_cast<uint32_t>(game.shared.clockTick) < 1000) return;
     game.shared.clockTick = static_cast<int32_t>(clockMillis);
-    ++game.elapsedSeconds;
+    // Stops at the largest time a save may hold rather than running on into a refused one.
+    if (game.elapsedSeconds < kMostElapsedSeconds) ++game.elapsedSeconds;
 }
 
 }  // namespace play

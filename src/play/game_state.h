@@ -19,6 +19,10 @@ constexpr int kThemeCount = 9;
 constexpr int kHistorySize = 162;  // room for 162 records, at most 160 recorded
 constexpr int kHistoryLimit = 160;
 constexpr int kRedoLimit = 80;  // redo acts only while fewer records are in force
+constexpr int kNoticeSize = 128;
+// The bits of GameState::unreadableFiles: 1 << slot for the game files (0 the game in
+// progress, 1..10 the slots), and this one for the configuration.
+constexpr uint16_t kConfigFileBit = 1u << 11;
 
 using engine::levelNames;
 
@@ -73,10 +77,12 @@ struct SharedState {
     int32_t newBestRank = -1;  // place 0..4 of the best time just recorded, -1 for none
     int16_t keyboardKey = 0;   // selected key 0..36 of the on-screen keyboard
     LevelStats levelStats[kLevelCount];
-    int32_t clockTick = 0;     // clockMillis when elapsedSeconds last advanced
-    char introText[256] = {};  // drawn during the intro fade
-    char nameText[32] = {};    // the name typed in the best-time dialog
-    int16_t nameLength = 0;    // at most 13
+    int32_t clockTick = 0;              // clockMillis when elapsedSeconds last advanced
+    char introText[256] = {};           // drawn during the intro fade
+    char nameText[32] = {};             // the name typed in the best-time dialog
+    int16_t nameLength = 0;             // at most 13
+    char noticeText[kNoticeSize] = {};  // a file problem the player is told of in a box
+    uint8_t noticePending = 0;          // 1 until the box with noticeText has been opened
 };
 
 // The game in progress. Flags are 0 or 1. Fields marked "stored" travel in the game-state file.
@@ -104,6 +110,9 @@ struct GameState {
     uint8_t manualMarks = 0;  // kept in the configuration file; the inverse of autoMarks
     uint8_t soundOn = 1;      // kept in the configuration file
     uint8_t autoMarks = 1;    // stored; the option, applied at the next new game
+    // Save files that stood at their name but could not be read this session: never saved
+    // over, so the player's own file survives (kConfigFileBit and the slot bits).
+    uint16_t unreadableFiles = 0;
 
     engine::SudokuEngine engine;  // the game's own engine; its board and solution are stored
     SharedState shared;

@@ -61,6 +61,8 @@ void closeDialog(GameState& game);
 // when at least 1000 ms of clockMillis have passed since the last step, unless a dialog is
 // shown, an own puzzle is typed in or the intro fade is still running.
 void tickGameClock(GameState& game, uint32_t clockMillis);
+// The clock stops here: 99 hours. A saved game holding more is refused as damaged.
+constexpr int32_t kMostElapsedSeconds = 99 * 3600;
 // Whether DialogId names a dialog that the game screen draws (and that stops the clock).
 bool isDialogShown(int dialogId);
 

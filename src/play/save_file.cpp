@@ -1,7 +1,8 @@
 // Whole-file reading and writing of the save files.
 #include "play/save_file.h"
 
-#include <string>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/files.h"
 
@@ -9,25 +10,61 @@ namespace play {
 
 ReadResult readExactly(const char* name, uint8_t* bytes, int size) {
     platform::File file;
-    if (!platform::openFile(file, name)) return ReadResult::Missing;
+    int error = 0;
+    switch (platform::openSaveFile(file, name, error)) {
+    case platform::SaveOpen::Missing: return ReadResult::Missing;
+    case platform::SaveOpen::NotRegular:
+    case platform::SaveOpen::Unreadable:
+        std::fprintf(stderr,
+                     "morvane: cannot read %s: %s; it is kept as it is and not saved over\n", name,
+                     platform::errorText(error));
+        return ReadResult::Unreadable;
+    case platform::SaveOpen::Opened: break;
+    }
     int read = platform::readFile(file, bytes, size);
     uint8_t extra = 0;
     bool longer = platform::readFile(file, &extra, 1) != 0;
+    bool failed = std::ferror(file.stream) != 0;
     platform::closeFile(file);
+    if (failed) {
+        std::fprintf(stderr, "morvane: cannot read %s; it is kept as it is and not saved over\n",
+                     name);
+        return ReadResult::Unreadable;
+    }
     return read == size && !longer ? ReadResult::Read : ReadResult::Damaged;
 }
 
-bool writeExactly(const char* name, const uint8_t* bytes, int size) {
+bool writeExactly(const char* name, const uint8_t* bytes, int size, bool syncFolder) {
     platform::File file;
     if (!platform::createFile(file, name)) return false;
+    file.syncFolder = syncFolder;
     // Left unclosed, a short write is dropped with its temporary file.
     if (platform::writeFile(file, bytes, size) != size) return false;
     return platform::closeFile(file);
 }
 
 void keepDamaged(const char* name) {
-    std::string kept = std::string(name) + ".damaged";
-    platform::renameFile(name, kept.c_str());
+    char kept[platform::kPathCapacity];
+    std::snprintf(kept, sizeof kept, "%s.damaged", name);
+    platform::renameFile(name, kept);
+    std::fprintf(stderr, "morvane: %s is damaged: kept as %s\n", name, kept);
+}
+
+void tellPlayer(GameState& game, const char* text) {
+    std::snprintf(game.shared.noticeText, sizeof game.shared.noticeText, "%s", text);
+    game.shared.noticePending = 1;
+}
+
+void tellDamaged(GameState& game, const char* name) {
+    char text[kNoticeSize];
+    std::snprintf(text, sizeof text, "%s is damaged:\r\nkept as %s.damaged", name, name);
+    tellPlayer(game, text);
+}
+
+void tellUnreadable(GameState& game, const char* name) {
+    char text[kNoticeSize];
+    std::snprintf(text, sizeof text, "Cannot read %s:\r\nit is kept and not saved over.", name);
+    tellPlayer(game, text);
 }
 
 }  // namespace play

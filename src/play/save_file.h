@@ -1,21 +1,38 @@
-// Whole-file reading and writing of the fixed-size save files, and keeping a damaged one.
+// Whole-file reading and writing of the fixed-size save files, keeping a damaged one, and
+// telling the player when a file could not be kept as it should.
 #pragma once
 
 #include <cstdint>
 
+#include "play/game_state.h"
+
 namespace play {
 
-enum class ReadResult { Missing, Damaged, Read };
+// Unreadable: something stands at the name that cannot be read, or is not a regular file (a
+// link, a folder, a FIFO). It was left as it is and reported on standard error.
+enum class ReadResult { Missing, Damaged, Read, Unreadable };
 
 // Reads the file into bytes when it holds exactly `size` bytes; any other length is Damaged.
+// Only "no such file" is Missing.
 ReadResult readExactly(const char* name, uint8_t* bytes, int size);
 
 // Writes the file through the platform's temporary file: true only when every byte was
-// written and the new file replaced the old one, which otherwise stays as it was.
-bool writeExactly(const char* name, const uint8_t* bytes, int size);
+// written and the new file replaced the old one, which otherwise stays as it was. Without
+// `syncFolder` the rename is not waited for on the disk (the frequent saves during play: the
+// old or the new file is whole either way).
+bool writeExactly(const char* name, const uint8_t* bytes, int size, bool syncFolder = true);
 
 // Renames a refused file to "NAME.damaged" (replacing an older one), so the next save cannot
-// overwrite the player's game or statistics before they are recovered by hand.
+// overwrite the player's game or statistics before they are recovered by hand, and says so
+// on standard error: "morvane: NAME is damaged: kept as NAME.damaged".
 void keepDamaged(const char* name);
+
+// The line the player sees in a box over the game, once no other box is open. A newer one
+// replaces one not yet shown.
+void tellPlayer(GameState& game, const char* text);
+
+// What the player sees for a file set aside, and for one that could not be read.
+void tellDamaged(GameState& game, const char* name);
+void tellUnreadable(GameState& game, const char* name);
 
 }  // namespace play

@@ -78,7 +78,7 @@ bool isPlausible(const StoredGame& s) {
     if (s.cursorX < 0 || s.cursorX > 8 || s.cursorY < 0 || s.cursorY > 8) return false;
     // A negative time would be recorded as a best time, and the configuration holding it
     // would be refused at the next start.
-    if (s.elapsedSeconds < 0) return false;
+    if (s.elapsedSeconds < 0 || s.elapsedSeconds > kMostElapsedSeconds) return false;
     for (const uint8_t* cells : {s.colHas, s.rowHas, s.boxHas, s.editable, s.ownGiven}) {
         if (!allFlags(cells, kCellCount)) return false;
     }
@@ -116,7 +116,13 @@ void takeGame(const StoredGame& s, GameState& game) {
     game.shared.themeIndex = s.themeIndex < 0 ? 0 : s.themeIndex > 8 ? 8 : s.themeIndex;
 }
 
+int slotBit(int slot) { return slot >= 1 && slot <= kSlotCount ? slot : 0; }
+
 }  // namespace
+
+bool isUnreadable(const GameState& game, int slot) {
+    return (game.unreadableFiles & (1u << slotBit(slot))) != 0;
+}
 
 const char* slotFileName(int slot, char (&name)[kSlotNameSize]) {
     if (slot >= 1 && slot <= kSlotCount) {
@@ -157,6 +163,10 @@ int saveGame(const GameState& game, int slot) {
     char name[kSlotNameSize];
     slotFileName(slot, name);
     if (game.solved == 1) return 0;
+    if (isUnreadable(game, slot)) {
+        std::fprintf(stderr, "morvane: not saving over %s: it could not be read\n", name);
+        return 0;
+    }
     uint8_t bytes[kGameFileSize];
     encodeGame(game, bytes);
     return writeExactly(name, bytes, kGameFileSize) ? 1 : 0;
@@ -168,10 +178,16 @@ int loadGame(GameState& game, int slot) {
     uint8_t bytes[kGameFileSize];
     ReadResult result = readExactly(name, bytes, kGameFileSize);
     if (result == ReadResult::Missing) return 0;
+    if (result == ReadResult::Unreadable) {
+        game.unreadableFiles |= static_cast<uint16_t>(1u << slotBit(slot));
+        tellUnreadable(game, name);
+        return 0;
+    }
     StoredGame stored{};
     if (result == ReadResult::Read) decodeGame(bytes, stored);
     if (result == ReadResult::Damaged || !isPlausible(stored)) {
         keepDamaged(name);
+        tellDamaged(game, name);
         return 0;
     }
     game.history = MoveHistory{};

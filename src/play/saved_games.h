@@ -28,12 +28,18 @@ const char* slotFileName(int slot, char (&name)[kSlotNameSize]);
 // The byte image of the game: game, the engine's board and solution, game.shared.themeIndex.
 void encodeGame(const GameState& game, uint8_t (&bytes)[kGameFileSize]);
 
-// 1 written, 0 not: nothing is written while the puzzle is solved, and a failed write leaves
-// the old file as it was.
+// 1 written, 0 not: nothing is written while the puzzle is solved or over a file that could
+// not be read this session, and a failed write leaves the old file as it was.
 int saveGame(const GameState& game, int slot);
 
+// The slot's file stood there but could not be read this session, so saveGame refuses it
+// (and says so on standard error).
+bool isUnreadable(const GameState& game, int slot);
+
 // 1 loaded, 0 not. A missing file changes nothing. So does a damaged one (not 2,297 bytes, or
-// a value the game never writes), which is kept as "NAME.damaged". A loaded game has an empty
+// a value the game never writes, a time past 99 hours included), which is kept as
+// "NAME.damaged", and one that cannot be read, which stays and is not saved over; both are
+// reported on standard error and told to the player (tellPlayer). A loaded game has an empty
 // history and resumes with "Resuming Last Sudoku . . ."; an out-of-range themeIndex is taken
 // as the nearer of 0 and 8. The caller then applies the theme game.shared.themeIndex names.
 int loadGame(GameState& game, int slot);

@@ -42,7 +42,7 @@ const FixedBox* fixedBoxOf(int dialog) {
 // the statistics and the best-time dialog take their own input.
 bool isAnsweredBox(int dialog) {
     return dialog == play::kWellDoneBox || dialog == play::kGradeMessage ||
-           fixedBoxOf(dialog) != nullptr;
+           dialog == play::kFileNotice || fixedBoxOf(dialog) != nullptr;
 }
 
 BoxButtons buttonsOf(int dialog) {
@@ -111,6 +111,9 @@ void drawDialog(ScreenContext& context) {
     case play::kGradeMessage:
         buildGradeText(context.game.engine, text);
         drawMessageBox(context, text, nullptr, BoxButtons::Ok);
+        return;
+    case play::kFileNotice:
+        drawMessageBox(context, context.game.shared.noticeText, "Warning", BoxButtons::Ok);
         return;
     case play::kSaveList:
     case play::kLoadList: drawSlotList(context); return;

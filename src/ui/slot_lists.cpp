@@ -25,7 +25,8 @@ void moveHighlight(play::ViewState& view, int lines) {
 
 // A save that fails changes nothing on screen; the reason goes to standard error.
 void saveIntoSlot(const play::GameState& game, int slot) {
-    if (play::saveGame(game, slot) != 1 && game.solved != 1) platform::reportSaveFailure();
+    if (play::saveGame(game, slot) != 1 && game.solved != 1 && !play::isUnreadable(game, slot))
+        platform::reportSaveFailure();
 }
 
 void chooseSlot(ScreenContext& context) {

@@ -34,7 +34,7 @@ protected:
         game.autoMarks = 0;  // changed during the game: stored, not yet applied
         game.cursorX = 7;
         game.cursorY = 1;
-        game.elapsedSeconds = 0x01020304;
+        game.elapsedSeconds = 0x00040302;  // four different bytes, under 99 hours
         game.scoresOff = 1;
         game.solutionShown = 1;
         game.markHighlight[5] = 1;
@@ -58,8 +58,8 @@ TEST_F(SavedGameTest, TheFileIsTheFieldsInLayoutOrder) {
     EXPECT_EQ(1, int32At(bytes, 1145));
     EXPECT_EQ(1, bytes[1150 + 5]);
     EXPECT_EQ(0, bytes[1879]);
-    EXPECT_EQ(0x04, bytes[1880]);
-    EXPECT_EQ(0x01020304, int32At(bytes, 1880));
+    EXPECT_EQ(0x02, bytes[1880]);
+    EXPECT_EQ(0x00040302, int32At(bytes, 1880));
     EXPECT_EQ(static_cast<int32_t>(game.puzzleSeed), int32At(bytes, 1884));
     EXPECT_EQ(0, std::memcmp(game.engine.board, &bytes[1888], 81));
     for (int c = 0; c < 81; ++c) EXPECT_EQ(game.engine.solution[c], int32At(bytes, 1969 + 4 * c));
@@ -237,6 +237,17 @@ TEST_F(SavedGameTest, ADamagedFileIsRefusedAndKept) {
         {"cursorY -1", [](std::vector<uint8_t>& b) { std::memset(&b[1145], 0xFF, 4); }},
         // A negative play time would enter the best times and get the statistics refused.
         {"elapsedSeconds -1", [](std::vector<uint8_t>& b) { std::memset(&b[1880], 0xFF, 4); }},
+        // The largest number would wrap negative at the next tick of the clock.
+        {"elapsedSeconds 2147483647",
+         [](std::vector<uint8_t>& b) {
+             std::memset(&b[1880], 0xFF, 3);
+             b[1883] = 0x7F;
+         }},
+        {"elapsedSeconds 99 hours and 1 second",
+         [](std::vector<uint8_t>& b) {
+             const int32_t past = 99 * 3600 + 1;
+             for (int i = 0; i < 4; ++i) b[1880 + i] = static_cast<uint8_t>(past >> (8 * i));
+         }},
         {"board '0'", [](std::vector<uint8_t>& b) { b[1888 + 40] = '0'; }},
         {"board NUL", [](std::vector<uint8_t>& b) { b[1888] = 0; }},
         {"solution 10", [](std::vector<uint8_t>& b) { b[1969 + 8] = 10; }},

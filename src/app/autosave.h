@@ -1,0 +1,65 @@
+// The autosave: at every moment the save files hold what the exit would write if the game
+// ended now, so a crash, a kill or a lost display costs at most the last second.
+#pragma once
+
+#include <cstdint>
+
+#include "play/config.h"
+#include "play/game_state.h"
+#include "play/saved_games.h"
+
+namespace app {
+
+inline constexpr uint32_t kAutosaveMillis = 1000;  // a file is written at most this often
+
+// One save file as the autosave knows it: what is on the disk, and when it was last written.
+struct TrackedFile {
+    const char* name = "";
+    int size = 0;
+    uint8_t onDisk[play::kGameFileSize] = {};  // the first `size` bytes, when `exists`
+    bool exists = false;
+    bool writable = true;  // false for a file that could not be read at the start
+    bool everWritten = false;
+    bool failing = false;  // the last write failed: said once, until one succeeds
+    uint32_t lastWrite = 0;
+};
+
+class Autosave {
+public:
+    // At the start, once the files have been read: what stands on the disk now, and the
+    // bytes "gamestate.sav" held, which come back while the puzzle is solved (the exit does
+    // not write a solved game, so the file keeps the session's first state).
+    void begin(const play::GameState& game);
+
+    // After every frame: a file whose bytes differ from what the exit would write now is
+    // written, once `kAutosaveMillis` have passed since its last write, or at once with
+    // `now`. A write that fails is said on standard error and to the player, once until one
+    // succeeds. Allocates nothing. False when a write failed.
+    bool update(play::GameState& game, uint32_t tick, bool now);
+
+    // A write waits for its second: the tick by which update should run again.
+    bool isWaiting() const { return waiting; }
+    uint32_t dueTick() const { return due; }
+
+    const TrackedFile& gameFile() const { return game_; }
+    const TrackedFile& configFile() const { return config; }
+
+    // What the exit would write now: the game (or the session's first bytes while the puzzle
+    // is solved; `exists` false when there were none) and the configuration.
+    static void exitBytes(const play::GameState& game, const TrackedFile& start,
+                          uint8_t (&gameBytes)[play::kGameFileSize], bool& gameExists,
+                          uint8_t (&configBytes)[play::kConfigFileSize]);
+
+private:
+    bool keepUp(play::GameState& game, TrackedFile& file, const uint8_t* bytes, bool exists,
+                uint32_t tick, bool now);
+    void wakeBy(uint32_t tick);
+
+    TrackedFile start;  // "gamestate.sav" as the session found it
+    TrackedFile game_;
+    TrackedFile config;
+    bool waiting = false;
+    uint32_t due = 0;
+};
+
+}  // namespace app
