@@ -77,4 +77,15 @@ status=$?
 grep -q 'no display.*--headless' "$work/err" || fail "without a display: $(cat "$work/err")"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "without a display it said more than one line"
 
+# No display at all: SDL would fall back to a driver that shows nothing, and the invisible game
+# would hold the folder. The command that found it:
+env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY= "$morvane" --data-dir "$work/invisible" \
+    --frames 30 2>"$work/err"
+status=$?
+[ $status -eq 1 ] || fail "with no display and no driver asked for, the status was $status"
+# (The system's display libraries may say their own piece first.)
+grep -qx 'morvane: no display (set DISPLAY or WAYLAND_DISPLAY, or try --headless)' "$work/err" ||
+    fail "with no display it said: $(cat "$work/err")"
+[ -e "$work/invisible/gamestate.sav" ] && fail "the invisible game ran and saved"
+
 [ "$failures" -eq 0 ]

@@ -2,19 +2,24 @@
 // left behind by a killed process or an older run, which never block a start.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "host/sdl/single_instance.h"
 #include "support/temp_folders.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using desktop::SingleInstance;
 using Claim = SingleInstance::Claim;
 
@@ -76,14 +81,106 @@ TEST_F(SingleInstanceTest, TheLockOfAKilledProcessDoesNotBlock) {
 
 TEST_F(SingleInstanceTest, FilesLeftByAnOlderRunAreTakenOver) {
     std::ofstream(folders.data / desktop::kLockName) << "12345\n";
-    std::ofstream(folders.data / desktop::kRaiseFifoName) << "not a FIFO";
+    mkfifo((folders.data / desktop::kRaiseFifoName).c_str(), 0600);
     SingleInstance first;
     ASSERT_EQ(first.claim(folder(), error), Claim::Ours) << error;
-    struct stat status {};
-    ASSERT_EQ(stat((folders.data / desktop::kRaiseFifoName).c_str(), &status), 0);
-    EXPECT_TRUE(S_ISFIFO(status.st_mode));
     EXPECT_TRUE(SingleInstance::askToRaise(folder(), 0));
     EXPECT_TRUE(first.takeRaiseRequest());
+}
+
+// Whatever is not this user's own file of the right kind stays untouched: a lock that is a
+// link (dangling or not) or a folder refuses the start, a FIFO name held by something else
+// only costs the raising.
+TEST_F(SingleInstanceTest, ALockOrFifoThatIsNotOursIsRefusedAndLeftAlone) {
+    const fs::path lock = folders.data / desktop::kLockName;
+    const fs::path fifo = folders.data / desktop::kRaiseFifoName;
+    const fs::path decoy = folders.root / "decoy";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        Claim want;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // ln -s "$PWD/decoy" D/morvane.lock; morvane --data-dir D --frames 10
+        {"a link to a file",
+         [&] {
+             std::ofstream(decoy) << "precious";
+             fs::create_symlink(decoy, lock);
+         },
+         Claim::Refused, "symbolic link"},
+        {"a dangling link", [&] { fs::create_symlink(folders.root / "nowhere", lock); },
+         Claim::Refused, "symbolic link"},
+        {"a folder", [&] { fs::create_directory(lock); }, Claim::Refused, "not a regular file"},
+        {"a plain file at the FIFO's name", [&] { std::ofstream(fifo) << "not a FIFO"; },
+         Claim::Failed, "not a FIFO"},
+        {"a link at the FIFO's name", [&] { fs::create_symlink(folders.root / "nowhere", fifo); },
+         Claim::Failed, "symbolic link"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folders.data);
+        fs::remove_all(decoy);
+        fs::remove_all(folders.root / "nowhere");
+        fs::create_directories(folders.data);
+        c.plant();
+        SingleInstance instance;
+        error.clear();
+        EXPECT_EQ(instance.claim(folder(), error), c.want) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        EXPECT_FALSE(fs::exists(folders.root / "nowhere")) << c.what << ": made the link's target";
+        if (fs::exists(decoy)) {
+            std::ifstream in(decoy);
+            std::string text;
+            std::getline(in, text);
+            EXPECT_EQ(text, "precious") << c.what;
+        }
+        if (c.want == Claim::Failed) {
+            EXPECT_FALSE(fs::is_fifo(fifo)) << c.what << ": replaced";
+        }
+    }
+}
+
+// cat /dev/zero > D/morvane.fifo: the frame takes a bounded bite and goes on.
+TEST_F(SingleInstanceTest, AnEndlessWriterIntoTheFifoCostsAFrameAtMostFourKilobytes) {
+    SingleInstance first;
+    ASSERT_EQ(first.claim(folder(), error), Claim::Ours) << error;
+    int writer = open((folders.data / desktop::kRaiseFifoName).c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    std::vector<char> zeros(60000, 0);
+    ssize_t written = write(writer, zeros.data(), zeros.size());
+    ASSERT_GT(written, 8192);
+    EXPECT_TRUE(first.takeRaiseRequest());
+    // Any reader of the FIFO sees how much the pipe still holds.
+    int reader = open((folders.data / desktop::kRaiseFifoName).c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    int available = 0;
+    ASSERT_EQ(ioctl(reader, FIONREAD, &available), 0);
+    EXPECT_EQ(available, written - 4096) << "one frame reads 4 KB and no more";
+    close(reader);
+    close(writer);
+}
+
+TEST_F(SingleInstanceTest, TheFifoIsOnlyForItsUser) {
+    {
+        SingleInstance first;
+        ASSERT_EQ(first.claim(folder(), error), Claim::Ours) << error;
+        struct stat status {};
+        ASSERT_EQ(stat((folders.data / desktop::kRaiseFifoName).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+    }
+    if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+    // Another user's lock file or FIFO is not taken over.
+    for (const char* name : {desktop::kLockName, desktop::kRaiseFifoName}) {
+        fs::remove_all(folders.data);
+        fs::create_directories(folders.data);
+        const fs::path path = folders.data / name;
+        if (name == desktop::kLockName) std::ofstream(path) << "1\n";
+        else mkfifo(path.c_str(), 0600);
+        ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+        SingleInstance instance;
+        EXPECT_NE(instance.claim(folder(), error), Claim::Ours) << name;
+        EXPECT_NE(error.find("another user"), std::string::npos) << error;
+    }
 }
 
 TEST_F(SingleInstanceTest, AFolderThatCannotHoldTheLockFailsWithItsReason) {

@@ -7,6 +7,7 @@
 #include "host/headless/program.h"
 #include "host/sdl/command_line.h"
 #include "host/sdl/run.h"
+#include "host/sdl/single_instance.h"
 #include "platform/folders.h"
 
 namespace {
@@ -59,5 +60,20 @@ int main(int argc, char** argv) {
         return desktop::kExitBadInput;
     int folders = setUpFolders(options, argv0);
     if (folders != desktop::kExitOk) return folders;
+    // The same lock as the window's, so the two never save over each other's files.
+    desktop::SingleInstance instance;
+    const std::string& folder = platform::dataFolder();
+    switch (instance.claim(folder, error, false)) {
+    case desktop::SingleInstance::Claim::Ours: break;
+    case desktop::SingleInstance::Claim::HeldByAnother:
+        std::cerr << "morvane: the data folder '" << folder << "' is in use by a running game\n";
+        return desktop::kExitFailed;
+    case desktop::SingleInstance::Claim::Refused:
+        std::cerr << "morvane: " << error << "; not starting\n";
+        return desktop::kExitFailed;
+    case desktop::SingleInstance::Claim::Failed:
+        std::cerr << "morvane: " << error << "; another start will not see this one\n";
+        break;
+    }
     return headless::runGame(script, options.startTick, commandLine);
 }

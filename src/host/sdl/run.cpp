@@ -63,6 +63,16 @@ int handOverToRunningGame(const std::string& folder) {
     return kExitFailed;
 }
 
+// Without a display SDL falls back to drivers that show nothing; a game nobody sees would
+// still hold the folder. Asked for by name, they are the user's choice (tests, benchmarks).
+bool isInvisibleDriver() {
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (chosen != nullptr && chosen[0] != '\0') return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr &&
+           (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
 class DesktopRun {
 public:
     DesktopRun(const Options& chosen, SingleInstance& running, platform::Application* game)
@@ -134,6 +144,9 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
     switch (instance.claim(folder, error)) {
     case SingleInstance::Claim::Ours: break;
     case SingleInstance::Claim::HeldByAnother: return handOverToRunningGame(folder);
+    case SingleInstance::Claim::Refused:
+        std::fprintf(stderr, "morvane: %s; not starting\n", error.c_str());
+        return kExitFailed;
     case SingleInstance::Claim::Failed:
         std::fprintf(stderr, "morvane: %s; a second start will not find this one\n", error.c_str());
         break;
@@ -148,6 +161,13 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
                      "morvane: no display to open the window on (%s); "
                      "'morvane --headless' runs without one\n",
                      SDL_GetError());
+        return kExitFailed;
+    }
+    if (isInvisibleDriver()) {
+        std::fprintf(stderr,
+                     "morvane: no display (set DISPLAY or WAYLAND_DISPLAY, or try "
+                     "--headless)\n");
+        SDL_Quit();
         return kExitFailed;
     }
     catchEndSignals();

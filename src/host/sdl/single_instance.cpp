@@ -17,27 +17,60 @@ std::string reason(const std::string& what, const std::string& path) {
     return what + " '" + path + "': " + std::strerror(errno);
 }
 
-// The FIFO at `path`, made anew when something else stands there (a file left by an older run).
-bool ensureFifo(const std::string& path) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) == 0) {
-        if (S_ISFIFO(status.st_mode)) return true;
-        if (unlink(path.c_str()) != 0) return false;
+// A raise request is a few bytes; more than this in one frame is someone else's stream, and
+// the rest waits for the next frame instead of holding this one up.
+constexpr size_t kMostRequestBytes = 4096;
+
+// The FIFO at `path`: made with mode 0600 when nothing stands there. Whatever else stands there
+// is refused, with the reason in `error`: it is not ours to remove.
+bool ensureFifo(const std::string& path, std::string& error) {
+    if (mkfifo(path.c_str(), 0600) != 0 && errno != EEXIST) {
+        error = reason("cannot make the FIFO", path);
+        return false;
     }
-    return mkfifo(path.c_str(), 0600) == 0;
+    return true;
+}
+
+// Only our own file of the expected kind, reached without a link, may serve.
+bool isOurs(int fd, bool fifo, const std::string& path, std::string& error) {
+    struct stat status {};
+    if (fstat(fd, &status) != 0) {
+        error = reason("cannot look at", path);
+        return false;
+    }
+    bool kind = fifo ? S_ISFIFO(status.st_mode) : S_ISREG(status.st_mode);
+    if (!kind) {
+        error = "'" + path + "' is not a " + (fifo ? "FIFO" : "regular file");
+        return false;
+    }
+    if (status.st_uid != geteuid()) {
+        error = "'" + path + "' belongs to another user";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 SingleInstance::~SingleInstance() { release(); }
 
-SingleInstance::Claim SingleInstance::claim(const std::string& folder, std::string& error) {
+SingleInstance::Claim SingleInstance::claim(const std::string& folder, std::string& error,
+                                            bool answerRaises) {
     release();
     std::string lockPath = folder + "/" + kLockName;
-    lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // No link is followed: a link planted at the name would have the process id written
+    // wherever it leads.
+    lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lockFd < 0) {
-        error = reason("cannot make the lock file", lockPath);
-        return Claim::Failed;
+        const int failure = errno;
+        if (failure == ELOOP) error = "'" + lockPath + "' is a symbolic link";
+        else if (failure == EISDIR) error = "'" + lockPath + "' is not a regular file";
+        else error = reason("cannot make the lock file", lockPath);
+        return failure == ELOOP || failure == EISDIR ? Claim::Refused : Claim::Failed;
+    }
+    if (!isOurs(lockFd, false, lockPath, error)) {
+        release();
+        return Claim::Refused;
     }
     if (flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
         Claim claimed = errno == EWOULDBLOCK ? Claim::HeldByAnother : Claim::Failed;
@@ -52,15 +85,22 @@ SingleInstance::Claim SingleInstance::claim(const std::string& folder, std::stri
         (void)written;
     }
 
+    if (!answerRaises) return Claim::Ours;
     std::string path = folder + "/" + kRaiseFifoName;
-    if (!ensureFifo(path)) {
-        error = reason("cannot make the FIFO", path);
+    if (!ensureFifo(path, error)) {
         release();
         return Claim::Failed;
     }
-    fifoFd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    fifoFd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fifoFd < 0) {
-        error = reason("cannot open the FIFO", path);
+        error = errno == ELOOP ? "'" + path + "' is a symbolic link"
+                               : reason("cannot open the FIFO", path);
+        release();
+        return Claim::Failed;
+    }
+    if (!isOurs(fifoFd, true, path, error)) {
+        close(fifoFd);  // not ours: it stays where it is
+        fifoFd = -1;
         release();
         return Claim::Failed;
     }
@@ -70,9 +110,12 @@ SingleInstance::Claim SingleInstance::claim(const std::string& folder, std::stri
 
 bool SingleInstance::takeRaiseRequest() {
     if (fifoFd < 0) return false;
-    char bytes[64];
+    char bytes[512];
     bool asked = false;
-    while (read(fifoFd, bytes, sizeof bytes) > 0) asked = true;
+    for (size_t taken = 0; taken < kMostRequestBytes; taken += sizeof bytes) {
+        if (read(fifoFd, bytes, sizeof bytes) <= 0) break;
+        asked = true;
+    }
     return asked;
 }
 

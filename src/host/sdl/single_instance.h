@@ -12,17 +12,21 @@ inline constexpr const char* kRaiseFifoName = "morvane.fifo";
 
 class SingleInstance {
 public:
-    enum class Claim { Ours, HeldByAnother, Failed };
+    // Refused: the lock file is a link or not a regular file of this user; the game must not
+    // start. Failed: the folder is ours, but a second start will not find this one.
+    enum class Claim { Ours, HeldByAnother, Refused, Failed };
 
     SingleInstance() = default;
     // Gives the folder up: the FIFO goes, then the lock.
     ~SingleInstance();
 
-    // Takes the folder's lock and opens the FIFO for requests. Failed (the reason in `error`)
-    // when the lock file or the FIFO cannot be made.
-    Claim claim(const std::string& folder, std::string& error);
+    // Takes the folder's lock, opened without following a link, and with `answerRaises` opens
+    // the FIFO (mode 0600) for requests. The reason of Refused and Failed is in `error`; a
+    // FIFO name held by anything but this user's FIFO is Failed and left as it is.
+    Claim claim(const std::string& folder, std::string& error, bool answerRaises = true);
 
-    // True when a second start asked for the window since the last call. Never blocks.
+    // True when a second start asked for the window since the last call. Never blocks, and
+    // reads at most 4 KB, so an endless writer cannot hold a frame up.
     bool takeRaiseRequest();
 
     // For the second start: asks the holder of the folder's lock to raise its window, waiting
