@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 
+#include "host/sdl/display_loss.h"
 #include "host/sdl/events.h"
 #include "host/sdl/mixer_output.h"
 #include "host/sdl/pacing.h"
@@ -82,7 +83,9 @@ public:
           loop(game, &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
 
     bool start(const platform::CommandLine& commandLine, std::string& error) {
-        return loop.start(window, commandLine, error);
+        if (!loop.start(window, commandLine, error)) return false;
+        saveOnLostDisplay(&saveInEmergency, this);
+        return true;
     }
     // After run(): the game could not write its save files at the end (it has said why).
     bool exitSaveFailed() const { return loop.exitSaveFailed(); }
@@ -105,9 +108,18 @@ public:
             sleepMicros(pacer.sleepAfterFrame(nowMicros()));
         }
         loop.finish();
+        stopSavingOnLostDisplay();
     }
 
 private:
+    // The display is gone: the exit's saves, without the window, which cannot be closed.
+    static bool saveInEmergency(void* context) {
+        platform::Application* game = static_cast<DesktopRun*>(context)->loop.application();
+        if (game == nullptr) return true;  // the orderly end has saved already
+        game->onAppExit();
+        return !game->hasExitSaveFailed();
+    }
+
     bool shouldEnd() const {
         return !loop.isRunning() || events.closeRequested || endSignal != 0 || options.frames == 0;
     }

@@ -1,0 +1,98 @@
+#!/bin/sh
+# A display that goes away keeps the game: a digit typed in a real X window under Xvfb, 1.5 s,
+# then the X server is killed. The game says it saved and ends with 1, the digit is in the
+# file, and a new start on a new Xvfb keeps it. A window destroyed from outside (xdotool
+# windowclose) saves the same way. Skipped (77) without Xvfb or xdotool.
+morvane="$1"
+skip() { echo "SKIPPED: $1"; exit 77; }
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps)"
+command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/install-deps)"
+
+work=$(mktemp -d)
+xvfb="" game=""
+trap '[ -n "$game" ] && kill -9 $game 2>/dev/null; [ -n "$xvfb" ] && kill -9 $xvfb 2>/dev/null;
+      rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+data="$work/data"
+board_offset=1888  # cell x*9 + y of the board at board_offset + x*9 + y in gamestate.sav
+export SDL_AUDIODRIVER=dummy
+
+# The game is made beforehand; its empty cells and their solutions.
+printf 'frames 3\ndump\nquit\n' | "$morvane" --headless --data-dir "$data" >"$work/dump" ||
+    { echo "FAILED: the headless run that makes the game"; exit 1; }
+board=$(sed 's/.*"board":"\([^"]*\)".*/\1/' "$work/dump")
+solution=$(sed 's/.*"solution":"\([^"]*\)".*/\1/' "$work/dump")
+# use_empty_cell N: cell and digit become the Nth empty cell (from 1) and its solution.
+use_empty_cell() {
+    cell=$(echo "$board" | grep -o . | grep -n '^\.$' | sed -n "$1p" | cut -d: -f1)
+    [ -n "$cell" ] || { echo "FAILED: no empty cell $1 in '$board'"; exit 1; }
+    cell=$((cell - 1))
+    digit=$(echo "$solution" | cut -c$((cell + 1)))
+}
+byte() { od -An -c -j $((board_offset + cell)) -N 1 "$data/gamestate.sav" | tr -d ' '; }
+
+# Xvfb on a display it picks itself; DISPLAY is set to it.
+start_xvfb() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    i=0
+    while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    [ -s "$work/display" ] || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+# The game in a window at scale 1, the cell clicked and its digit typed.
+start_game_and_type() {
+    "$morvane" --scale 1 --data-dir "$data" 2>"$work/err" &
+    game=$!
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
+    [ -n "$window" ] || { echo "FAILED: no window named Morvane"; cat "$work/err"; exit 1; }
+    sleep 1  # past the logo and the loading frame
+    xdotool mousemove --window "$window" $((10 + 25 * (cell / 9) + 12)) $((10 + 25 * (cell % 9) + 12))
+    xdotool click 1
+    sleep 0.2
+    xdotool key "$digit"
+}
+
+# Waits up to 10 s for the game to end; its status in $status.
+wait_game() {
+    i=0
+    while kill -0 $game 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    wait $game
+    status=$?
+    game=""
+}
+
+use_empty_cell 1
+start_xvfb
+start_game_and_type
+sleep 1.5
+kill -9 $xvfb
+wait $xvfb 2>/dev/null
+xvfb=""
+wait_game
+[ $status -eq 1 ] || fail "the lost display ended the game with $status"
+grep -qx 'morvane: the display went away; the game is saved' "$work/err" ||
+    fail "the lost display said: $(cat "$work/err")"
+[ "$(byte)" = "$digit" ] || fail "after the lost display cell $cell holds '$(byte)', not $digit"
+
+start_xvfb
+"$morvane" --scale 1 --frames 40 --data-dir "$data" 2>"$work/err2"
+status=$?
+[ $status -eq 0 ] || fail "the start on a new display ended with $status: $(cat "$work/err2")"
+[ "$(byte)" = "$digit" ] || fail "after a start on a new display cell $cell holds '$(byte)'"
+
+# xdotool windowclose destroys the window behind the game's back; straight after the digit,
+# before a second has passed for the autosave.
+use_empty_cell 2
+start_game_and_type
+sleep 0.1
+xdotool windowclose "$window"
+wait_game
+[ $status -eq 1 ] || fail "the destroyed window ended the game with $status"
+grep -qx 'morvane: the window went away; the game is saved' "$work/err" ||
+    fail "the destroyed window said: $(cat "$work/err")"
+[ "$(byte)" = "$digit" ] || fail "after the destroyed window cell $cell_before holds '$(byte)'"
+[ "$failures" -eq 0 ]
