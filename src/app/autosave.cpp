@@ -61,6 +61,10 @@ bool Autosave::update(play::GameState& game, uint32_t tick, bool now) {
     uint8_t configBytes[play::kConfigFileSize];
     bool gameExists = true;
     exitBytes(game, start, gameBytes, gameExists, configBytes);
+    // A solve is written at once, the game file first: a kill in between must not leave the
+    // solved game to be resumed, and scored again, beside its recorded result.
+    if (game.solved == 1 && !wasSolved) now = true;
+    wasSolved = game.solved == 1;
     waiting = false;
     bool gameKept = keepUp(game, game_, gameBytes, gameExists, tick, now);
     bool configKept = keepUp(game, config, configBytes, true, tick, now);

@@ -33,14 +33,16 @@ public:
 
     // After every frame: a file whose bytes differ from what the exit would write now is
     // written, once `kAutosaveMillis` have passed since its last write, or at once with
-    // `now`. A write that fails is said on standard error and to the player, once until one
-    // succeeds. Allocates nothing. False when a write failed.
+    // `now` and on the frame the puzzle becomes solved. A write that fails is said on standard
+    // error and to the player, once until one succeeds. Allocates nothing. False when a write
+    // failed.
     bool update(play::GameState& game, uint32_t tick, bool now);
 
     // A write waits for its second: the tick by which update should run again.
     bool isWaiting() const { return waiting; }
     uint32_t dueTick() const { return due; }
 
+    const TrackedFile& sessionStart() const { return start; }
     const TrackedFile& gameFile() const { return game_; }
     const TrackedFile& configFile() const { return config; }
 
@@ -58,6 +60,7 @@ private:
     TrackedFile start;  // "gamestate.sav" as the session found it
     TrackedFile game_;
     TrackedFile config;
+    bool wasSolved = false;
     bool waiting = false;
     uint32_t due = 0;
 };

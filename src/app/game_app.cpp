@@ -45,6 +45,7 @@ int32_t GameApp::configureDisplay(platform::DisplaySettings& settings) {
 int32_t GameApp::onAppInit(const platform::CommandLine&, platform::BackBuffer&) {
     readSaveFiles();
     autosave.begin(game);
+    keepFilesUp(false);  // a file set aside at the start is written anew at once
     loadFromImageArchive(images.logoImage, "logo.png");
     return 0;
 }
