@@ -5,6 +5,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -122,6 +123,11 @@ bool collectPuzzles(engine::SudokuEngine& sudoku, const PrintOptions& options, s
     }
     std::ifstream named;
     if (options.file != "-") {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(options.file, ignored)) {
+            errors << "morvane-sudoku: cannot read " << options.file << ": it is a folder\n";
+            return false;
+        }
         named.open(options.file);
         if (!named) {
             errors << "morvane-sudoku: cannot read " << options.file << "\n";

@@ -3,7 +3,10 @@
 #include "cli/print_output.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +15,37 @@ namespace cli {
 
 OutputFile::~OutputFile() { abandon(); }
 
+namespace {
+
+enum class TargetKind { Replaceable, Stream, Refused };
+
+// A regular file (or none) is replaced whole; a device or a FIFO (a terminal, /dev/null, a
+// pipe reached through /dev/stdout) is written into, since renaming over it would destroy it.
+// A name that leads through links to a regular file is replaced where the links lead, so the
+// temporary file is made beside the real file and the links stay.
+TargetKind kindOf(const std::string& path, std::string& real, std::string& error) {
+    real = path;
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return TargetKind::Replaceable;  // the rename says why
+    if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode)) return TargetKind::Stream;
+    if (S_ISDIR(status.st_mode)) {
+        error = "cannot write " + path + ": it is a folder";
+        return TargetKind::Refused;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = "cannot write " + path + ": it is not a regular file, a character device or a FIFO";
+        return TargetKind::Refused;
+    }
+    struct stat link {};
+    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char resolved[PATH_MAX];
+        if (realpath(path.c_str(), resolved) != nullptr) real = resolved;
+    }
+    return TargetKind::Replaceable;
+}
+
+}  // namespace
+
 bool OutputFile::open(const std::string& path, std::string& error) {
     abandon();
     path_ = path;
@@ -19,7 +53,22 @@ bool OutputFile::open(const std::string& path, std::string& error) {
         toStandardOutput_ = true;
         return true;
     }
-    std::string work = path + ".XXXXXX";
+    std::string target;
+    TargetKind kind = kindOf(path, target, error);
+    if (kind == TargetKind::Refused) return false;
+    if (kind == TargetKind::Stream) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        stream_ = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+        if (stream_ == nullptr) {
+            error = "cannot write " + path + ": " + std::strerror(errno);
+            if (fd >= 0) close(fd);
+            return false;
+        }
+        direct_ = true;
+        return true;
+    }
+    targetPath_ = target;
+    std::string work = target + ".XXXXXX";
     int fd = mkstemp(work.data());
     if (fd < 0) {
         error = "cannot write " + path + ": " + std::strerror(errno);
@@ -71,13 +120,18 @@ bool OutputFile::commit(std::string& error) {
     bool good = !failed_;
     good = std::fflush(stream_) == 0 && good;
     if (!good && error_ == 0) error_ = errno;
-    good = fsync(fileno(stream_)) == 0 && good;
+    // A device or a pipe has no disk to wait for.
+    if (!direct_) good = fsync(fileno(stream_)) == 0 && good;
     if (!good && error_ == 0) error_ = errno;
     good = std::fclose(stream_) == 0 && good;
     if (!good && error_ == 0) error_ = errno;
     stream_ = nullptr;
     if (!good) return fail(error_);
-    if (std::rename(workPath_.c_str(), path_.c_str()) != 0) return fail(errno);
+    if (direct_) {
+        direct_ = false;
+        return true;
+    }
+    if (std::rename(workPath_.c_str(), targetPath_.c_str()) != 0) return fail(errno);
     workPath_.clear();
     return true;
 }
@@ -94,6 +148,7 @@ void OutputFile::abandon() {
     stream_ = nullptr;
     workPath_.clear();
     toStandardOutput_ = false;
+    direct_ = false;
     failed_ = false;
     error_ = 0;
 }

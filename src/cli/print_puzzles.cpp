@@ -40,6 +40,27 @@ const char* rejection(int result) {
     return "it has more than one solution";
 }
 
+// A puzzle line is 81 characters and a few of decoration; anything this long is no puzzle,
+// and reading it on would let an endless line (a device, say) fill the memory.
+constexpr size_t kMostLineBytes = 4096;
+
+// One line into `line`, without its break; false at the end. `tooLong` when the line goes on
+// past kMostLineBytes; the rest of it is not read.
+bool readBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    char c = 0;
+    while (in.get(c)) {
+        if (c == '\n') return true;
+        if (line.size() == kMostLineBytes) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(c);
+    }
+    return !line.empty();
+}
+
 }  // namespace
 
 void dealPuzzles(engine::SudokuEngine& sudoku, const PrintOptions& options,
@@ -60,7 +81,13 @@ bool readPuzzles(engine::SudokuEngine& sudoku, std::istream& in,
                  std::vector<PrintedPuzzle>& puzzles, std::ostream& errors) {
     bool good = true;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    bool tooLong = false;
+    for (int number = 1; readBoundedLine(in, line, tooLong); ++number) {
+        if (tooLong) {
+            errors << "line " << number << ": longer than " << kMostLineBytes
+                   << " bytes; the rest is not read\n";
+            return false;
+        }
         char board[engine::kCellCount];
         std::string reason;
         if (!readPuzzleLine(line, board, reason)) {

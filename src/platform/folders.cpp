@@ -56,6 +56,21 @@ std::string defaultDataDir() {
     return "";
 }
 
+namespace {
+
+std::string variableProblem(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return std::string(name) + " is not set";
+    if (value[0] == '\0') return std::string(name) + " is empty";
+    return std::string(name) + " is '" + value + "', not an absolute path";
+}
+
+}  // namespace
+
+std::string whyNoDefaultDataDir() {
+    return variableProblem("XDG_DATA_HOME") + ", and " + variableProblem("HOME");
+}
+
 std::string findGameDir(const char* argv0) {
     fs::path here = programFolder(argv0);
     if (isFolder(here / "resource") || isFolder(here / "sounds")) return here.string();

@@ -18,6 +18,10 @@ const std::string& dataFolder();
 // $HOME/.local/share/morvane; "" when neither can be found. Not created here.
 std::string defaultDataDir();
 
+// Why defaultDataDir found nothing, naming each variable and what is wrong with it, e.g.
+// "XDG_DATA_HOME is 'data', not an absolute path, and HOME is not set".
+std::string whyNoDefaultDataDir();
+
 // The folder of the running program (/proc/self/exe, else argv0) when it holds "resource" or
 // "sounds"; otherwise <prefix>/share/morvane beside an installed program's bin/ when that
 // exists; otherwise the program's folder.

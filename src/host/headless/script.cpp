@@ -142,10 +142,33 @@ bool parseLine(std::string_view text, Command& command, bool& hasCommand, std::s
     return parseWords(words, command, error);
 }
 
+namespace {
+
+enum class LineRead { Line, End, TooLong };
+
+// One line into `text`, without its line break. A line that goes on past kMostLineBytes is
+// TooLong, and the rest of it is not read, so no input can make the reader grow without end.
+LineRead readLine(std::istream& in, std::string& text) {
+    text.clear();
+    char c = 0;
+    while (in.get(c)) {
+        if (c == '\n') return LineRead::Line;
+        if (text.size() == kMostLineBytes) return LineRead::TooLong;
+        text.push_back(c);
+    }
+    return text.empty() ? LineRead::End : LineRead::Line;
+}
+
+}  // namespace
+
 bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error) {
     std::string text;
     int line = 1;
-    for (; std::getline(in, text); ++line) {
+    for (LineRead read; (read = readLine(in, text)) != LineRead::End; ++line) {
+        if (read == LineRead::TooLong) {
+            error = {line, "the line is longer than " + std::to_string(kMostLineBytes) + " bytes"};
+            return false;
+        }
         Command command;
         bool hasCommand = false;
         std::string message;

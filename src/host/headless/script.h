@@ -47,8 +47,11 @@ struct ScriptError {
 // line returns false and says why in `error`.
 bool parseLine(std::string_view text, Command& command, bool& hasCommand, std::string& error);
 
-// Reads the whole script. On the first bad line, or when the stream cannot be read, it stops,
-// fills `error` and returns false.
+// The longest line a script may have, its line break not counted.
+inline constexpr size_t kMostLineBytes = 4096;
+
+// Reads the whole script. On the first bad line (one longer than kMostLineBytes included), or
+// when the stream cannot be read, it stops, fills `error` and returns false.
 bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error);
 
 }  // namespace headless

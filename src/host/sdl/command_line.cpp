@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "host/sdl/key_map.h"
 #include "host/sdl/viewport.h"
@@ -107,7 +109,8 @@ bool parseCommandLine(int argc, char** argv, Options& options, std::string& erro
         } else if (!takesValue(option)) {
             error = "unknown argument '" + option + "'";
             return false;
-        } else if (i + 1 >= argc) {
+        } else if (i + 1 >= argc || std::string_view(argv[i + 1]).substr(0, 2) == "--") {
+            // "--script --data-dir D" lacks the script, not a script named "--data-dir".
             error = option + " needs a value";
             return false;
         } else if (!seen.insert(option).second) {

@@ -17,8 +17,8 @@ namespace {
 int setUpFolders(const desktop::Options& options, const char* argv0) {
     std::string dataDir = options.dataDir.empty() ? platform::defaultDataDir() : options.dataDir;
     if (dataDir.empty()) {
-        std::cerr << "morvane: no data folder: neither XDG_DATA_HOME nor HOME is set; "
-                     "give --data-dir DIR\n";
+        std::cerr << "morvane: no data folder: " << platform::whyNoDefaultDataDir()
+                  << "; give --data-dir DIR\n";
         return desktop::kExitFailed;
     }
     if (!platform::setFolders(platform::findGameDir(argv0), dataDir)) {
