@@ -17,7 +17,7 @@ OutputFile::~OutputFile() { abandon(); }
 
 namespace {
 
-enum class TargetKind { Replaceable, Stream, Refused };
+enum class TargetKind { Replaceable, Stream, StandardOutput, Refused };
 
 // A regular file (or none) is replaced whole; a device or a FIFO (a terminal, /dev/null, a
 // pipe reached through /dev/stdout) is written into, since renaming over it would destroy it.
@@ -27,6 +27,11 @@ TargetKind kindOf(const std::string& path, std::string& real, std::string& error
     real = path;
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return TargetKind::Replaceable;  // the rename says why
+    // /dev/stdout and its kin are the descriptor the caller opened: written as "-" is.
+    struct stat output {};
+    if (fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == status.st_dev &&
+        output.st_ino == status.st_ino)
+        return TargetKind::StandardOutput;
     if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode)) return TargetKind::Stream;
     if (S_ISDIR(status.st_mode)) {
         error = "cannot write " + path + ": it is a folder";
@@ -56,6 +61,10 @@ bool OutputFile::open(const std::string& path, std::string& error) {
     std::string target;
     TargetKind kind = kindOf(path, target, error);
     if (kind == TargetKind::Refused) return false;
+    if (kind == TargetKind::StandardOutput) {
+        toStandardOutput_ = true;
+        return true;
+    }
     if (kind == TargetKind::Stream) {
         int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         stream_ = fd >= 0 ? fdopen(fd, "wb") : nullptr;

@@ -2,8 +2,13 @@
 // text layer by pdftotext, the grid lines in a page rendered by pdftoppm.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -221,6 +226,78 @@ TEST_F(PrintTest, AnUnwritableOutputIsRefusedAndLeavesNoFile) {
     EXPECT_NE(onFolder.errors.find("cannot write"), std::string::npos) << onFolder.errors;
     EXPECT_EQ(files(), std::vector<std::string>{"taken"});
     EXPECT_TRUE(fs::is_empty(folder / "taken"));
+}
+
+// Each kind of -o target, by the command that found it: a device and a FIFO are written into
+// and stay what they are, a folder is refused, a regular file reached through a link is
+// replaced where the link leads and the link stays.
+TEST_F(PrintTest, EachKindOfTargetIsWrittenAsItMustBe) {
+    const std::string tool = std::string("'") + MORVANE_SUDOKU + "' print --seed 2";
+    // -o /dev/null: the device stays a device.
+    ToolRun null = runCommand(tool + " -o /dev/null");
+    EXPECT_EQ(null.status, 0) << null.errors;
+    EXPECT_TRUE(fs::is_character_file("/dev/null")) << "/dev/null was replaced";
+
+    // mkfifo f; print -o f: the FIFO stays a FIFO, and its reader gets the sheet.
+    const std::string fifo = path("f");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ToolRun piped = runCommand("cat '" + fifo + "' > '" + path("from-fifo") + "' & " + tool +
+                               " -o '" + fifo + "'; status=$?; wait; exit $status");
+    EXPECT_EQ(piped.status, 0) << piped.errors;
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(readWhole(path("from-fifo")).rfind("%PDF-", 0), 0u);
+
+    // A link to a sheet: the sheet is replaced, the link kept.
+    std::ofstream(path("real.pdf")) << "old";
+    fs::create_symlink(path("real.pdf"), path("link.pdf"));
+    ToolRun linked = runCommand(tool + " -o '" + path("link.pdf") + "'");
+    EXPECT_EQ(linked.status, 0) << linked.errors;
+    EXPECT_TRUE(fs::is_symlink(path("link.pdf")));
+    EXPECT_EQ(readWhole(path("real.pdf")).rfind("%PDF-", 0), 0u);
+
+    fs::create_directory(path("folder"));
+    ToolRun folderTarget = runCommand(tool + " -o '" + path("folder") + "'");
+    EXPECT_EQ(folderTarget.status, 1);
+    EXPECT_NE(folderTarget.errors.find("it is a folder"), std::string::npos)
+        << folderTarget.errors;
+}
+
+// -o - and -o /dev/stdout for a user who may not write in /dev, into a pipe and into a file.
+TEST_F(PrintTest, StandardOutputWorksForANormalUser) {
+    if (geteuid() != 0 && access("/dev", W_OK) == 0) GTEST_SKIP() << "/dev is writable here";
+    const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups "
+                                              : "";
+    if (geteuid() == 0 && std::system("setpriv --reuid=65534 --regid=65534 --clear-groups true") != 0)
+        GTEST_SKIP() << "no unprivileged user to run as";
+    const std::string tool = asUser + "'" + MORVANE_SUDOKU + "' print --seed 2";
+    for (const char* target : {"-", "/dev/stdout"}) {
+        SCOPED_TRACE(target);
+        ToolRun intoFile = runCommand(tool + " -o " + target);
+        EXPECT_EQ(intoFile.status, 0) << intoFile.errors;
+        EXPECT_EQ(intoFile.out.rfind("%PDF-", 0), 0u);
+        ToolRun intoPipe = runCommand("{ " + tool + " -o " + target + " | cat; }");
+        EXPECT_EQ(intoPipe.status, 0) << intoPipe.errors;
+        EXPECT_EQ(intoPipe.out.rfind("%PDF-", 0), 0u);
+    }
+}
+
+// print --file - < /dev/zero grew without end; a folder read as nothing.
+TEST_F(PrintTest, PuzzleFilesAreReadInBoundedLines) {
+    ToolRun zeros = print("--file /dev/zero -o '" + path("z.pdf") + "'");
+    EXPECT_EQ(zeros.status, 1);
+    EXPECT_NE(zeros.errors.find("line 1: longer than 4096 bytes"), std::string::npos)
+        << zeros.errors;
+    const std::string longLine = kHardPuzzle + "\n" + std::string(5000, ' ') + "\n";
+    ToolRun second = print("--file - -o '" + path("l.pdf") + "'", longLine);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.errors.find("line 2: longer than 4096 bytes"), std::string::npos)
+        << second.errors;
+    ToolRun folderFile = print("--file '" + folder.string() + "' -o '" + path("d.pdf") + "'");
+    EXPECT_EQ(folderFile.status, 1);
+    EXPECT_NE(folderFile.errors.find("cannot read " + folder.string() + ": it is a folder"),
+              std::string::npos)
+        << folderFile.errors;
+    EXPECT_FALSE(fs::exists(path("z.pdf")) || fs::exists(path("l.pdf")) || fs::exists(path("d.pdf")));
 }
 
 TEST_F(PrintTest, DashWritesThePdfToStandardOutput) {

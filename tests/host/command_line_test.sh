@@ -28,6 +28,9 @@ expect 2 '--tick needs a whole number' '' --headless --tick 4294967296
 expect 2 '--tick needs a whole number' '' --headless --tick -1
 expect 2 '--data-dir needs a value' '' --headless --data-dir
 expect 2 '--script is given twice' '' --headless --script - --script -
+expect 2 '--script needs a value' '' --headless --script --data-dir "$data"
+expect 2 'line 1: the line is longer than 4096 bytes' '' --headless --data-dir "$data" \
+    --script /dev/zero
 expect 2 'cannot read the script' '' --headless --data-dir "$data" --script "$work/none.txt"
 expect 2 'standard input, line 2: unknown command' 'frames 1\nfly away\n' --headless --data-dir "$data"
 expect 2 'cannot read the script' '' --headless --data-dir "$data" --script "$work"
@@ -37,6 +40,17 @@ expect 2 'cannot read the script' '' --headless --data-dir "$data" --script "$wo
 : >"$work/plain"
 expect 2 'cannot create the data folder' '' --headless --data-dir "$work/plain/saves"
 [ -e "$data" ] && { echo "FAILED: a refused script created the data folder"; failures=$((failures + 1)); }
+
+# Without --data-dir the message names the variable that is wrong.
+nowhere() {
+    printf 'quit\n' | env -u XDG_DATA_HOME -u HOME "$@" "$morvane" --headless >/dev/null \
+        2>"$work/err"
+    [ $? -eq 1 ] && grep -qF "$pattern" "$work/err" || {
+        echo "FAILED: $*: $(cat "$work/err")"; failures=$((failures + 1)); }
+}
+pattern="XDG_DATA_HOME is 'data', not an absolute path, and HOME is not set" nowhere XDG_DATA_HOME=data
+pattern="XDG_DATA_HOME is not set, and HOME is empty" nowhere HOME=
+pattern="XDG_DATA_HOME is empty, and HOME is 'me', not an absolute path" nowhere XDG_DATA_HOME= HOME=me
 
 expect 0 '' 'frames 3\ndump\n' --headless --data-dir "$data" --tick 7
 grep -q '"phase":"Running".*"tickCount":106' "$work/out" || {

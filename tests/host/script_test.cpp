@@ -132,6 +132,28 @@ TEST(Script, StopsAtTheFirstBadLineAndNamesIt) {
     EXPECT_NE(error.message.find("frmes"), std::string::npos);
 }
 
+// A line may hold 4096 bytes; one more is refused by its number without reading it on, so
+// "--script /dev/zero" cannot fill the memory.
+TEST(Script, LinesLongerThan4096BytesAreRefusedByNumber) {
+    const std::string longest = "dump" + std::string(4092, ' ');
+    std::istringstream fits("frames 1\n" + longest + "\n");
+    std::vector<Command> commands;
+    headless::ScriptError error;
+    EXPECT_TRUE(headless::parseScript(fits, commands, error)) << error.message;
+    EXPECT_EQ(commands.size(), 2u);
+
+    std::istringstream over("frames 1\n" + longest + " \ndump\n");
+    commands.clear();
+    EXPECT_FALSE(headless::parseScript(over, commands, error));
+    EXPECT_EQ(error.line, 2);
+    EXPECT_EQ(error.message, "the line is longer than 4096 bytes");
+
+    std::istringstream zeros(std::string(100000, '\0'));
+    EXPECT_FALSE(headless::parseScript(zeros, commands, error));
+    EXPECT_EQ(error.line, 1);
+    EXPECT_EQ(zeros.tellg(), 4097) << "read no further than the limit";
+}
+
 TEST(Script, NumbersEachCommandByItsLine) {
     std::istringstream in("# start\nframes 3\n\nkey up\ndump");
     std::vector<Command> commands;
