@@ -217,8 +217,10 @@ SaveOpen openSaveFile(File& file, const char* name, int& error) {
     if (fd < 0) {
         error = errno;
         // O_NOFOLLOW refuses a link, dangling or looping ones included, with ELOOP.
-        if (error == ELOOP && lstat(path, &status) == 0 && S_ISLNK(status.st_mode))
+        if (error == ELOOP && lstat(path, &status) == 0 && S_ISLNK(status.st_mode)) {
+            error = ENOTREG;
             return SaveOpen::NotRegular;
+        }
         return error == ENOENT ? SaveOpen::Missing : SaveOpen::Unreadable;
     }
     if (fstat(fd, &status) != 0) {
