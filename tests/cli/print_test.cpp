@@ -258,16 +258,16 @@ TEST_F(PrintTest, EachKindOfTargetIsWrittenAsItMustBe) {
     fs::create_directory(path("folder"));
     ToolRun folderTarget = runCommand(tool + " -o '" + path("folder") + "'");
     EXPECT_EQ(folderTarget.status, 1);
-    EXPECT_NE(folderTarget.errors.find("it is a folder"), std::string::npos)
-        << folderTarget.errors;
+    EXPECT_NE(folderTarget.errors.find("it is a folder"), std::string::npos) << folderTarget.errors;
 }
 
 // -o - and -o /dev/stdout for a user who may not write in /dev, into a pipe and into a file.
 TEST_F(PrintTest, StandardOutputWorksForANormalUser) {
     if (geteuid() != 0 && access("/dev", W_OK) == 0) GTEST_SKIP() << "/dev is writable here";
-    const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups "
-                                              : "";
-    if (geteuid() == 0 && std::system("setpriv --reuid=65534 --regid=65534 --clear-groups true") != 0)
+    const std::string asUser =
+        geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    if (geteuid() == 0 &&
+        std::system("setpriv --reuid=65534 --regid=65534 --clear-groups true") != 0)
         GTEST_SKIP() << "no unprivileged user to run as";
     const std::string tool = asUser + "'" + MORVANE_SUDOKU + "' print --seed 2";
     for (const char* target : {"-", "/dev/stdout"}) {
@@ -297,7 +297,8 @@ TEST_F(PrintTest, PuzzleFilesAreReadInBoundedLines) {
     EXPECT_NE(folderFile.errors.find("cannot read " + folder.string() + ": it is a folder"),
               std::string::npos)
         << folderFile.errors;
-    EXPECT_FALSE(fs::exists(path("z.pdf")) || fs::exists(path("l.pdf")) || fs::exists(path("d.pdf")));
+    EXPECT_FALSE(fs::exists(path("z.pdf")) || fs::exists(path("l.pdf")) ||
+                 fs::exists(path("d.pdf")));
 }
 
 TEST_F(PrintTest, DashWritesThePdfToStandardOutput) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
@@ -45,16 +46,22 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// Counts what the game screen's frames allocate, from the frame after the first new game on.
+// Counts what the game screen's frames allocate, from the frame after the first new game on,
+// with the autosave that ends each of them.
 class CountingApp : public app::GameApp {
 public:
     int screenFrames = 0;
+
+    int32_t onFrame(platform::BackBuffer& display, uint32_t elapsedMillis) override {
+        int32_t result = app::GameApp::onFrame(display, elapsedMillis);
+        counting = false;
+        return result;
+    }
 
 protected:
     void runGameScreen() override {
         counting = ++screenFrames > 1;
         app::GameApp::runGameScreen();
-        counting = false;
     }
 };
 
@@ -155,7 +162,7 @@ TEST_F(FrameAllocationTest, PlayMenuAndDialogFramesAllocateNothing) {
          {play::kWellDoneBox, play::kConfirmSolve, play::kGradeMessage, play::kInvalidPuzzle,
           play::kSaveList, play::kLoadList, play::kAutoMarksNotice, play::kHelpBox, play::kAboutBox,
           play::kConfirmQuit, play::kStatisticsDialog, play::kNewBestTimeDialog,
-          play::kOverwriteWarning}) {
+          play::kOverwriteWarning, play::kFileNotice}) {
         const bool overMenu = dialog == play::kSaveList || dialog == play::kLoadList ||
                               dialog == play::kHelpBox || dialog == play::kAboutBox ||
                               dialog == play::kConfirmQuit || dialog == play::kOverwriteWarning;
@@ -171,6 +178,10 @@ TEST_F(FrameAllocationTest, PlayMenuAndDialogFramesAllocateNothing) {
 
     EXPECT_GT(gameApp->screenFrames, 300);
     EXPECT_EQ(allocations, 0);
+    // The autosave wrote in the counted frames: the file is the game of a moment ago.
+    const std::filesystem::path saved = folders.data / "gamestate.sav";
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_GT(gameApp->autosave.gameFile().lastWrite, 10000u);
 }
 
 }  // namespace

@@ -1,0 +1,177 @@
+// The autosave inside a run of the real game: each file written at most once a second and
+// never more than a second behind, at once when the window loses the focus and when the
+// puzzle is solved, and a failing disk said once, on standard error and in a box.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "host/headless/host.h"
+#include "play/config.h"
+#include "play/dialogs.h"
+#include "play/operations.h"
+#include "play/saved_games.h"
+#include "support/temp_folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AutosaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folders.ready);
+        ASSERT_TRUE(platform::setFolders(MORVANE_GAME_DIR, folders.data.string()));
+        gameApp = new app::GameApp;
+        host = std::make_unique<headless::HeadlessHost>(gameApp, 1000);
+        std::string error;
+        ASSERT_TRUE(host->start({}, error)) << error;
+        host->runFrames(32);  // logo, loading, the first game and its intro
+    }
+    void TearDown() override { host.reset(); }
+
+    play::GameState& game() { return gameApp->game; }
+    uint32_t tick() { return platform::tickCount(gameApp->modules.clock); }
+    fs::path file(const char* name) const { return folders.data / name; }
+    std::vector<uint8_t> onDisk(const char* name) const {
+        std::ifstream in(file(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::vector<uint8_t> exitGame() {
+        uint8_t bytes[play::kGameFileSize];
+        play::encodeGame(game(), bytes);
+        return {bytes, bytes + sizeof bytes};
+    }
+    // Every rename makes a new file, so a new inode number is a write.
+    ino_t inode(const char* name) const {
+        struct stat status {};
+        return stat(file(name).c_str(), &status) == 0 ? status.st_ino : 0;
+    }
+    // The first empty cell gets its digit, through the play operation a tap makes.
+    void enterADigit() {
+        for (int c = 0; c < play::kCellCount; ++c) {
+            if (game().engine.board[c] != ' ') continue;
+            play::enterDigit(game(), gameApp->modules.audio, c / 9, c % 9,
+                             game().engine.solution[c] - 1);
+            return;
+        }
+    }
+
+    testing_support::TempFolders folders;
+    app::GameApp* gameApp = nullptr;  // owned by the host
+    std::unique_ptr<headless::HeadlessHost> host;
+};
+
+TEST_F(AutosaveTest, EachFileIsWrittenAtMostOnceASecondAndNeverLagsMore) {
+    std::vector<uint32_t> writes;
+    ino_t last = inode("gamestate.sav");
+    for (int frame = 0; frame < 400; ++frame) {
+        game().cursorX = frame % 9;  // something the file holds changes on every frame
+        host->runFrames(1);
+        if (inode("gamestate.sav") != last) {
+            last = inode("gamestate.sav");
+            writes.push_back(tick());
+            EXPECT_EQ(onDisk("gamestate.sav"), exitGame()) << "a write holds the frame's game";
+        }
+    }
+    ASSERT_GE(writes.size(), 10u);
+    for (size_t i = 1; i < writes.size(); ++i) {
+        EXPECT_GE(writes[i] - writes[i - 1], app::kAutosaveMillis) << "write " << i;
+        EXPECT_LE(writes[i] - writes[i - 1], app::kAutosaveMillis + headless::kFrameMillis)
+            << "write " << i << ": the change waited longer than its second";
+    }
+}
+
+TEST_F(AutosaveTest, NothingChangedIsNothingWritten) {
+    game().shared.DialogId = play::kHelpBox;  // the clock stands while a box is open
+    host->runFrames(40);
+    const ino_t before = inode("gamestate.sav");
+    const ino_t config = inode("gameconfig.sav");
+    host->runFrames(100);
+    EXPECT_EQ(inode("gamestate.sav"), before);
+    EXPECT_EQ(inode("gameconfig.sav"), config);
+    EXPECT_FALSE(gameApp->hasFrameRequest()) << "no write waits, so no frame is asked for";
+}
+
+TEST_F(AutosaveTest, LosingTheFocusWritesAtOnce) {
+    host->runFrames(40);
+    enterADigit();
+    host->runFrames(1);  // within the second of the last write: the change waits
+    EXPECT_NE(onDisk("gamestate.sav"), exitGame());
+    EXPECT_TRUE(gameApp->hasFrameRequest()) << "the waiting write asks for a frame";
+    EXPECT_LE(gameApp->requestedFrameTick() - tick(), app::kAutosaveMillis);
+    host->loseFocus();
+    EXPECT_EQ(onDisk("gamestate.sav"), exitGame());
+}
+
+TEST_F(AutosaveTest, ASolveBringsBackTheSessionsFirstFileAtOnce) {
+    host->runFrames(40);
+    ASSERT_TRUE(fs::exists(file("gamestate.sav"))) << "written during the session";
+    EXPECT_FALSE(gameApp->autosave.sessionStart().exists) << "the session began without one";
+    for (int c = 0; c < play::kCellCount; ++c) {
+        if (game().engine.board[c] != ' ') continue;
+        play::enterDigit(game(), gameApp->modules.audio, c / 9, c % 9,
+                         game().engine.solution[c] - 1);
+    }
+    ASSERT_EQ(game().solved, 1);
+    host->runFrames(1);
+    EXPECT_FALSE(fs::exists(file("gamestate.sav"))) << "the solved game could be resumed";
+    std::vector<uint8_t> config = onDisk("gameconfig.sav");
+    int32_t solvedCount = 0;
+    std::memcpy(&solvedCount, config.data() + 32, sizeof solvedCount);
+    EXPECT_EQ(solvedCount, 1) << "the result is written in the same frame";
+}
+
+TEST_F(AutosaveTest, AFailingDiskIsSaidOnceAndShownInTheGame) {
+    host->runFrames(40);
+    fs::create_directory(file("gamestate.sav.tmp"));  // every write of the game now fails
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 100; ++i) {
+        game().cursorY = i % 9;
+        host->runFrames(1);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "morvane: cannot save " + file("gamestate.sav").string() + ": " +
+                        file("gamestate.sav.tmp").string() + ": Is a directory\n");
+    EXPECT_EQ(game().shared.DialogId, play::kFileNotice);
+    EXPECT_STREQ(game().shared.noticeText, "Cannot save gamestate.sav:\r\nIs a directory.");
+
+    play::closeDialog(game());
+    fs::remove(file("gamestate.sav.tmp"));
+    const ino_t stale = inode("gamestate.sav");
+    host->runFrames(35);
+    EXPECT_NE(inode("gamestate.sav"), stale) << "written again once the disk works";
+    EXPECT_FALSE(gameApp->autosave.gameFile().failing);
+    EXPECT_EQ(game().shared.DialogId, play::kNoDialog);
+}
+
+// A slot that is damaged, loaded from the list: set aside, and the player is told in a box
+// once the list has closed.
+TEST_F(AutosaveTest, ADamagedSlotIsToldInABoxOverTheGame) {
+    std::ofstream(file("gamestate3.sav")) << "short";
+    game().shared.DialogId = play::kLoadList;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(play::loadGame(game(), 3), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "morvane: gamestate3.sav is damaged: kept as gamestate3.sav.damaged\n");
+    host->runFrames(2);
+    EXPECT_EQ(game().shared.DialogId, play::kLoadList) << "the player's list stays open";
+    play::closeDialog(game());
+    host->runFrames(2);
+    EXPECT_EQ(game().shared.DialogId, play::kFileNotice);
+    EXPECT_STREQ(game().shared.noticeText,
+                 "gamestate3.sav is damaged:\r\nkept as gamestate3.sav.damaged");
+    host->pressKey(platform::kKeySelect);  // OK
+    host->runFrames(2);
+    EXPECT_EQ(game().shared.DialogId, play::kNoDialog);
+}
+
+}  // namespace
