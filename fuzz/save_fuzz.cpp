@@ -1,5 +1,6 @@
 // libFuzzer target: bytes as "gamestate.sav" and as "gameconfig.sav". Loading must refuse or
-// load, never crash; whatever loads must save again and load back to the same bytes. Random
+// load, never crash; whatever loads must save again and load back to the same bytes, and the
+// real game then runs a few frames on the files, its clock stepping once, with the autosave. Random
 // bytes almost never have a save file's exact size, so an input no longer than a file is
 // written over the start of a valid one, and a longer input stands as the whole file.
 // Each process (every libFuzzer job and worker is one) works in a data folder of its own.
@@ -13,10 +14,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/game_app.h"
 #include "engine/sudoku.h"
+#include "host/headless/host.h"
+#include "platform/clock.h"
 #include "platform/folders.h"
 #include "play/config.h"
 #include "play/game_state.h"
+#include "play/operations.h"
 #include "play/saved_games.h"
 
 namespace {
@@ -84,6 +89,25 @@ void writeFuzzedFile(const char* name, std::vector<uint8_t> base, const uint8_t*
     writeBytes(name, base);
 }
 
+// The game on the files as they are now: started, past the intro at once, and its clock due,
+// so that a loaded time reaches the clock's step and the autosave writes it.
+void runFrames() {
+    auto* gameApp = new app::GameApp;
+    headless::HeadlessHost host(gameApp, 0);
+    std::string error;
+    if (!host.start({}, error)) std::abort();
+    host.runFrames(3);
+    play::GameState& game = gameApp->game;
+    game.view.introFade = 256;
+    const uint32_t now = platform::clockMillis(gameApp->modules.clock);
+    game.shared.clockTick = static_cast<int32_t>(now - 1000);
+    const int32_t before = game.elapsedSeconds;
+    host.runFrames(1);
+    if (game.elapsedSeconds < before || game.elapsedSeconds > play::kMostElapsedSeconds)
+        std::abort();  // a clock that went back or past its end
+    host.finish();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -104,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         uint8_t second[play::kGameFileSize];
         play::encodeGame(again, second);
         if (std::memcmp(first, second, sizeof first) != 0) std::abort();
+        runFrames();
     }
     return 0;
 }
