@@ -28,10 +28,8 @@ void lookAtDisk(TrackedFile& file, const char* name, int size, bool unreadable) 
 }
 
 bool writeTracked(const TrackedFile& file, const uint8_t* bytes, bool exists) {
-    // The frequent saves do not wait for the folder: the rename leaves the old or the new
-    // file whole, and the exit's save waits for both.
     if (!exists) return platform::removeFile(file.name);
-    return play::writeExactly(file.name, bytes, file.size, false);
+    return play::writeExactly(file.name, bytes, file.size, platform::FileSync::DataOnly);
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ void Autosave::begin(const play::GameState& game) {
     waiting = false;
 }
 
-bool Autosave::update(play::GameState& game, uint32_t tick, bool now) {
+bool Autosave::update(play::GameState& game, Moment moment, bool now) {
     uint8_t gameBytes[play::kGameFileSize];
     uint8_t configBytes[play::kConfigFileSize];
     bool gameExists = true;
@@ -66,24 +64,33 @@ bool Autosave::update(play::GameState& game, uint32_t tick, bool now) {
     if (game.solved == 1 && !wasSolved) now = true;
     wasSolved = game.solved == 1;
     waiting = false;
-    bool gameKept = keepUp(game, game_, gameBytes, gameExists, tick, now);
-    bool configKept = keepUp(game, config, configBytes, true, tick, now);
+    bool gameKept = keepUp(game, game_, gameBytes, gameExists, moment, now);
+    bool configKept = keepUp(game, config, configBytes, true, moment, now);
     return gameKept && configKept;
 }
 
 bool Autosave::keepUp(play::GameState& game, TrackedFile& file, const uint8_t* bytes, bool exists,
-                      uint32_t tick, bool now) {
+                      Moment moment, bool now) {
     if (!file.writable) return true;
     bool same = file.exists == exists &&
                 (!exists || std::memcmp(file.onDisk, bytes, static_cast<size_t>(file.size)) == 0);
     if (same) return true;
-    uint32_t since = tick - file.lastWrite;  // unsigned: survives the tick wrapping
-    if (!now && file.everWritten && since < kAutosaveMillis) {
-        wakeBy(file.lastWrite + kAutosaveMillis);
+    // The second must have passed on the game's clock and on the real one: a host that runs
+    // frames faster than real time (the headless soak) still writes once a real second.
+    // Unsigned differences survive the clocks wrapping.
+    const uint32_t sinceTick = moment.tick - file.lastWrite;
+    const uint32_t sinceReal = moment.real - file.lastWriteReal;
+    if (!now && file.everWritten && (sinceTick < kAutosaveMillis || sinceReal < kAutosaveMillis)) {
+        const uint32_t tickLeft = sinceTick < kAutosaveMillis ? kAutosaveMillis - sinceTick : 0;
+        const uint32_t realLeft = sinceReal < kAutosaveMillis ? kAutosaveMillis - sinceReal : 0;
+        wakeBy(moment.tick + (tickLeft > realLeft ? tickLeft : realLeft));
         return true;
     }
     file.everWritten = true;
-    file.lastWrite = tick;
+    file.lastWrite = moment.tick;
+    file.lastWriteReal = moment.real;
+    // One fsync a write, and no wait for the folder: the rename leaves the old or the new file
+    // whole, and the exit's save waits for both.
     if (writeTracked(file, bytes, exists)) {
         file.exists = exists;
         if (exists) std::memcpy(file.onDisk, bytes, static_cast<size_t>(file.size));
@@ -99,7 +106,7 @@ bool Autosave::keepUp(play::GameState& game, TrackedFile& file, const uint8_t* b
         play::tellPlayer(game, text);
     }
     file.failing = true;
-    wakeBy(tick + kAutosaveMillis);
+    wakeBy(moment.tick + kAutosaveMillis);
     return false;
 }
 

@@ -20,8 +20,16 @@ struct TrackedFile {
     bool exists = false;
     bool writable = true;  // false for a file that could not be read at the start
     bool everWritten = false;
-    bool failing = false;  // the last write failed: said once, until one succeeds
-    uint32_t lastWrite = 0;
+    bool failing = false;        // the last write failed: said once, until one succeeds
+    uint32_t lastWrite = 0;      // tickCount
+    uint32_t lastWriteReal = 0;  // the real clock
+};
+
+// Now on the game's tickCount and on the real clock (platform::monotonicMillis); in play the
+// two run alike, a headless run moves the first by frames.
+struct Moment {
+    uint32_t tick = 0;
+    uint32_t real = 0;
 };
 
 class Autosave {
@@ -32,13 +40,13 @@ public:
     void begin(const play::GameState& game);
 
     // After every frame: a file whose bytes differ from what the exit would write now is
-    // written, once `kAutosaveMillis` have passed since its last write, or at once with
-    // `now` and on the frame the puzzle becomes solved. A write that fails is said on standard
-    // error and to the player, once until one succeeds. Allocates nothing. False when a write
-    // failed.
-    bool update(play::GameState& game, uint32_t tick, bool now);
+    // written, once `kAutosaveMillis` have passed since its last write on both clocks, or at
+    // once with `now` and on the frame the puzzle becomes solved. A write that fails is said on
+    // standard error and to the player, once until one succeeds. Allocates nothing. False when a
+    // write failed.
+    bool update(play::GameState& game, Moment moment, bool now);
 
-    // A write waits for its second: the tick by which update should run again.
+    // A write waits for its second: the tickCount by which update should run again.
     bool isWaiting() const { return waiting; }
     uint32_t dueTick() const { return due; }
 
@@ -54,7 +62,7 @@ public:
 
 private:
     bool keepUp(play::GameState& game, TrackedFile& file, const uint8_t* bytes, bool exists,
-                uint32_t tick, bool now);
+                Moment moment, bool now);
     void wakeBy(uint32_t tick);
 
     TrackedFile start;  // "gamestate.sav" as the session found it

@@ -61,13 +61,17 @@ int32_t GameApp::onFrame(platform::BackBuffer&, uint32_t) {
     return 0;
 }
 
+app::Moment GameApp::now() const {
+    return {platform::tickCount(modules.clock), platform::monotonicMillis()};
+}
+
 int32_t GameApp::onSuspend() {
     keepFilesUp(true);
     return 0;
 }
 
-void GameApp::keepFilesUp(bool now) {
-    autosave.update(game, platform::tickCount(modules.clock), now);
+void GameApp::keepFilesUp(bool atOnce) {
+    autosave.update(game, now(), atOnce);
     if (autosave.isWaiting()) requestFrameBy(autosave.dueTick());
     else clearFrameRequest();
 }
@@ -76,8 +80,7 @@ void GameApp::onAppExit() {
     writeSaveFiles();
     // The exit writes no solved game: the file goes back to what the session found, which
     // the autosave may have replaced in between.
-    if (game.solved == 1 && !autosave.update(game, platform::tickCount(modules.clock), true))
-        noteExitSaveFailed();
+    if (game.solved == 1 && !autosave.update(game, now(), true)) noteExitSaveFailed();
     state.AppPhase = Phase::Exiting;
 }
 

@@ -45,9 +45,11 @@ protected:
     virtual void runGameScreen();   // game_screen.cpp: one frame of the running game
     virtual void readSaveFiles();   // save_files.cpp: at start, before the logo
     virtual void writeSaveFiles();  // save_files.cpp: at exit
+    // The game's tickCount and the real clock, for the autosave; a test may run its own.
+    virtual Moment now() const;
 
 private:
-    void keepFilesUp(bool now);
+    void keepFilesUp(bool atOnce);
     void showLogo();
     void finishLoading();
 };

@@ -17,6 +17,11 @@ struct AppClock {
 uint32_t tickCount(const AppClock& clock);
 uint32_t clockMillis(const AppClock& clock);
 
+// The system's own monotonic milliseconds, whatever the host makes of the clocks above: for
+// what must follow real time even when a host runs frames faster (how often the disk is
+// waited for).
+uint32_t monotonicMillis();
+
 // Host side.
 // Sets the system milliseconds, e.g. from the host's start time or --tick.
 void setTickBase(AppClock& clock, uint32_t ticks);

@@ -106,7 +106,7 @@ void abandon(File& file) {
     file.stream = nullptr;
     file.writing = false;
     file.writeFailed = false;
-    file.syncFolder = true;
+    file.sync = FileSync::DataAndFolder;
     file.targetPath[0] = '\0';
     file.workPath[0] = '\0';
 }
@@ -133,7 +133,7 @@ File& File::operator=(File&& other) noexcept {
         stream = std::exchange(other.stream, nullptr);
         writing = std::exchange(other.writing, false);
         writeFailed = std::exchange(other.writeFailed, false);
-        syncFolder = std::exchange(other.syncFolder, true);
+        sync = std::exchange(other.sync, FileSync::DataAndFolder);
         copyPath(targetPath, other.targetPath);
         copyPath(workPath, other.workPath);
         other.targetPath[0] = '\0';
@@ -294,7 +294,7 @@ bool closeFile(File& file) {
         committed = false;
     }
     if (committed) {
-        if (file.syncFolder) syncFolderOf(file.targetPath);
+        if (file.sync == FileSync::DataAndFolder) syncFolderOf(file.targetPath);
         file.workPath[0] = '\0';  // renamed: nothing left to remove
     }
     abandon(file);

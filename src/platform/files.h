@@ -21,14 +21,18 @@ inline constexpr size_t kPathCapacity = PATH_MAX;
 // An open file, for reading or for writing. Movable, not copyable; the destructor closes it.
 // A file created for writing is committed only by closeFile: destroyed without it, the work
 // file is removed and the old file stays as it was.
+// What committing a written file waits for on the disk: its bytes and the folder's rename (the
+// default), or its bytes only (the rename is atomic either way: the old or the new file stands).
+enum class FileSync { DataAndFolder, DataOnly };
+
 // The paths are held in place, so a save allocates nothing.
 struct File {
     std::FILE* stream = nullptr;
     bool writing = false;
-    bool writeFailed = false;             // some write fell short: closeFile will not commit
-    bool syncFolder = true;               // writing: closeFile also puts the folder on the disk
-    char targetPath[kPathCapacity] = {};  // writing: the file that closeFile replaces
-    char workPath[kPathCapacity] = {};    // writing: the temporary file beside it
+    bool writeFailed = false;                 // some write fell short: closeFile will not commit
+    FileSync sync = FileSync::DataAndFolder;  // writing: what closeFile waits for
+    char targetPath[kPathCapacity] = {};      // writing: the file that closeFile replaces
+    char workPath[kPathCapacity] = {};        // writing: the temporary file beside it
 
     File() = default;
     File(File&& other) noexcept;

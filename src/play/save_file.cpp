@@ -34,10 +34,10 @@ ReadResult readExactly(const char* name, uint8_t* bytes, int size) {
     return read == size && !longer ? ReadResult::Read : ReadResult::Damaged;
 }
 
-bool writeExactly(const char* name, const uint8_t* bytes, int size, bool syncFolder) {
+bool writeExactly(const char* name, const uint8_t* bytes, int size, platform::FileSync sync) {
     platform::File file;
     if (!platform::createFile(file, name)) return false;
-    file.syncFolder = syncFolder;
+    file.sync = sync;
     // Left unclosed, a short write is dropped with its temporary file.
     if (platform::writeFile(file, bytes, size) != size) return false;
     return platform::closeFile(file);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/files.h"
 #include "play/game_state.h"
 
 namespace play {
@@ -17,10 +18,10 @@ enum class ReadResult { Missing, Damaged, Read, Unreadable };
 ReadResult readExactly(const char* name, uint8_t* bytes, int size);
 
 // Writes the file through the platform's temporary file: true only when every byte was
-// written and the new file replaced the old one, which otherwise stays as it was. Without
-// `syncFolder` the rename is not waited for on the disk (the frequent saves during play: the
-// old or the new file is whole either way).
-bool writeExactly(const char* name, const uint8_t* bytes, int size, bool syncFolder = true);
+// written and the new file replaced the old one, which otherwise stays as it was. `sync` is
+// what the commit waits for on the disk.
+bool writeExactly(const char* name, const uint8_t* bytes, int size,
+                  platform::FileSync sync = platform::FileSync::DataAndFolder);
 
 // Renames a refused file to "NAME.damaged" (replacing an older one), so the next save cannot
 // overwrite the player's game or statistics before they are recovered by hand, and says so

@@ -15,6 +15,7 @@
 
 #include "app/game_app.h"
 #include "host/headless/host.h"
+#include "platform/clock.h"
 #include "play/config.h"
 #include "play/dialogs.h"
 #include "play/operations.h"
@@ -25,12 +26,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Real time runs as the frames do, as it does in play, so the seconds here are the frames'.
+class FrameTimedApp : public app::GameApp {
+protected:
+    app::Moment now() const override {
+        const uint32_t tick = platform::tickCount(modules.clock);
+        return {tick, tick};
+    }
+};
+
 class AutosaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folders.ready);
         ASSERT_TRUE(platform::setFolders(MORVANE_GAME_DIR, folders.data.string()));
-        gameApp = new app::GameApp;
+        gameApp = new FrameTimedApp;
         host = std::make_unique<headless::HeadlessHost>(gameApp, 1000);
         std::string error;
         ASSERT_TRUE(host->start({}, error)) << error;

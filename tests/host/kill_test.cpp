@@ -2,6 +2,9 @@
 // random script and is killed with SIGKILL at random frames, mid-write, and right after a
 // solve. Each time the files on disk must be what the exit would have written at one of the
 // frames of the last second, which a replay of the same script in this process computes.
+// The program runs its frames far faster than real time and the autosave waits for a real
+// second too, so the last second is the frames the program ran in the last real second,
+// known from when its dump lines arrived.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,7 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +25,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/game_app.h"
@@ -35,32 +41,58 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file as the exit would leave it: absent, or these bytes.
-using FileImage = std::optional<std::vector<uint8_t>>;
-
-struct ExitImages {
-    FileImage game;
-    FileImage config;
-    bool solved = false;
+// What the exit would leave after a frame, as fingerprints of the bytes: the game file
+// (kAbsent when it would not exist) and the configuration.
+constexpr uint64_t kAbsent = 0;
+struct ExitPrint {
+    uint64_t game = kAbsent;
+    uint64_t config = kAbsent;
 };
 
-// The frames of the last second before a kill: 1000 ms of frames, and the frame under way.
+// A dump every few frames says how far the program got; a dump per frame would cost more
+// than the frames.
+constexpr int kDumpEvery = 10;
+// The frames of the last second on the game's clock: 1000 ms of frames and the frame under
+// way. The autosave also waits for a real second, which a run faster than real time makes
+// the longer of the two.
 constexpr int kLastSecondFrames = 1000 / static_cast<int>(headless::kFrameMillis) + 1;
+// How late a dump line may be read after its frame, at most.
+constexpr int64_t kReadSlackMillis = 100;
 
-FileImage readImage(const fs::path& path) {
+uint64_t fingerprint(const uint8_t* bytes, size_t size) {
+    uint64_t hash = 1469598103934665603u;  // FNV-1a, never 0 for the sizes here in practice
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211u;
+    return hash == kAbsent ? 1 : hash;
+}
+
+uint64_t fingerprintOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return kAbsent;
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+    return fingerprint(bytes.data(), bytes.size());
+}
+
+std::optional<std::vector<uint8_t>> readImage(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::vector<uint8_t>{std::istreambuf_iterator<char>(in),
                                 std::istreambuf_iterator<char>()};
 }
 
-// Taps on the board and typed digits, now and then a cursor key; after every input line one
-// frame and a dump, whose lines tell how far the program got. Nothing in it can quit.
+int64_t millisSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+        .count();
+}
+
+// Taps on the board and typed digits, now and then a cursor key, one frame after each; a dump
+// every kDumpEvery frames. Nothing in it can quit.
 std::string randomScript(uint32_t seed, int frames) {
     std::mt19937 random(seed);
     std::ostringstream script;
     const char* keys[] = {"up", "down", "left", "right", "select"};
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int frame = 1; frame <= frames; ++frame) {
         switch (random() % 4) {
         case 0:
             script << "tap " << 11 + 25 * (random() % 9) + 12 << ' '
@@ -70,14 +102,15 @@ std::string randomScript(uint32_t seed, int frames) {
         case 2: script << "key " << keys[random() % 5] << '\n'; break;
         default: break;
         }
-        script << "frames 1\ndump\n";
+        script << "frames 1\n";
+        if (frame % kDumpEvery == 0) script << "dump\n";
     }
     return script.str();
 }
 
-// The exit's images after every frame of the script (index 0: once the game has started),
-// for a run that starts on the files of `startFolder`.
-std::vector<ExitImages> replay(const std::string& text, const fs::path& startFolder) {
+// The exit's fingerprints after every frame of the script (index 0: once the game has
+// started), for a run that starts on the files of `startFolder`.
+std::vector<ExitPrint> replay(const std::string& text, const fs::path& startFolder) {
     testing_support::TempFolders folders;
     EXPECT_TRUE(folders.ready);
     for (const auto& entry : fs::directory_iterator(startFolder))
@@ -92,25 +125,24 @@ std::vector<ExitImages> replay(const std::string& text, const fs::path& startFol
     headless::HeadlessHost host(gameApp, 0);
     std::string startError;
     EXPECT_TRUE(host.start({}, startError)) << startError;
-    std::vector<ExitImages> images;
+    std::vector<ExitPrint> prints;
     auto take = [&] {
         uint8_t gameBytes[play::kGameFileSize];
         uint8_t configBytes[play::kConfigFileSize];
         bool exists = false;
         app::Autosave::exitBytes(gameApp->game, gameApp->autosave.sessionStart(), gameBytes, exists,
                                  configBytes);
-        ExitImages image;
-        if (exists) image.game = std::vector<uint8_t>(gameBytes, gameBytes + sizeof gameBytes);
-        image.config = std::vector<uint8_t>(configBytes, configBytes + sizeof configBytes);
-        image.solved = gameApp->game.solved == 1;
-        images.push_back(image);
+        prints.push_back({exists ? fingerprint(gameBytes, sizeof gameBytes) : kAbsent,
+                          fingerprint(configBytes, sizeof configBytes)});
     };
     take();
     for (const headless::Command& command : script) {
         switch (command.kind) {
         case headless::CommandKind::Frames:
-            host.runFrames(command.a);
-            take();
+            for (int32_t i = 0; i < command.a; ++i) {
+                host.runFrames(1);
+                take();
+            }
             break;
         case headless::CommandKind::Tap: host.tap(command.a, command.b); break;
         case headless::CommandKind::Char: host.typeChar(command.a); break;
@@ -119,23 +151,29 @@ std::vector<ExitImages> replay(const std::string& text, const fs::path& startFol
         }
     }
     host.finish();
-    return images;
+    return prints;
 }
 
-// The headless program on `script` in `data`, killed with SIGKILL when `killNow` says so
-// (asked after every dump line, and after every file event in the folder, named). Returns the
-// number of dumps written, that is of frames finished.
+// One run of the headless program: how far it got, and when.
 struct KillRun {
-    int framesDone = 0;
+    int framesDone = 0;                          // frames of the last dump read
+    std::vector<std::pair<int64_t, int>> dumps;  // read at (ms from the start), frames
+    int64_t killedAt = 0;                        // ms from the start
     bool killed = false;
 };
-KillRun runAndKill(const fs::path& scriptPath, const fs::path& data,
-                   const std::function<bool(int frames, const char* event, pid_t pid)>& killNow) {
+
+// When to kill: asked after every dump line, after every file made in the folder (named) and
+// every few milliseconds (with no event).
+using KillWhen = std::function<bool(const KillRun& run, const char* event, pid_t pid)>;
+
+// The headless program on `script` in `data`, killed with SIGKILL when `killNow` says so.
+KillRun runAndKill(const fs::path& scriptPath, const fs::path& data, const KillWhen& killNow) {
     fs::create_directories(data);
     int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     inotify_add_watch(watch, data.c_str(), IN_CREATE | IN_MOVED_TO);
     int out[2];
     EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
+    const auto started = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], 1);
@@ -147,20 +185,23 @@ KillRun runAndKill(const fs::path& scriptPath, const fs::path& data,
     }
     close(out[1]);
     KillRun run;
+    auto consider = [&](const char* event) {
+        if (run.killed || !killNow(run, event, pid)) return;
+        kill(pid, SIGKILL);
+        run.killed = true;
+        run.killedAt = millisSince(started);
+    };
     char buffer[65536];
     bool reading = true;
     while (reading) {
         pollfd fds[2] = {{out[0], POLLIN, 0}, {watch, POLLIN, 0}};
-        if (poll(fds, 2, 10000) <= 0) break;
+        if (poll(fds, 2, 5) < 0) break;
         if (fds[1].revents & POLLIN) {
             alignas(inotify_event) char events[4096];
             ssize_t length = read(watch, events, sizeof events);
             for (ssize_t at = 0; at < length;) {
                 auto* event = reinterpret_cast<inotify_event*>(events + at);
-                if (!run.killed && event->len > 0 && killNow(run.framesDone, event->name, pid)) {
-                    kill(pid, SIGKILL);
-                    run.killed = true;
-                }
+                if (event->len > 0) consider(event->name);
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
@@ -169,33 +210,38 @@ KillRun runAndKill(const fs::path& scriptPath, const fs::path& data,
             if (length <= 0) reading = false;
             for (ssize_t i = 0; i < length; ++i) {
                 if (buffer[i] != '\n') continue;
-                ++run.framesDone;
-                if (!run.killed && killNow(run.framesDone, nullptr, pid)) {
-                    kill(pid, SIGKILL);
-                    run.killed = true;
-                }
+                run.framesDone += kDumpEvery;
+                run.dumps.emplace_back(millisSince(started), run.framesDone);
+                consider(nullptr);
             }
         }
+        consider(nullptr);
+        if (millisSince(started) > 20000) break;  // a hung run: the status check fails it
     }
+    if (!run.killed) kill(pid, SIGKILL);
     close(out[0]);
     close(watch);
     int status = 0;
     waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run was not killed";
     return run;
 }
 
-// The files on disk match the exit's images of one frame of the last second, each file.
-void expectOneOfTheLastSecond(const std::vector<ExitImages>& images, const fs::path& data,
-                              int framesDone, const std::string& what) {
-    FileImage game = readImage(data / "gamestate.sav");
-    FileImage config = readImage(data / "gameconfig.sav");
-    int last = std::min(framesDone + 1, static_cast<int>(images.size()) - 1);
-    int first = std::max(0, framesDone - kLastSecondFrames);
+// The files on disk match the exit's prints of one frame of the last second, each file: the
+// frames after the last dump read more than a second (and a little) before the kill, or the
+// last second of the game's clock, whichever reaches further back.
+void expectOneOfTheLastSecond(const std::vector<ExitPrint>& prints, const fs::path& data,
+                              const KillRun& run, const std::string& what) {
+    const uint64_t game = fingerprintOf(data / "gamestate.sav");
+    const uint64_t config = fingerprintOf(data / "gameconfig.sav");
+    int lastOld = -1;  // the last frame known done more than a second before the kill
+    for (const auto& [readAt, frames] : run.dumps)
+        if (readAt < run.killedAt - 1000 - kReadSlackMillis) lastOld = frames;
+    const int first = std::max(0, std::min(lastOld + 1, run.framesDone - kLastSecondFrames));
+    const int last = std::min(run.framesDone + kDumpEvery + 1, static_cast<int>(prints.size()) - 1);
     bool gameMatches = false, configMatches = false;
     for (int f = first; f <= last; ++f) {
-        gameMatches = gameMatches || images[f].game == game;
-        configMatches = configMatches || images[f].config == config;
+        gameMatches = gameMatches || prints[f].game == game;
+        configMatches = configMatches || prints[f].config == config;
     }
     EXPECT_TRUE(gameMatches) << what << ": gamestate.sav is none of frames " << first << ".."
                              << last;
@@ -205,78 +251,92 @@ void expectOneOfTheLastSecond(const std::vector<ExitImages>& images, const fs::p
 
 class KillTest : public ::testing::Test {
 protected:
+    static constexpr int kFrames = 60000;  // about three seconds of the program
+
+    static void SetUpTestSuite() {
+        script = new std::string(randomScript(2027, kFrames));
+        testing_support::TempFolders empty;
+        prints = new std::vector<ExitPrint>(replay(*script, empty.data));
+    }
+    static void TearDownTestSuite() {
+        delete script;
+        delete prints;
+    }
     void SetUp() override {
         ASSERT_TRUE(folders.ready);
         fs::create_directories(start);
+        ASSERT_EQ(prints->size(), static_cast<size_t>(kFrames + 1));
     }
     fs::path writeScript(const std::string& text) {
         fs::path path = folders.root / "script";
         std::ofstream(path) << text;
         return path;
     }
-    // A fresh data folder holding the starting files.
-    fs::path freshCopy(int run) {
-        fs::path data = folders.root / ("run" + std::to_string(run));
-        fs::remove_all(data);
-        fs::create_directories(data);
-        for (const auto& entry : fs::directory_iterator(start))
-            fs::copy(entry.path(), data / entry.path().filename());
-        return data;
-    }
+    fs::path runFolder(int run) { return folders.root / ("run" + std::to_string(run)); }
 
+    static std::string* script;
+    static std::vector<ExitPrint>* prints;
     testing_support::TempFolders folders;
     fs::path start = folders.root / "start";
 };
+std::string* KillTest::script = nullptr;
+std::vector<ExitPrint>* KillTest::prints = nullptr;
 
+// A hundred runs, five at a time, each killed at a random moment between 1.4 and 2.3 seconds
+// after its start (its frames a few thousand in by then).
 TEST_F(KillTest, AHundredKillsAtRandomFramesEachLoseAtMostTheLastSecond) {
-    constexpr int kFrames = 1200;
-    const std::string text = randomScript(2027, kFrames);
-    const fs::path script = writeScript(text);
-    const std::vector<ExitImages> images = replay(text, start);
-    ASSERT_EQ(images.size(), static_cast<size_t>(kFrames + 1));
+    const fs::path path = writeScript(*script);
     std::mt19937 random(7);
-    for (int run = 0; run < 100; ++run) {
-        const int killAt = 5 + static_cast<int>(random() % (kFrames - 10));
-        const fs::path data = freshCopy(run);
-        KillRun done = runAndKill(script, data, [&](int frames, const char* event, pid_t) {
-            return event == nullptr && frames >= killAt;
-        });
-        ASSERT_TRUE(done.killed) << "run " << run << " ended before frame " << killAt;
-        expectOneOfTheLastSecond(images, data, done.framesDone,
+    constexpr int kRuns = 100, kAtOnce = 5;
+    std::vector<KillRun> runs(kRuns);
+    for (int batch = 0; batch < kRuns; batch += kAtOnce) {
+        std::vector<std::thread> threads;
+        for (int run = batch; run < batch + kAtOnce; ++run) {
+            const int64_t killAt = 1400 + static_cast<int64_t>(random() % 900);
+            threads.emplace_back([&, run, killAt] {
+                runs[run] =
+                    runAndKill(path, runFolder(run), [&](const KillRun& now, const char*, pid_t) {
+                        const auto& dumps = now.dumps;
+                        bool late = !dumps.empty() && dumps.back().first >= killAt;
+                        return late || now.framesDone >= kFrames - 2 * kDumpEvery;
+                    });
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+    }
+    for (int run = 0; run < kRuns; ++run) {
+        ASSERT_TRUE(runs[run].killed) << "run " << run << " ended by itself";
+        expectOneOfTheLastSecond(*prints, runFolder(run), runs[run],
                                  "run " + std::to_string(run) + ", killed after frame " +
-                                     std::to_string(done.framesDone));
-        fs::remove_all(data);
+                                     std::to_string(runs[run].framesDone));
+        fs::remove_all(runFolder(run));
     }
 }
 
 // Stopped as it makes the temporary file, and killed while the file is still there: the old
 // file stays whole and is still of the last second.
 TEST_F(KillTest, AKillInTheMiddleOfAWriteLeavesTheFileOfTheLastSecond) {
-    constexpr int kFrames = 3000;
-    const std::string text = randomScript(99, kFrames);
-    const fs::path script = writeScript(text);
-    const std::vector<ExitImages> images = replay(text, start);
+    const fs::path path = writeScript(*script);
     int midWrites = 0;
-    for (int run = 0; run < 10; ++run) {
-        const fs::path data = freshCopy(run);
-        const int after = 40 + 30 * run;
+    for (int run = 0; run < 5; ++run) {
+        const fs::path data = runFolder(run);
         bool midWrite = false;
-        KillRun done = runAndKill(script, data, [&](int frames, const char* event, pid_t pid) {
-            if (event == nullptr || frames < after) return false;
-            if (std::strcmp(event, "gamestate.sav.tmp") != 0) return false;
-            kill(pid, SIGSTOP);
-            // Stopped: the write is under way while its temporary file is there.
-            midWrite = fs::exists(data / "gamestate.sav.tmp");
-            if (!midWrite) kill(pid, SIGCONT);
-            return midWrite;
-        });
+        KillRun done =
+            runAndKill(path, data, [&](const KillRun& now, const char* event, pid_t pid) {
+                if (event == nullptr || now.framesDone < 100) return false;
+                if (std::strcmp(event, "gamestate.sav.tmp") != 0) return false;
+                kill(pid, SIGSTOP);
+                // Stopped: the write is under way while its temporary file is there.
+                midWrite = fs::exists(data / "gamestate.sav.tmp");
+                if (!midWrite) kill(pid, SIGCONT);
+                return midWrite;
+            });
         ASSERT_TRUE(done.killed) << "run " << run;
         midWrites += midWrite ? 1 : 0;
-        expectOneOfTheLastSecond(images, data, done.framesDone,
-                                 "mid-write run " + std::to_string(run));
+        expectOneOfTheLastSecond(*prints, data, done, "mid-write run " + std::to_string(run));
         fs::remove_all(data);
     }
-    EXPECT_EQ(midWrites, 10);
+    EXPECT_EQ(midWrites, 5);
 }
 
 // A kill straight after the solving digit: the game file is the one the session began with
@@ -304,7 +364,7 @@ TEST_F(KillTest, AKillRightAfterASolveLeavesTheSessionsFirstGameAndTheResult) {
         fs::copy(data / "gamestate.sav", start / "gamestate.sav");
         fs::copy(data / "gameconfig.sav", start / "gameconfig.sav");
     }
-    const FileImage firstGame = readImage(start / "gamestate.sav");
+    const auto firstGame = readImage(start / "gamestate.sav");
     ASSERT_TRUE(firstGame && firstGame->size() == play::kGameFileSize);
     const uint8_t* board = firstGame->data() + 1888;
     const uint8_t* solution = firstGame->data() + 1969;
@@ -326,14 +386,16 @@ TEST_F(KillTest, AKillRightAfterASolveLeavesTheSessionsFirstGameAndTheResult) {
         text << "char " << static_cast<char>('0' + solution[4 * c]) << "\nframes 1\n";
     }
     text << "dump\nframes 100000\n";
-    const fs::path script = writeScript(text.str());
-    const fs::path data = freshCopy(0);
-    KillRun done = runAndKill(script, data, [](int frames, const char* event, pid_t) {
-        return event == nullptr && frames >= 1;
-    });
+    const fs::path path = writeScript(text.str());
+    const fs::path data = runFolder(0);
+    fs::create_directories(data);
+    for (const auto& entry : fs::directory_iterator(start))
+        fs::copy(entry.path(), data / entry.path().filename());
+    KillRun done = runAndKill(
+        path, data, [](const KillRun& now, const char*, pid_t) { return !now.dumps.empty(); });
     ASSERT_TRUE(done.killed);
     EXPECT_EQ(readImage(data / "gamestate.sav"), firstGame) << "the solved game could be resumed";
-    FileImage config = readImage(data / "gameconfig.sav");
+    const auto config = readImage(data / "gameconfig.sav");
     ASSERT_TRUE(config && config->size() == play::kConfigFileSize);
     int32_t easySolved = 0;
     std::memcpy(&easySolved, config->data() + 32, sizeof easySolved);

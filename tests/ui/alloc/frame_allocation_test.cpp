@@ -12,6 +12,7 @@
 #include "app/game_app.h"
 #include "engine/sudoku.h"
 #include "host/headless/host.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "play/dialogs.h"
 #include "play/operations.h"
@@ -62,6 +63,11 @@ protected:
     void runGameScreen() override {
         counting = ++screenFrames > 1;
         app::GameApp::runGameScreen();
+    }
+    // Real time as the frames run, as in play, so the autosave writes in these frames.
+    app::Moment now() const override {
+        const uint32_t tick = platform::tickCount(modules.clock);
+        return {tick, tick};
     }
 };
 
