@@ -27,6 +27,8 @@ void lookAtDisk(TrackedFile& file, const char* name, int size, bool unreadable) 
                   platform::readFile(opened, &extra, 1) == 0;
 }
 
+// One fsync a write, and no wait for the folder: the rename leaves the old or the new file
+// whole, and the exit's save waits for both.
 bool writeTracked(const TrackedFile& file, const uint8_t* bytes, bool exists) {
     if (!exists) return platform::removeFile(file.name);
     return play::writeExactly(file.name, bytes, file.size, platform::FileSync::DataOnly);
@@ -51,54 +53,56 @@ void Autosave::begin(const play::GameState& game) {
     lookAtDisk(start, kGameName, play::kGameFileSize, play::isUnreadable(game, 0));
     game_ = start;
     lookAtDisk(config, play::kConfigName, play::kConfigFileSize, play::isConfigUnreadable(game));
+    wasSolved = game.solved == 1;
+    everLooked = false;
     waiting = false;
 }
 
 bool Autosave::update(play::GameState& game, Moment moment, bool now) {
-    uint8_t gameBytes[play::kGameFileSize];
-    uint8_t configBytes[play::kConfigFileSize];
-    bool gameExists = true;
-    exitBytes(game, start, gameBytes, gameExists, configBytes);
     // A solve is written at once, the game file first: a kill in between must not leave the
     // solved game to be resumed, and scored again, beside its recorded result.
     if (game.solved == 1 && !wasSolved) now = true;
     wasSolved = game.solved == 1;
+    // Unsigned differences survive the clocks wrapping.
+    const uint32_t sinceTick = moment.tick - lastLook.tick;
+    const uint32_t sinceReal = moment.real - lastLook.real;
+    if (!now && everLooked && (sinceTick < kAutosaveMillis || sinceReal < kAutosaveMillis)) {
+        const uint32_t tickLeft = sinceTick < kAutosaveMillis ? kAutosaveMillis - sinceTick : 0;
+        const uint32_t realLeft = sinceReal < kAutosaveMillis ? kAutosaveMillis - sinceReal : 0;
+        waiting = true;
+        due = moment.tick + (tickLeft > realLeft ? tickLeft : realLeft);
+        return true;
+    }
+    everLooked = true;
+    lastLook = moment;
     waiting = false;
-    bool gameKept = keepUp(game, game_, gameBytes, gameExists, moment, now);
-    bool configKept = keepUp(game, config, configBytes, true, moment, now);
+    uint8_t gameBytes[play::kGameFileSize];
+    uint8_t configBytes[play::kConfigFileSize];
+    bool gameExists = true;
+    exitBytes(game, start, gameBytes, gameExists, configBytes);
+    bool gameKept = keepUp(game, game_, gameBytes, gameExists, moment.tick);
+    bool configKept = keepUp(game, config, configBytes, true, moment.tick);
+    if (!gameKept || !configKept) {  // tried again at the next look
+        waiting = true;
+        due = moment.tick + kAutosaveMillis;
+    }
     return gameKept && configKept;
 }
 
 bool Autosave::keepUp(play::GameState& game, TrackedFile& file, const uint8_t* bytes, bool exists,
-                      Moment moment, bool now) {
+                      uint32_t tick) {
     if (!file.writable) return true;
     bool same = file.exists == exists &&
                 (!exists || std::memcmp(file.onDisk, bytes, static_cast<size_t>(file.size)) == 0);
     if (same) return true;
-    // The second must have passed on the game's clock and on the real one: a host that runs
-    // frames faster than real time (the headless soak) still writes once a real second.
-    // Unsigned differences survive the clocks wrapping.
-    const uint32_t sinceTick = moment.tick - file.lastWrite;
-    const uint32_t sinceReal = moment.real - file.lastWriteReal;
-    if (!now && file.everWritten && (sinceTick < kAutosaveMillis || sinceReal < kAutosaveMillis)) {
-        const uint32_t tickLeft = sinceTick < kAutosaveMillis ? kAutosaveMillis - sinceTick : 0;
-        const uint32_t realLeft = sinceReal < kAutosaveMillis ? kAutosaveMillis - sinceReal : 0;
-        wakeBy(moment.tick + (tickLeft > realLeft ? tickLeft : realLeft));
-        return true;
-    }
-    file.everWritten = true;
-    file.lastWrite = moment.tick;
-    file.lastWriteReal = moment.real;
-    // One fsync a write, and no wait for the folder: the rename leaves the old or the new file
-    // whole, and the exit's save waits for both.
+    file.lastWrite = tick;
     if (writeTracked(file, bytes, exists)) {
         file.exists = exists;
         if (exists) std::memcpy(file.onDisk, bytes, static_cast<size_t>(file.size));
         file.failing = false;
         return true;
     }
-    // Tried again a second later; said once, not every second.
-    if (!file.failing) {
+    if (!file.failing) {  // said once, not every second
         platform::reportSaveFailure();
         char text[play::kNoticeSize];
         std::snprintf(text, sizeof text, "Cannot save %s:\r\n%s.", file.name,
@@ -106,13 +110,7 @@ bool Autosave::keepUp(play::GameState& game, TrackedFile& file, const uint8_t* b
         play::tellPlayer(game, text);
     }
     file.failing = true;
-    wakeBy(moment.tick + kAutosaveMillis);
     return false;
-}
-
-void Autosave::wakeBy(uint32_t tick) {
-    if (!waiting || static_cast<int32_t>(tick - due) < 0) due = tick;
-    waiting = true;
 }
 
 }  // namespace app

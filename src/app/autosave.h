@@ -10,7 +10,7 @@
 
 namespace app {
 
-inline constexpr uint32_t kAutosaveMillis = 1000;  // a file is written at most this often
+inline constexpr uint32_t kAutosaveMillis = 1000;  // the game is looked at at most this often
 
 // One save file as the autosave knows it: what is on the disk, and when it was last written.
 struct TrackedFile {
@@ -18,11 +18,9 @@ struct TrackedFile {
     int size = 0;
     uint8_t onDisk[play::kGameFileSize] = {};  // the first `size` bytes, when `exists`
     bool exists = false;
-    bool writable = true;  // false for a file that could not be read at the start
-    bool everWritten = false;
-    bool failing = false;        // the last write failed: said once, until one succeeds
-    uint32_t lastWrite = 0;      // tickCount
-    uint32_t lastWriteReal = 0;  // the real clock
+    bool writable = true;    // false for a file that could not be read at the start
+    bool failing = false;    // the last write failed: said once, until one succeeds
+    uint32_t lastWrite = 0;  // tickCount
 };
 
 // Now on the game's tickCount and on the real clock (platform::monotonicMillis); in play the
@@ -39,14 +37,16 @@ public:
     // not write a solved game, so the file keeps the session's first state).
     void begin(const play::GameState& game);
 
-    // After every frame: a file whose bytes differ from what the exit would write now is
-    // written, once `kAutosaveMillis` have passed since its last write on both clocks, or at
-    // once with `now` and on the frame the puzzle becomes solved. A write that fails is said on
-    // standard error and to the player, once until one succeeds. Allocates nothing. False when a
-    // write failed.
+    // After every frame. Once a second has passed on both clocks since the last look (a host
+    // may run frames faster than real time), or at once with `now` and on the frame the puzzle
+    // becomes solved, the game is looked at: each file whose bytes differ from what the exit
+    // would write now is written, with one fsync. So each file is written at most once a
+    // second and is never more than a second behind. A write that fails is said on standard
+    // error and to the player, once until one succeeds, and tried again at the next look.
+    // Allocates nothing. False when a write failed.
     bool update(play::GameState& game, Moment moment, bool now);
 
-    // A write waits for its second: the tickCount by which update should run again.
+    // Frames ran since the last look: the tickCount by which update should run again.
     bool isWaiting() const { return waiting; }
     uint32_t dueTick() const { return due; }
 
@@ -62,13 +62,14 @@ public:
 
 private:
     bool keepUp(play::GameState& game, TrackedFile& file, const uint8_t* bytes, bool exists,
-                Moment moment, bool now);
-    void wakeBy(uint32_t tick);
+                uint32_t tick);
 
     TrackedFile start;  // "gamestate.sav" as the session found it
     TrackedFile game_;
     TrackedFile config;
     bool wasSolved = false;
+    bool everLooked = false;
+    Moment lastLook;
     bool waiting = false;
     uint32_t due = 0;
 };

@@ -108,7 +108,6 @@ TEST_F(AutosaveTest, NothingChangedIsNothingWritten) {
     host->runFrames(100);
     EXPECT_EQ(inode("gamestate.sav"), before);
     EXPECT_EQ(inode("gameconfig.sav"), config);
-    EXPECT_FALSE(gameApp->hasFrameRequest()) << "no write waits, so no frame is asked for";
 }
 
 TEST_F(AutosaveTest, LosingTheFocusWritesAtOnce) {
