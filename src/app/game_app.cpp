@@ -78,6 +78,10 @@ void GameApp::finishLoading() {
     play::playEffect(game, modules.audio, play::kSoundStart);
 }
 
+std::unique_ptr<GameApp> makeGameApp() {
+    return std::unique_ptr<GameApp>(new (std::nothrow) GameApp());
+}
+
 }  // namespace app
 
-platform::Application* platform::createGameApp() { return new (std::nothrow) app::GameApp(); }
+std::unique_ptr<platform::Application> platform::createGameApp() { return app::makeGameApp(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -58,7 +59,7 @@ struct PlatformModules {
 //   configureFramework, configureDisplay; onAppCreate, onDisplayOpening, then onAppInit once
 //   the display is open (a non-zero result of any of these ends the program); onFrame once
 //   per frame, with onSuspend and onResume around every stay in the background; onAppExit as
-//   the window goes; then the object is deleted. Results: 0 continues.
+//   the window goes; then the object is destroyed. Results: 0 continues.
 // Input is polled from `modules.input` during onFrame; the event hooks are the host's courtesy.
 class Application {
 public:
@@ -108,7 +109,7 @@ private:
 };
 
 // Supplied by the game: a new application object, or null when memory is short. A host calls
-// it exactly once, before any hook, and deletes the object at the end.
-Application* createGameApp();
+// it exactly once, before any hook; the object is the host's (its frame loop's) to the end.
+std::unique_ptr<Application> createGameApp();
 
 }  // namespace platform

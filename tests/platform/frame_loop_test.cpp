@@ -88,7 +88,10 @@ private:
 
 class FrameLoopTest : public ::testing::Test {
 protected:
-    FrameLoopTest() : app(new ProbeApp(calls)), host(calls), loop(app, &sound, 500) {}
+    FrameLoopTest()
+        : app(new ProbeApp(calls)),
+          host(calls),
+          loop(std::unique_ptr<platform::Application>(app), &sound, 500) {}
 
     void start() {
         std::string error;
@@ -118,7 +121,7 @@ TEST_F(FrameLoopTest, AWindowOrDisplayTheHostCannotOpenEndsTheStartWithItsReason
         ProbeHost refusing(journal);
         (window ? refusing.refuseWindow : refusing.refuseDisplay) = true;
         platform::RecordingSoundOutput output;
-        platform::FrameLoop refused(new ProbeApp(journal), &output, 0);
+        platform::FrameLoop refused(std::make_unique<ProbeApp>(journal), &output, 0);
         std::string error;
         EXPECT_FALSE(refused.start(refusing, {}, error));
         EXPECT_EQ(error, window ? "no window here" : "no display here");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/application.h"
@@ -18,7 +19,7 @@ class HeadlessHost : private platform::HostDisplay {
 public:
     // Takes the application (not null). tickCount reads startTick until the first frame; each
     // frame advances tickCount and clockMillis by kFrameMillis before the frame hook runs.
-    HeadlessHost(platform::Application* application, uint32_t startTick);
+    HeadlessHost(std::unique_ptr<platform::Application> application, uint32_t startTick);
     // Ends the run orderly if it is still going.
     ~HeadlessHost();
 
@@ -53,8 +54,6 @@ public:
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
 private:
-    bool openDisplay(const platform::DisplaySettings& display,
-                     const platform::BackBuffer& backBuffer, std::string& error) override;
     void liftPendingTap();
 
     // Declared first so that it outlives the application whose Audio points at it.

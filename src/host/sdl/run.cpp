@@ -65,11 +65,12 @@ int handOverToRunningGame(const std::string& folder) {
 
 class DesktopRun {
 public:
-    DesktopRun(const Options& chosen, SingleInstance& running, platform::Application* game)
+    DesktopRun(const Options& chosen, SingleInstance& running,
+               std::unique_ptr<platform::Application> game)
         : options(chosen),
           instance(running),
           window(chosen.scale, chosen.fullScreen),
-          loop(game, &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
+          loop(std::move(game), &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
 
     bool start(const platform::CommandLine& commandLine, std::string& error) {
         return loop.start(window, commandLine, error);
@@ -151,13 +152,13 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
         return kExitFailed;
     }
     catchEndSignals();
-    platform::Application* game = platform::createGameApp();
+    std::unique_ptr<platform::Application> game = platform::createGameApp();
     int status = kExitOk;
     if (!game) {
         std::fprintf(stderr, "morvane: not enough memory to create the game\n");
         status = kExitFailed;
     } else {
-        DesktopRun run(options, instance, game);
+        DesktopRun run(options, instance, std::move(game));
         if (run.start(commandLine, error)) {
             run.run();
             if (run.exitSaveFailed()) status = kExitFailed;
