@@ -136,6 +136,14 @@ void FrameLoop::penUp(int32_t x, int32_t y) {
     app->onPenUp(x, y);
 }
 
+void FrameLoop::penDoubleTap(int32_t x, int32_t y) {
+    if (takesInput()) app->onPenDoubleTap(x, y);
+}
+
+void FrameLoop::displayChanged() {
+    if (running) app->onDisplayChanged(app->modules.backBuffer);
+}
+
 void FrameLoop::finish() {
     running = false;
     if (!app) return;

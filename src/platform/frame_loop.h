@@ -70,6 +70,10 @@ public:
     void penDown(int32_t x, int32_t y);
     void penMove(int32_t x, int32_t y);
     void penUp(int32_t x, int32_t y);
+    // A second touch close after the first, after its penDown: only the event hook hears it.
+    void penDoubleTap(int32_t x, int32_t y);
+    // The host's display changed its mode (full screen or not): onDisplayChanged, once started.
+    void displayChanged();
 
     // The orderly end: the host's window closed, onAppExit, the sound closed, the application
     // deleted. An application that never started is deleted with no further hook. Nothing

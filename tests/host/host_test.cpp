@@ -180,6 +180,7 @@ TEST(HostStart, ADisplayOfAnotherSizeCannotOpen) {
     headless::HeadlessHost host(std::move(game), 0);
     std::string error;
     EXPECT_FALSE(host.start({}, error));
+    EXPECT_NE(error.find("only 240 x 320"), std::string::npos) << error;
     EXPECT_EQ(journal.calls, (Calls{"configureFramework", "configureDisplay", "onAppCreate",
                                     "onDisplayOpening", "destructor"}));
 }

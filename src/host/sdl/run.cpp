@@ -73,7 +73,9 @@ public:
           loop(std::move(game), &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
 
     bool start(const platform::CommandLine& commandLine, std::string& error) {
-        return loop.start(window, commandLine, error);
+        if (!loop.start(window, commandLine, error)) return false;
+        keepAwakeInForeground(true);
+        return true;
     }
     // After run(): the game could not write its save files at the end (it has said why).
     bool exitSaveFailed() const { return loop.exitSaveFailed(); }
@@ -109,12 +111,21 @@ private:
         if (instance.takeRaiseRequest()) window.raise();
         if (events.inBackground() && !loop.isSuspended()) {
             loop.suspend();
+            keepAwakeInForeground(false);
         } else if (!events.inBackground() && loop.isSuspended()) {
             // The time up to now passed in the background: the game's clock does not see it.
             loop.step(takeElapsedMillis(clockMark, nowMicros()));
             loop.resume();
+            keepAwakeInForeground(true);
             pacer.restart(nowMicros());
         }
+    }
+
+    // The screen saver stays off while the game is in front, if the game asks; in the
+    // background it is the desktop's again.
+    void keepAwakeInForeground(bool inFront) {
+        if (inFront && loop.framework().keepDeviceAwake) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
     }
 
     const Options& options;
