@@ -1,7 +1,6 @@
 // The board: cursor highlight, cells, wrong-cell marker, then the bottom bar.
 #include "ui/board_view.h"
 
-#include "engine/sudoku.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "play/operations.h"

@@ -1,7 +1,6 @@
 // The bottom bar, drawn after the board in its fixed order.
 #include "ui/bottom_bar.h"
 
-#include "engine/sudoku.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "play/operations.h"

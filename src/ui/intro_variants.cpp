@@ -3,7 +3,6 @@
 // the normal position at l = kIntroDone.
 #include "ui/intro_variants.h"
 
-#include "engine/sudoku.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 

@@ -17,7 +17,7 @@ bool HeadlessHost::start(const platform::CommandLine& commandLine, std::string& 
 
 void HeadlessHost::runFrames(int32_t count) {
     for (int32_t i = 0; i < count && loop.isRunning(); ++i)
-        if (loop.step(kFrameMillis)) liftPendingTap();
+        if (loop.step(frameMillis(loop.framework().frameRateCap))) liftPendingTap();
 }
 
 void HeadlessHost::liftPendingTap() {
