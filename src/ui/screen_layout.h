@@ -116,8 +116,7 @@ constexpr TapArea kMenuButtonTap = tapAreaOf(kMenuButtonPicture);
 // The main column takes taps one pixel inside the picture's left and right edges. Its rows'
 // tap ranges are as the game has always cut them, not the picture's 14-pixel steps: each lies
 // within two pixels of the row it belongs to, and a tap in the column outside them closes the
-// menu. "Exit" takes only the taps left of kExitRowTapRight; beside it
-// nothing happens.
+// menu. "Exit" takes only the taps up to kExitRowTapRight; beside it nothing happens.
 constexpr int32_t kMainColumnTapLeft = kMainMenuLeft + 1;
 constexpr int32_t kMainColumnTapRight = kMainMenuLeft + kMainMenuWidth - 2;
 struct RowTap {
