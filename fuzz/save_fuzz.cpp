@@ -92,8 +92,9 @@ void writeFuzzedFile(const char* name, std::vector<uint8_t> base, const uint8_t*
 // The game on the files as they are now: started, past the intro at once, and its clock due,
 // so that a loaded time reaches the clock's step and the autosave writes it.
 void runFrames() {
-    auto* gameApp = new app::GameApp;
-    headless::HeadlessHost host(gameApp, 0);
+    auto made = std::make_unique<app::GameApp>();
+    app::GameApp* gameApp = made.get();
+    headless::HeadlessHost host(std::move(made), 0);
     std::string error;
     if (!host.start({}, error)) std::abort();
     host.runFrames(3);

@@ -40,8 +40,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folders.ready);
         ASSERT_TRUE(platform::setFolders(MORVANE_GAME_DIR, folders.data.string()));
-        gameApp = new FrameTimedApp;
-        host = std::make_unique<headless::HeadlessHost>(gameApp, 1000);
+        auto made = std::make_unique<FrameTimedApp>();
+        gameApp = made.get();
+        host = std::make_unique<headless::HeadlessHost>(std::move(made), 1000);
         std::string error;
         ASSERT_TRUE(host->start({}, error)) << error;
         host->runFrames(32);  // logo, loading, the first game and its intro
@@ -95,7 +96,7 @@ TEST_F(AutosaveTest, EachFileIsWrittenAtMostOnceASecondAndNeverLagsMore) {
     ASSERT_GE(writes.size(), 10u);
     for (size_t i = 1; i < writes.size(); ++i) {
         EXPECT_GE(writes[i] - writes[i - 1], app::kAutosaveMillis) << "write " << i;
-        EXPECT_LE(writes[i] - writes[i - 1], app::kAutosaveMillis + headless::kFrameMillis)
+        EXPECT_LE(writes[i] - writes[i - 1], app::kAutosaveMillis + headless::frameMillis(30))
             << "write " << i << ": the change waited longer than its second";
     }
 }

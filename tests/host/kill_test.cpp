@@ -55,7 +55,7 @@ constexpr int kDumpEvery = 10;
 // The frames of the last second on the game's clock: 1000 ms of frames and the frame under
 // way. The autosave also waits for a real second, which a run faster than real time makes
 // the longer of the two.
-constexpr int kLastSecondFrames = 1000 / static_cast<int>(headless::kFrameMillis) + 1;
+constexpr int kLastSecondFrames = 1000 / static_cast<int>(headless::frameMillis(30)) + 1;
 // How late a dump line may be read after its frame, at most.
 constexpr int64_t kReadSlackMillis = 100;
 
@@ -121,8 +121,9 @@ std::vector<ExitPrint> replay(const std::string& text, const fs::path& startFold
     headless::ScriptError error;
     EXPECT_TRUE(headless::parseScript(in, script, error)) << error.message;
 
-    auto* gameApp = new app::GameApp;
-    headless::HeadlessHost host(gameApp, 0);
+    auto made = std::make_unique<app::GameApp>();
+    app::GameApp* gameApp = made.get();
+    headless::HeadlessHost host(std::move(made), 0);
     std::string startError;
     EXPECT_TRUE(host.start({}, startError)) << startError;
     std::vector<ExitPrint> prints;
@@ -139,14 +140,14 @@ std::vector<ExitPrint> replay(const std::string& text, const fs::path& startFold
     for (const headless::Command& command : script) {
         switch (command.kind) {
         case headless::CommandKind::Frames:
-            for (int32_t i = 0; i < command.a; ++i) {
+            for (int32_t i = 0; i < command.value; ++i) {
                 host.runFrames(1);
                 take();
             }
             break;
-        case headless::CommandKind::Tap: host.tap(command.a, command.b); break;
-        case headless::CommandKind::Char: host.typeChar(command.a); break;
-        case headless::CommandKind::Key: host.pressKey(command.a); break;
+        case headless::CommandKind::Tap: host.tap(command.x, command.y); break;
+        case headless::CommandKind::Char: host.typeChar(command.value); break;
+        case headless::CommandKind::Key: host.pressKey(command.value); break;
         default: break;
         }
     }
