@@ -70,6 +70,52 @@ first=""
 status=$?
 [ $status -eq 0 ] || fail "after a killed run the next start ended with $status (a stale lock?)"
 
+# ln -s "$PWD/decoy" D/morvane.lock; morvane --data-dir D --frames 10: the decoy became the
+# process id. Now the start is refused and the decoy stays.
+mkdir -p "$work/linked"
+echo precious >"$work/decoy"
+ln -s "$work/decoy" "$work/linked/morvane.lock"
+"$morvane" --data-dir "$work/linked" --frames 10 2>"$work/err"
+status=$?
+[ $status -eq 1 ] || fail "a linked lock file: the status was $status"
+grep -q "morvane.lock' is a symbolic link; not starting" "$work/err" || fail "a linked lock said: $(cat "$work/err")"
+[ "$(cat "$work/decoy")" = precious ] || fail "a linked lock file: the decoy was written"
+ln -s "$work/nowhere" "$work/linked/dangling" && mv "$work/linked/dangling" "$work/linked/morvane.lock"
+"$morvane" --data-dir "$work/linked" --frames 10 2>"$work/err"
+[ -e "$work/nowhere" ] && fail "a dangling lock link made its target"
+
+# cat /dev/zero > D/morvane.fifo: 150 frames did not end in 15 s. Now a frame reads 4 KB.
+data="$work/flood"
+"$morvane" --data-dir "$data" --frames 150 2>"$work/err" &
+first=$!
+wait_running "$data"
+dd if=/dev/zero of="$data/morvane.fifo" bs=65536 conv=nocreat 2>/dev/null &
+flood=$!
+i=0
+while kill -0 "$first" 2>/dev/null && [ $i -lt 150 ]; do sleep 0.1; i=$((i + 1)); done
+if kill -0 "$first" 2>/dev/null; then
+    fail "an endless writer into the FIFO held the game up for 15 s"
+    kill -9 "$first"
+fi
+wait "$first" 2>/dev/null
+first=""
+kill "$flood" 2>/dev/null
+wait "$flood" 2>/dev/null
+
+# The headless host next to a window on the same folder: refused, so neither saves over the
+# other's files.
+data="$work/shared"
+"$morvane" --data-dir "$data" 2>"$work/window-err" &
+first=$!
+wait_running "$data"
+printf 'frames 3\nquit\n' | "$morvane" --headless --data-dir "$data" >/dev/null 2>"$work/err"
+status=$?
+[ $status -eq 1 ] || fail "a headless run beside the window: the status was $status"
+grep -q "is in use by a running game" "$work/err" || fail "a headless run beside the window said: $(cat "$work/err")"
+kill -TERM "$first"
+wait "$first"
+first=""
+
 unset SDL_VIDEODRIVER
 DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11 "$morvane" --data-dir "$work/none" 2>"$work/err"
 status=$?

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <utime.h>
 
 #include "platform/folders.h"
@@ -224,6 +225,53 @@ TEST_F(FilesTest, AFailedSaveKeepsTheSystemsReason) {
     fs::create_directories(root / "data");
     EXPECT_TRUE(save("gamestate.sav", "x"));
     EXPECT_EQ(lastWriteFailure().error, 0);
+}
+
+// A save replaces only a regular file or nothing: a link (to a file, dangling, or looping) or a
+// FIFO at the name stays as it is, and the save fails with its reason.
+TEST_F(FilesTest, ASaveReplacesOnlyARegularFile) {
+    const fs::path data = root / "data";
+    std::ofstream(root / "decoy") << "precious";
+    fs::create_symlink(root / "decoy", data / "gamestate1.sav");
+    fs::create_symlink(root / "nowhere", data / "gamestate2.sav");
+    fs::create_symlink(data / "gamestate3.sav", data / "gamestate3.sav");
+    ASSERT_EQ(mkfifo((data / "gamestate4.sav").c_str(), 0600), 0);
+    for (const char* name : {"gamestate1.sav", "gamestate2.sav", "gamestate3.sav"}) {
+        EXPECT_FALSE(save(name, "x")) << name;
+        EXPECT_EQ(lastWriteFailure().error, ENOTREG) << name;
+        EXPECT_TRUE(fs::is_symlink(data / name)) << name;
+    }
+    EXPECT_FALSE(save("gamestate4.sav", "x"));
+    EXPECT_TRUE(fs::is_fifo(data / "gamestate4.sav"));
+    testing::internal::CaptureStderr();
+    reportSaveFailure();
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "morvane: cannot save " + (data / "gamestate4.sav").string() + ": not a regular file\n");
+    EXPECT_EQ(contents(root / "decoy"), "precious");
+    EXPECT_FALSE(fs::exists(root / "nowhere"));
+    EXPECT_FALSE(fs::exists(data / "gamestate1.sav.tmp"));
+}
+
+// Only "no such file" is missing: a link, a FIFO (without waiting on it), a folder or a file
+// that cannot be read is said to be there.
+TEST_F(FilesTest, OpeningASaveTellsMissingFromUnreadable) {
+    const fs::path data = root / "data";
+    fs::create_symlink(root / "nowhere", data / "gamestate1.sav");
+    ASSERT_EQ(mkfifo((data / "gamestate2.sav").c_str(), 0600), 0);
+    fs::create_directories(data / "gamestate3.sav");
+    std::ofstream(data / "gamestate4.sav") << "x";
+    File file;
+    int error = 0;
+    EXPECT_EQ(openSaveFile(file, "gamestate.sav", error), SaveOpen::Missing);
+    EXPECT_EQ(error, ENOENT);
+    for (const char* name : {"gamestate1.sav", "gamestate2.sav", "gamestate3.sav"}) {
+        EXPECT_EQ(openSaveFile(file, name, error), SaveOpen::NotRegular) << name;
+        EXPECT_EQ(error, ENOTREG) << name;
+    }
+    EXPECT_EQ(openSaveFile(file, "gamestate4.sav", error), SaveOpen::Opened);
+    EXPECT_TRUE(closeFile(file));
+    EXPECT_EQ(openSaveFile(file, "../outside", error), SaveOpen::Unreadable);
 }
 
 TEST_F(FilesTest, NamesThatLeaveTheFoldersAreRefused) {

@@ -442,6 +442,17 @@ TEST_F(PlayTest, CloseDialogClosesTheMenuToo) {
     EXPECT_EQ(0, game.shared.DialogId);
 }
 
+// At 99 hours the clock stops instead of running on into a time a save may not hold (or, at
+// the largest number, wrapping negative).
+TEST_F(PlayTest, TheClockStopsAtNinetyNineHours) {
+    game.view.introFade = 256;
+    game.shared.clockTick = 0;
+    game.elapsedSeconds = kMostElapsedSeconds - 1;
+    for (uint32_t millis = 1000; millis <= 5000; millis += 1000) tickGameClock(game, millis);
+    EXPECT_EQ(game.elapsedSeconds, kMostElapsedSeconds);
+    EXPECT_EQ(game.shared.clockTick, 5000) << "the clock keeps its step, only the time stands";
+}
+
 TEST_F(PlayTest, TheClockRunsOnlyWithoutDialogOwnPuzzleOrIntro) {
     struct Case {
         const char* what;
@@ -460,6 +471,7 @@ TEST_F(PlayTest, TheClockRunsOnlyWithoutDialogOwnPuzzleOrIntro) {
         {"the overwrite warning", 18, 0, 256, 6000, 10},
         {"an own puzzle", 0, 1, 256, 6000, 10},
         {"the intro fade", 0, 0, 253, 6000, 10},
+        {"the file-problem box", 19, 0, 256, 6000, 10},
     };
     for (const Case& c : cases) {
         game.elapsedSeconds = 10;
