@@ -342,7 +342,7 @@ TEST_F(PrintTest, WrongOptionsExitWithTwoTheReasonAndTheUsage) {
         {"-o s.pdf --file", "option --file needs a value"},
         {"-o s.pdf --file p.txt --count 2", "cannot be combined with --level, --seed or --count"},
         {"-o s.pdf --json", "unknown option '--json'"},
-        {"-o s.pdf extra", "unknown option 'extra'"},
+        {"-o s.pdf extra", "unexpected argument 'extra'"},
         {"--format svg -o p.svg", "exactly one %d"},
         {"--format svg -o p-%d-%d.svg", "exactly one %d"},
         {"--format png -o p-%s-%d.png", "exactly one %d"},
