@@ -5,8 +5,8 @@ dir="$1"
 ran=0 failures=0
 if command -v desktop-file-validate >/dev/null; then
     ran=1
-    desktop-file-validate "$dir/morvane.desktop" || failures=$((failures + 1))
-    grep -q '^Categories=Game;LogicGame;$' "$dir/morvane.desktop" || {
+    desktop-file-validate "$dir/org.morvane.Morvane.desktop" || failures=$((failures + 1))
+    grep -q '^Categories=Game;LogicGame;$' "$dir/org.morvane.Morvane.desktop" || {
         echo "FAILED: the menu entry is not in Game;LogicGame"; failures=$((failures + 1)); }
 fi
 if command -v appstreamcli >/dev/null; then
