@@ -114,28 +114,31 @@ const char* const kPrintHelp =
     "  --solutions        add the solutions, smaller, on pages of their own; PDF only\n"
     "  --format F         pdf (the default), svg or png\n";
 
+struct Texts {
+    const char* synopsis;
+    const char* help;
+};
+
+// By Command, in its order; then the whole tool's.
+constexpr Texts kTexts[] = {
+    {kGenerateSynopsis, kGenerateHelp}, {kSolveSynopsis, kSolveHelp}, {kGradeSynopsis, kGradeHelp},
+    {kPrintSynopsis, kPrintHelp},       {kToolSynopsis, kToolHelp},
+};
+constexpr int kToolTexts = 4;
+static_assert(static_cast<int>(Command::Print) == kToolTexts - 1, "a command without texts");
+
+const Texts& textsOf(bool commandGiven, Command command) {
+    return kTexts[commandGiven ? static_cast<int>(command) : kToolTexts];
+}
+
 }  // namespace
 
 const char* synopsisText(bool commandGiven, Command command) {
-    if (!commandGiven) return kToolSynopsis;
-    switch (command) {
-    case Command::Generate: return kGenerateSynopsis;
-    case Command::Solve: return kSolveSynopsis;
-    case Command::Grade: return kGradeSynopsis;
-    case Command::Print: return kPrintSynopsis;
-    }
-    return kToolSynopsis;
+    return textsOf(commandGiven, command).synopsis;
 }
 
 const char* helpText(bool commandGiven, Command command) {
-    if (!commandGiven) return kToolHelp;
-    switch (command) {
-    case Command::Generate: return kGenerateHelp;
-    case Command::Solve: return kSolveHelp;
-    case Command::Grade: return kGradeHelp;
-    case Command::Print: return kPrintHelp;
-    }
-    return kToolHelp;
+    return textsOf(commandGiven, command).help;
 }
 
 }  // namespace cli
