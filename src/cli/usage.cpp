@@ -120,7 +120,7 @@ struct Texts {
 };
 
 // By Command, in its order; then the whole tool's.
-constexpr Texts kTexts[] = {
+const Texts kTexts[] = {
     {kGenerateSynopsis, kGenerateHelp}, {kSolveSynopsis, kSolveHelp}, {kGradeSynopsis, kGradeHelp},
     {kPrintSynopsis, kPrintHelp},       {kToolSynopsis, kToolHelp},
 };
