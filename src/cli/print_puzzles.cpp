@@ -88,6 +88,7 @@ bool readPuzzles(engine::SudokuEngine& sudoku, std::istream& in,
                    << " bytes; the rest is not read\n";
             return false;
         }
+        if (isSkippedLine(line)) continue;
         char board[engine::kCellCount];
         std::string reason;
         if (!readPuzzleLine(line, board, reason)) {

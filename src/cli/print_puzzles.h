@@ -22,9 +22,10 @@ struct PrintedPuzzle {
 void dealPuzzles(engine::SudokuEngine& sudoku, const PrintOptions& options,
                  std::vector<PrintedPuzzle>& puzzles);
 
-// Every line of `in` as a puzzle. False when a line is not a puzzle or not uniquely solvable:
-// each such line is named on `errors` by its number, and `puzzles` is then incomplete. A line
-// longer than 4096 bytes is named too, and ends the reading.
+// Every line of `in` as a puzzle, blank and comment lines skipped. False when a line is not a
+// puzzle or not uniquely solvable: each such line is named on `errors` by its number, and
+// `puzzles` is then incomplete. A line longer than 4096 bytes is named too, and ends the
+// reading.
 bool readPuzzles(engine::SudokuEngine& sudoku, std::istream& in,
                  std::vector<PrintedPuzzle>& puzzles, std::ostream& errors);
 
