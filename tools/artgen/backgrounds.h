@@ -13,6 +13,6 @@ namespace artgen {
 void drawBackground(Canvas& canvas, int theme);
 
 // Writes "1back.png" to "9back.png" into folder; false on the first failure.
-bool writeBackgrounds(const std::string& folder);
+bool writeBackgrounds(const Output& out);
 
 }  // namespace artgen

@@ -24,6 +24,6 @@ void drawDigitFont(Canvas& canvas, int theme);
 void drawMarkFont(Canvas& canvas);
 
 // Writes every font file of the fonts archive into folder; false on the first failure.
-bool writeFonts(const std::string& folder);
+bool writeFonts(const Output& out);
 
 }  // namespace artgen
