@@ -54,8 +54,8 @@ void setDigitSource(cairo_t* cr, Finish finish, double top, double bottom) {
 // ---- mark font: a hand-set 5 x 6 pixel digit per cell, crisp at 1x ----
 
 // Every pair of marks differs in at least six pixels as drawn with the shadow, also where a dark
-// colour merges the shadow with the ink: 6 curls at the top, 9 hooks at the bottom, 3 and 5 end
-// flat, 0 is slashed, so none of them reads as an 8.
+// colour merges the shadow with the ink: 6 and 9 have a slanted tail where 8 has a loop, 3 and 5
+// end flat, 0 is slashed, so none of them reads as an 8.
 const char* const kMarkGlyphs[10][kMarkCoreHeight] = {
     {".###.", "#...#", "#..##", "#.#.#", "##..#", ".###."},
     {"..#..", ".##..", "..#..", "..#..", "..#..", ".###."},
@@ -63,10 +63,10 @@ const char* const kMarkGlyphs[10][kMarkCoreHeight] = {
     {"####.", "....#", "..##.", "....#", "....#", "####."},
     {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#."},
     {"#####", "#....", "####.", "....#", "....#", "####."},
-    {"..##.", ".#...", "####.", "#...#", "#...#", ".###."},
+    {"...#.", "..#..", ".#...", "####.", "#...#", ".###."},
     {"#####", "....#", "...#.", "..#..", ".#...", ".#..."},
     {".###.", "#...#", ".###.", "#...#", "#...#", ".###."},
-    {".###.", "#...#", "#...#", ".####", "...#.", ".##.."},
+    {".###.", "#...#", ".####", "...#.", "..#..", ".#..."},
 };
 
 constexpr uint32_t kRimPixel = 0xFF000000;  // opaque black

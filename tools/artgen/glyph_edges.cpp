@@ -33,7 +33,7 @@ bool GlyphMask::rim(int x, int y) const {
 
 bool GlyphMask::shadow(int x, int y) const {
     if (ink(x, y)) return false;
-    return (ink(x - 1, y) || ink(x, y - 1) || ink(x - 1, y - 1)) && !inGap(x, y);
+    return (ink(x - 1, y) || ink(x, y - 1)) && !inGap(x, y);
 }
 
 bool GlyphMask::inGap(int x, int y) const {

@@ -19,8 +19,9 @@ public:
     void findOutside();
 
     // At scale 1, one pixel of edge. rim: outside the glyph and touching its ink, also
-    // diagonally. shadow: where ink casts one pixel right and down. Neither goes into counters
-    // or gaps narrower than three pixels, so a dark glyph keeps its holes and notches.
+    // diagonally. shadow: where ink casts one pixel right or down; not diagonally, so a slanted
+    // stroke keeps its slant where a dark colour merges the shadow with the ink. Neither goes
+    // into counters or gaps narrower than three pixels, so a dark glyph keeps its holes.
     bool rim(int x, int y) const;
     bool shadow(int x, int y) const;
 

@@ -89,7 +89,7 @@ Surface blankScreen(int scale) {
 
 void drawSampleBoard(Pen& pen, const Art& art, const Theme& theme) {
     pen.opaque(art[theme.backgroundFile], region(kScreenW, kScreenH), 0, 0);
-    const int cursorX = 4, cursorY = 3;
+    const int cursorX = 5, cursorY = 3;  // on a cell of marks, the hardest place to read them
     pen.fill({cellLeft(cursorX), cellTop(cursorY), cellLeft(cursorX) + kCellSize,
               cellTop(cursorY) + kCellSize},
              theme.cursorColor);
