@@ -130,9 +130,12 @@ void showText(cairo_t* cr, const TextStyle& style, double x, double y, const std
 }
 
 void showTextCentered(cairo_t* cr, const TextStyle& style, double x, double y,
-                      const std::string& text) {
-    const cairo_text_extents_t extents = textExtents(style, text);
-    const cairo_text_extents_t capital = textExtents(style, "H");
+                      const std::string& text, Measure measure) {
+    cairo_t* on = measure == Measure::AsDrawn ? cr : measuring->cr();
+    useTextStyle(on, style);
+    cairo_text_extents_t extents, capital;
+    cairo_text_extents(on, text.c_str(), &extents);
+    cairo_text_extents(on, "H", &capital);
     useTextStyle(cr, style);
     const double left = std::round(x - extents.x_advance / 2);
     const double baseline = std::round(y - capital.y_bearing / 2);

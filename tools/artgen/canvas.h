@@ -87,8 +87,11 @@ cairo_text_extents_t textExtents(const TextStyle& style, const std::string& text
 // Draws text with its baseline starting at (x, y) in the current source.
 void showText(cairo_t* cr, const TextStyle& style, double x, double y, const std::string& text);
 // Draws text centred on x with its capital letters centred vertically on y.
+// Where a centred text is measured: at scale 1, like every layout of the game's art, or on the
+// context it is drawn on (the icon, drawn on a grid scaled to each of its sizes).
+enum class Measure { AtScaleOne, AsDrawn };
 void showTextCentered(cairo_t* cr, const TextStyle& style, double x, double y,
-                      const std::string& text);
+                      const std::string& text, Measure measure = Measure::AtScaleOne);
 
 void setColor(cairo_t* cr, Rgb c, double alpha = 1);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
