@@ -288,7 +288,7 @@ void olympicBackdrop(cairo_t* cr) {
 }
 
 // A running track seen from the stands: the red oval with its white lane lines round a green
-// infield, and the finish line across the home straight.
+// pitch, and the finish line across the home straight.
 void olympicOrnament(cairo_t* cr) {
     constexpr double left = 26, top = 242, width = 188, height = 23;
     roundedRect(cr, left, top, width, height, height / 2);
@@ -306,6 +306,14 @@ void olympicOrnament(cairo_t* cr) {
                 height / 2 - infield);
     setColor(cr, rgb(54, 140, 76));
     cairo_fill(cr);
+    // The pitch inside: halfway line and centre circle.
+    setColor(cr, {1, 1, 1}, 0.6);
+    cairo_set_line_width(cr, 0.6);
+    cairo_move_to(cr, 120, top + infield + 0.5);
+    cairo_line_to(cr, 120, top + height - infield - 0.5);
+    cairo_stroke(cr);
+    circle(cr, 120, top + height / 2, 2.8);
+    cairo_stroke(cr);
     setColor(cr, {1, 1, 1}, 0.9);
     cairo_rectangle(cr, 150, top + height - infield, 1.2, infield);
     cairo_fill(cr);
