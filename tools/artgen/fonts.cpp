@@ -156,14 +156,17 @@ bool writeProportionalFont(const ProportionalFont& font, const Output& out) {
     return writeAlphaPng(canvas, out.path(font.file));
 }
 
-// The pen of the outline at scale k: about half a unit, and never less than a pixel.
-int outlineRadius(int scale) { return (scale + 1) / 2; }
+// The dark edge at scale 1: a rim round the digits, a shadow under the marks.
+enum class Edge { Rim, Shadow };
+
+// The pen of the outline at scale k. A digit's is a whole unit, as wide as its rim at scale 1,
+// so a digit keeps its weight at every scale; a mark's is about half a unit, since its shadow
+// at scale 1 darkens one side only.
+int outlineRadius(int scale, Edge edge) { return edge == Edge::Rim ? scale : (scale + 1) / 2; }
 
 // Replaces everything that is not ink in the cell of `width` x `height` pixels at `left` by its
 // dark edge or by nothing: at scale 1 the rim or the shadow, at finer scales the outline. The
 // faintest antialiasing becomes edge or nothing, so the edge hugs the visible ink.
-enum class Edge { Rim, Shadow };
-
 void edgeGlyph(Canvas& canvas, int left, int width, int height, Edge edge) {
     GlyphMask mask(width, height);
     for (int y = 0; y < height; ++y)
@@ -171,7 +174,7 @@ void edgeGlyph(Canvas& canvas, int left, int width, int height, Edge edge) {
             if ((canvas.pixel(left + x, y) >> 24) >= kDigitInkAlpha) mask.set(x, y);
     mask.findOutside();
     std::vector<bool> outline;
-    if (canvas.scale() > 1) outline = mask.outline(outlineRadius(canvas.scale()));
+    if (canvas.scale() > 1) outline = mask.outline(outlineRadius(canvas.scale(), edge));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (mask.ink(x, y)) continue;
@@ -232,7 +235,7 @@ void setMarkPixels(Canvas& canvas) {
 // as ink and would close up in a bold one.
 void drawMarkFace(Canvas& canvas) {
     const int scale = canvas.scale();
-    const int pen = outlineRadius(scale);
+    const int pen = outlineRadius(scale, Edge::Shadow);
     const double boxWidth = kMarkCellWidth * scale - 2 * pen;
     const double boxHeight = kMarkCellHeight * scale - 2 * pen;
     TextStyle text{Face::Sans, 1};

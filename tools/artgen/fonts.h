@@ -11,7 +11,7 @@ namespace artgen {
 // Grid fonts: one row of ten equal cells, '0' to '9'. Sizes are in units; a font at scale k is
 // k times as wide and as tall. Every glyph carries a dark edge inside its cell: at scale 1 a
 // one-pixel rim round the digits and a shadow right of and below the marks, above it an outline
-// of about k / 2 pixels all round.
+// all round, k pixels wide round the digits and about k / 2 round the marks.
 constexpr int kDigitCellSize = 17;  // digit fonts are 170 x 17; a digit is drawn at (X+15, Y+15)
 constexpr int kMarkCellWidth = 6;   // the mark font is 60 x 7: a 5 x 6 pixel digit and its
 constexpr int kMarkCellHeight = 7;  // shadow, so marks at 8-pixel steps keep a free pixel between
