@@ -29,5 +29,6 @@ void Application::onTilt(int32_t, int32_t, int32_t) {}
 int32_t Application::onWindowMessage(uint32_t, uintptr_t, uintptr_t) { return 0; }
 void Application::onConnectionEvent(int32_t) {}
 void Application::onDisplayChanged(BackBuffer&) {}
+NextChange Application::nextChange() const { return {}; }
 
 }  // namespace platform

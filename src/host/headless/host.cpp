@@ -24,8 +24,18 @@ bool HeadlessHost::openDisplay(const platform::DisplaySettings& settings,
 }
 
 void HeadlessHost::runFrames(int32_t count) {
-    for (int32_t i = 0; i < count && loop.isRunning(); ++i)
-        if (loop.step(kFrameMillis)) liftPendingTap();
+    for (int32_t i = 0; i < count && loop.isRunning(); ++i) {
+        uint32_t elapsed = kFrameMillis;
+        if (skipIdle && !loop.isSuspended()) {
+            loop.passTime(kFrameMillis);
+            elapsed = 0;
+            if (!loop.frameDue()) {
+                ++skipped;
+                continue;
+            }
+        }
+        if (loop.step(elapsed)) liftPendingTap();
+    }
 }
 
 void HeadlessHost::liftPendingTap() {
