@@ -17,12 +17,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,29 +40,56 @@ struct Usage {
     unsigned long long switches = 0;
 };
 
-// Summed over the process's threads: time on a CPU (schedstat) and context switches (status).
-Usage readUsage(pid_t pid) {
-    Usage usage;
+using ThreadUsage = std::map<std::string, Usage>;
+
+// Per thread: time on a CPU (schedstat) and context switches (status).
+ThreadUsage readUsage(pid_t pid) {
+    ThreadUsage usage;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     DIR* dir = opendir(tasks.c_str());
     if (!dir) return usage;
     while (dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.') continue;
         const std::string task = tasks + "/" + entry->d_name;
+        Usage& thread = usage[entry->d_name];
         std::ifstream schedstat(task + "/schedstat");
-        unsigned long long ns = 0;
-        if (schedstat >> ns) usage.cpuNs += ns;
+        schedstat >> thread.cpuNs;
         std::ifstream status(task + "/status");
         std::string line;
         while (std::getline(status, line)) {
             if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
                 line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                usage.switches += std::strtoull(line.c_str() + line.find(':') + 1, nullptr, 10);
+                thread.switches += std::strtoull(line.c_str() + line.find(':') + 1, nullptr, 10);
         }
     }
     closedir(dir);
     return usage;
 }
+
+// What all threads used since `start`, threads that ended on the way counted to their last
+// reading: the readings come every 100 ms.
+class UsageSince {
+public:
+    UsageSince(pid_t watched) : pid(watched), start(readUsage(watched)), last(start) {}
+    void sample() {
+        for (const auto& [thread, usage] : readUsage(pid)) last[thread] = usage;
+    }
+    Usage total() const {
+        Usage sum;
+        for (const auto& [thread, usage] : last) {
+            const auto before = start.find(thread);
+            const Usage base = before == start.end() ? Usage{} : before->second;
+            sum.cpuNs += usage.cpuNs - base.cpuNs;
+            sum.switches += usage.switches - base.switches;
+        }
+        return sum;
+    }
+
+private:
+    pid_t pid;
+    ThreadUsage start;
+    ThreadUsage last;
+};
 
 long readRssKib(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -119,21 +147,20 @@ private:
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-            pictures.push_back(nowMs() - startMs);
-            if (window == 0) window = damage.drawable;
+            if (damage.drawable == window) pictures.push_back(nowMs() - startMs);
             XDamageSubtract(display, damage.damage, None, None);
-        } else if (event.type == MapNotify && window == 0 &&
-                   event.xmap.event == DefaultRootWindow(display)) {
-            mapped = event.xmap.window;
+        } else if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display)) {
+            window = event.xmap.window;  // the program's window is the one it shows
+        } else if ((event.type == UnmapNotify && event.xunmap.window == window) ||
+                   (event.type == DestroyNotify && event.xdestroywindow.window == window)) {
+            window = 0;
         }
-        if (window == 0 && mapped != 0 && pictures.empty()) window = mapped;
     }
 
     Display* display;
     int damageEvent = 0;
     int damageError = 0;
     Window window = 0;
-    Window mapped = 0;
 };
 
 }  // namespace
@@ -154,6 +181,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: window-watch [--settle S] [--idle S] -- PROGRAM ARGS...\n");
         return 2;
     }
+    // A window may go between our noticing it and asking about it; that is no reason to stop.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "window-watch: no display\n");
@@ -167,9 +196,13 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     watch.pump(watch.startMs + settle * 1000);
-    const Usage before = readUsage(child);
-    watch.pump(nowMs() + idle * 1000);
-    const Usage after = readUsage(child);
+    UsageSince stretch(child);
+    const double idleEnd = nowMs() + idle * 1000;
+    while (nowMs() < idleEnd) {
+        watch.pump(std::min(idleEnd, nowMs() + 100));
+        stretch.sample();
+    }
+    const Usage used = stretch.total();
     const long rss = readRssKib(child);
     int status = 0;
     double closeMs = -1;
@@ -190,8 +223,7 @@ int main(int argc, char** argv) {
     std::printf(
         "first_ms=%.2f second_ms=%.2f cpu_pct=%.4f wakeups_per_s=%.2f rss_kib=%ld "
         "close_ms=%.2f status=%d\n",
-        firstMs, secondMs, 100.0 * (after.cpuNs - before.cpuNs) / (idle * 1e9),
-        (after.switches - before.switches) / idle, rss, closeMs,
+        firstMs, secondMs, 100.0 * used.cpuNs / (idle * 1e9), used.switches / idle, rss, closeMs,
         WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     if (std::getenv("WATCH_PICTURES"))
         for (double t : watch.pictures) std::fprintf(stderr, "%.2f ", t);

@@ -115,9 +115,9 @@ private:
     bool running = false;
     bool suspended = false;
     bool saveFailedAtExit = false;
-    bool inputPending = false;     // input arrived since the last frame
-    bool lastFrameQuiet = false;   // the last frame that ran changed nothing
-    uint32_t millisSkipped = 0;    // passed without a frame since the last one
+    bool inputPending = false;    // input arrived since the last frame
+    bool lastFrameQuiet = false;  // the last frame that ran changed nothing
+    uint32_t millisSkipped = 0;   // passed without a frame since the last one
 };
 
 }  // namespace platform

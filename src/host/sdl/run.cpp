@@ -2,13 +2,18 @@
 #include "host/sdl/run.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <string>
 
 #include "host/sdl/events.h"
+#include "host/sdl/idle_wait.h"
 #include "host/sdl/mixer_output.h"
 #include "host/sdl/pacing.h"
 #include "host/sdl/single_instance.h"
@@ -24,12 +29,27 @@ constexpr int kBackgroundWaitMillis = 100;
 // How long a second start waits for a first one that is still opening its window.
 constexpr int kRaisePatienceMillis = 3000;
 
-volatile std::sig_atomic_t endSignal = 0;
+// While no frame is due the loop still looks this often for a second start's raise request.
+constexpr int kRaiseLookMillis = 1000;
 
-void noteEndSignal(int signal) { endSignal = signal; }
+volatile std::sig_atomic_t endSignal = 0;
+// Written by the signal handler, so that a loop asleep in its idle wait wakes at once.
+int endSignalPipe[2] = {-1, -1};
+
+void noteEndSignal(int signal) {
+    endSignal = signal;
+    const int saved = errno;
+    if (endSignalPipe[1] >= 0) {
+        ssize_t written = write(endSignalPipe[1], "!", 1);
+        (void)written;
+    }
+    errno = saved;
+}
 
 // SIGINT, SIGTERM and SIGHUP end the game as the close button does, so it saves.
 void catchEndSignals() {
+    if (endSignalPipe[0] < 0 && pipe2(endSignalPipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        endSignalPipe[0] = endSignalPipe[1] = -1;
     struct sigaction action {};
     action.sa_handler = noteEndSignal;
     sigemptyset(&action.sa_mask);
@@ -76,12 +96,23 @@ public:
     }
     // After run(): the game could not write its save files at the end (it has said why).
     bool exitSaveFailed() const { return loop.exitSaveFailed(); }
+    bool soundStarted() const { return sound.started(); }
 
+    // Frames at the game's pace while they are due; while none is, one sleep until input, the
+    // game's next change or a signal. --frames counts the frame periods that passed without a
+    // due frame as frames.
     void run() {
         uint64_t now = nowMicros();
         FramePacer pacer(loop.framework().frameRateCap, loop.framework().yieldEveryFrame, now);
         clockMark = now;
-        int32_t framesRun = 0;
+        idle.watchWindowSystem(SDL_GetWindowFromID(window.id()));
+        idle.watch(endSignalPipe[0]);
+        int64_t framesRun = 0;
+        uint64_t idleMicros = 0;
+        auto framesCounted = [&]() -> int64_t {
+            return framesRun +
+                   static_cast<int64_t>(pacer.period() > 0 ? idleMicros / pacer.period() : 0);
+        };
         while (!shouldEnd()) {
             takeEvents(pacer);
             if (shouldEnd()) break;
@@ -90,9 +121,35 @@ public:
                 SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
                 continue;
             }
-            if (loop.step(takeElapsedMillis(clockMark, nowMicros()))) ++framesRun;
-            if (options.frames >= 0 && framesRun >= options.frames) break;
-            sleepMicros(pacer.sleepAfterFrame(nowMicros()));
+            loop.passTime(takeElapsedMillis(clockMark, nowMicros()));
+            now = nowMicros();
+            const uint64_t paceLeft = pacer.nextFrameAt() > now ? pacer.nextFrameAt() - now : 0;
+            if (loop.frameDue()) {
+                if (paceLeft > 0) {
+                    sleepMicros(paceLeft);
+                    continue;
+                }
+                if (loop.step(0)) ++framesRun;
+                if (options.frames >= 0 && framesCounted() >= options.frames) break;
+                pacer.sleepAfterFrame(nowMicros());
+                continue;
+            }
+            int64_t waitMillis = std::max<int64_t>(loop.millisUntilDue(), 0);
+            if (loop.millisUntilDue() < 0 || waitMillis > kRaiseLookMillis)
+                waitMillis = kRaiseLookMillis;
+            waitMillis = std::max<int64_t>(waitMillis, static_cast<int64_t>(paceLeft / 1000));
+            if (options.frames >= 0 && pacer.period() > 0)
+                waitMillis = std::min<int64_t>(waitMillis,
+                                               (options.frames - framesCounted()) *
+                                                       static_cast<int64_t>(pacer.period()) / 1000 +
+                                                   1);
+            idle.wait(static_cast<int>(waitMillis));
+            drainEndSignalPipe();
+            const uint64_t woke = nowMicros();
+            idleMicros += woke - now;
+            if (options.frames >= 0 && framesCounted() >= options.frames) break;
+            // The last frame is a period or more behind: a frame that is due now runs at once.
+            if (woke > pacer.nextFrameAt()) pacer.restart(woke);
         }
         loop.finish();
     }
@@ -116,8 +173,14 @@ private:
         }
     }
 
+    static void drainEndSignalPipe() {
+        char bytes[16];
+        while (endSignalPipe[0] >= 0 && read(endSignalPipe[0], bytes, sizeof bytes) > 0) {}
+    }
+
     const Options& options;
     SingleInstance& instance;
+    IdleWait idle;
     MixerOutput sound;     // outlives the loop, whose game plays through it
     DesktopWindow window;  // likewise
     EventState events;
@@ -153,6 +216,7 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
     catchEndSignals();
     platform::Application* game = platform::createGameApp();
     int status = kExitOk;
+    bool soundStarted = false;
     if (!game) {
         std::fprintf(stderr, "morvane: not enough memory to create the game\n");
         status = kExitFailed;
@@ -165,8 +229,15 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
             std::fprintf(stderr, "morvane: %s\n", error.c_str());
             status = kExitFailed;
         }
+        // The saves are on disk: the next start may have the folder, whatever the sound does.
+        instance.release();
+        soundStarted = run.soundStarted();
     }
-    SDL_Quit();
+    // SDL_Quit only where it is quick. With the sound started it would close the audio device,
+    // which joins SDL's audio threads and, under PulseAudio, waits for the stream to drain: a
+    // second or more. The device is paused by now and the window gone; the end of the process
+    // closes the rest, the sound server's stream and the X connection included.
+    if (!soundStarted) SDL_Quit();
     return status;
 }
 
