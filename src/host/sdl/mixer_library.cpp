@@ -26,7 +26,6 @@ bool MixerLibrary::load(std::string& error) {
     }
     return find(handle, "Mix_OpenAudio", openAudio, error) &&
            find(handle, "Mix_CloseAudio", closeAudio, error) &&
-           find(handle, "Mix_QuerySpec", querySpec, error) &&
            find(handle, "Mix_AllocateChannels", allocateChannels, error) &&
            find(handle, "Mix_Volume", volume, error) &&
            find(handle, "Mix_LoadWAV_RW", loadWav, error) &&
@@ -35,6 +34,11 @@ bool MixerLibrary::load(std::string& error) {
            find(handle, "Mix_Pause", pause, error) && find(handle, "Mix_Resume", resume, error) &&
            find(handle, "Mix_HaltChannel", haltChannel, error) &&
            find(handle, "Mix_Playing", playing, error);
+}
+
+void MixerLibrary::unload() {
+    if (handle) SDL_UnloadObject(handle);
+    *this = MixerLibrary{};
 }
 
 }  // namespace desktop

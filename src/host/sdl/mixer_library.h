@@ -12,10 +12,11 @@ namespace desktop {
 struct MixerLibrary {
     // False, with the reason in `error`, when the library or one of its functions is missing.
     bool load(std::string& error);
+    // Lets the library and the codec libraries it pulled in go; nothing of it may be in use.
+    void unload();
 
     decltype(&::Mix_OpenAudio) openAudio = nullptr;
     decltype(&::Mix_CloseAudio) closeAudio = nullptr;
-    decltype(&::Mix_QuerySpec) querySpec = nullptr;
     decltype(&::Mix_AllocateChannels) allocateChannels = nullptr;
     decltype(&::Mix_Volume) volume = nullptr;
     decltype(&::Mix_LoadWAV_RW) loadWav = nullptr;
@@ -27,7 +28,7 @@ struct MixerLibrary {
     decltype(&::Mix_Playing) playing = nullptr;
 
 private:
-    void* handle = nullptr;  // never unloaded: the process ends with it
+    void* handle = nullptr;
 };
 
 }  // namespace desktop

@@ -136,26 +136,23 @@ private:
         }
         mixer.allocateChannels(platform::kEffectChannels);
         mixer.volume(-1, kEffectVolume * MIX_MAX_VOLUME / 255);
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        mixer.querySpec(&frequency, &format, &channels);
-        // Samples are decoded for the device's format; another one needs them decoded anew.
-        formatChanged =
-            frequency != openFrequency || format != openFormat || channels != openChannels;
-        openFrequency = frequency;
-        openFormat = format;
-        openChannels = channels;
         return true;
     }
 
-    // The device and the audio subsystem go after a quiet stretch; SDL's threads then sleep.
+    // After a quiet stretch the device, the audio subsystem and the library go, so that an
+    // idle game has no sound thread waking and no codec library in memory. The samples are
+    // decoded again when the next effect opens everything anew.
     void closeDevice(std::unique_lock<std::mutex>& guard) {
         shared->device = Shared::Device::Closed;
         shared->busy = true;
+        for (int slot = 0; slot < platform::kSoundSlots; ++slot)
+            shared->changed[slot] = !shared->samples[slot].empty();
         guard.unlock();
         mixer.haltChannel(-1);
+        for (int slot = 0; slot < platform::kSoundSlots; ++slot) freeChunk(slot);
         mixer.closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mixer.unload();
         guard.lock();
         shared->busy = false;
     }
@@ -164,12 +161,11 @@ private:
         shared->busy = true;
         guard.unlock();
         std::string error;
-        const bool opened = openDevice(error);
+        const bool opened = mixer.load(error) && openDevice(error);
         if (opened && paused) mixer.pause(-1);
         guard.lock();
         shared->busy = false;
         shared->device = opened ? Shared::Device::Open : Shared::Device::Failed;
-        if (opened && formatChanged) shared->changed.fill(true);
         if (!opened)
             std::fprintf(stderr, "morvane: the sound went (%s); the game runs silent\n",
                          error.c_str());
@@ -215,10 +211,6 @@ private:
     const int rate;
     MixerLibrary mixer;
     std::array<Mix_Chunk*, platform::kSoundSlots> chunks{};
-    int openFrequency = 0;
-    Uint16 openFormat = 0;
-    int openChannels = 0;
-    bool formatChanged = false;
     bool paused = false;
     Clock::time_point lastSound;
 };

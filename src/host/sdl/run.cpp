@@ -28,6 +28,9 @@ namespace {
 constexpr int kBackgroundWaitMillis = 100;
 // How long a second start waits for a first one that is still opening its window.
 constexpr int kRaisePatienceMillis = 3000;
+// How long a start waits for the folder of a game that may be ending, and how often it looks.
+constexpr int kClosingPatienceMillis = 250;
+constexpr int kClaimRetryMillis = 10;
 
 // While no frame is due the loop still looks this often for a second start's raise request.
 constexpr int kRaiseLookMillis = 1000;
@@ -194,7 +197,16 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
     const std::string& folder = platform::dataFolder();
     SingleInstance instance;
     std::string error;
-    switch (instance.claim(folder, error)) {
+    SingleInstance::Claim claim = instance.claim(folder, error);
+    // A game that is closing holds the folder for the moment of its saves: a start right after
+    // the close finds it free a little later, and must not ask the closing game to raise.
+    for (int waited = 0;
+         claim == SingleInstance::Claim::HeldByAnother && waited < kClosingPatienceMillis;
+         waited += kClaimRetryMillis) {
+        sleepMicros(kClaimRetryMillis * 1000);
+        claim = instance.claim(folder, error);
+    }
+    switch (claim) {
     case SingleInstance::Claim::Ours: break;
     case SingleInstance::Claim::HeldByAnother: return handOverToRunningGame(folder);
     case SingleInstance::Claim::Failed:
