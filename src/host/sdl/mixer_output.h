@@ -20,7 +20,7 @@ inline constexpr int kEffectVolume = 96;
 // Frames per mixing buffer: small, so an effect starts within a frame of its cause.
 inline constexpr int kMixBufferFrames = 1024;
 // How long the device stays open after the last effect ended.
-inline constexpr int kQuietCloseMillis = 3000;
+inline constexpr int kQuietCloseMillis = 1000;
 
 class MixerOutput final : public platform::SoundOutput {
 public:

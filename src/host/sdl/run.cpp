@@ -102,8 +102,9 @@ public:
     bool soundStarted() const { return sound.started(); }
 
     // Frames at the game's pace while they are due; while none is, one sleep until input, the
-    // game's next change or a signal. --frames counts the frame periods that passed without a
-    // due frame as frames.
+    // game's next change or a signal. Input that arrives in a pause is taken at once and acted
+    // on by the next frame when its turn comes. --frames counts the frame periods that passed
+    // without a due frame as frames.
     void run() {
         uint64_t now = nowMicros();
         FramePacer pacer(loop.framework().frameRateCap, loop.framework().yieldEveryFrame, now);
@@ -129,7 +130,10 @@ public:
             const uint64_t paceLeft = pacer.nextFrameAt() > now ? pacer.nextFrameAt() - now : 0;
             if (loop.frameDue()) {
                 if (paceLeft > 0) {
-                    sleepMicros(paceLeft);
+                    // The pause between frames also ends at a close or a signal, which then
+                    // need not wait for the next frame's turn.
+                    idle.wait(static_cast<int>((paceLeft + 999) / 1000));
+                    drainEndSignalPipe();
                     continue;
                 }
                 if (loop.step(0)) ++framesRun;
