@@ -24,15 +24,14 @@
 namespace desktop {
 namespace {
 
-// While in the background the loop wakes this often to let time pass and to hear a second start.
-constexpr int kBackgroundWaitMillis = 100;
 // How long a second start waits for a first one that is still opening its window.
 constexpr int kRaisePatienceMillis = 3000;
 // How long a start waits for the folder of a game that may be ending, and how often it looks.
 constexpr int kClosingPatienceMillis = 250;
 constexpr int kClaimRetryMillis = 10;
 
-// While no frame is due the loop still looks this often for a second start's raise request.
+// While no frame is due, in the background too, the loop still looks this often for a second
+// start's raise request.
 constexpr int kRaiseLookMillis = 1000;
 
 volatile std::sig_atomic_t endSignal = 0;
@@ -122,7 +121,8 @@ public:
             if (shouldEnd()) break;
             if (loop.isSuspended()) {
                 loop.step(takeElapsedMillis(clockMark, nowMicros()));
-                SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
+                idle.wait(kRaiseLookMillis);
+                drainEndSignalPipe();
                 continue;
             }
             loop.passTime(takeElapsedMillis(clockMark, nowMicros()));
@@ -141,9 +141,11 @@ public:
                 pacer.sleepAfterFrame(nowMicros());
                 continue;
             }
-            int64_t waitMillis = std::max<int64_t>(loop.millisUntilDue(), 0);
-            if (loop.millisUntilDue() < 0 || waitMillis > kRaiseLookMillis)
-                waitMillis = kRaiseLookMillis;
+            // A millisecond more than the game asks: the clocks count whole milliseconds, and a
+            // wake a fraction early would find nothing due yet and sleep once more.
+            const int64_t untilDue = loop.millisUntilDue();
+            int64_t waitMillis =
+                untilDue < 0 || untilDue >= kRaiseLookMillis ? kRaiseLookMillis : untilDue + 1;
             waitMillis = std::max<int64_t>(waitMillis, static_cast<int64_t>(paceLeft / 1000));
             if (options.frames >= 0 && pacer.period() > 0)
                 waitMillis = std::min<int64_t>(waitMillis,
