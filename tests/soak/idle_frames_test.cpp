@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -61,8 +62,9 @@ Trace play(uint64_t seed, long slots, bool skipIdle) {
     std::mt19937_64 pauses(seed + 1);
     uint32_t tick = static_cast<uint32_t>(seed * 7919u);
     while (static_cast<long>(trace.dumps.size()) < slots) {
-        auto* game = static_cast<app::GameApp*>(platform::createGameApp());
-        headless::HeadlessHost host(game, tick);
+        std::unique_ptr<app::GameApp> made = app::makeGameApp();
+        const app::GameApp* game = made.get();
+        headless::HeadlessHost host(std::move(made), tick);
         host.skipIdleFrames(skipIdle);
         std::string error;
         if (!host.start({}, error)) {

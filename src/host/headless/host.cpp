@@ -2,10 +2,12 @@
 // of a fixed length, and taps that last one frame.
 #include "host/headless/host.h"
 
+#include <utility>
+
 namespace headless {
 
-HeadlessHost::HeadlessHost(platform::Application* application, uint32_t startTick)
-    : loop(application, &soundOutput, startTick) {}
+HeadlessHost::HeadlessHost(std::unique_ptr<platform::Application> application, uint32_t startTick)
+    : loop(std::move(application), &soundOutput, startTick) {}
 
 HeadlessHost::~HeadlessHost() { finish(); }
 
@@ -13,21 +15,12 @@ bool HeadlessHost::start(const platform::CommandLine& commandLine, std::string& 
     return loop.start(*this, commandLine, error);
 }
 
-bool HeadlessHost::openDisplay(const platform::DisplaySettings& settings,
-                               const platform::BackBuffer& buffer, std::string& error) {
-    if (settings.width == platform::kBackBufferWidth &&
-        settings.height == platform::kBackBufferHeight &&
-        buffer.width == platform::kBackBufferWidth && buffer.height == platform::kBackBufferHeight)
-        return true;
-    error = "the display cannot be opened: only 240 x 320 exists here";
-    return false;
-}
-
 void HeadlessHost::runFrames(int32_t count) {
+    const uint32_t frameLength = frameMillis(loop.framework().frameRateCap);
     for (int32_t i = 0; i < count && loop.isRunning(); ++i) {
-        uint32_t elapsed = kFrameMillis;
+        uint32_t elapsed = frameLength;
         if (skipIdle && !loop.isSuspended()) {
-            loop.passTime(kFrameMillis);
+            loop.passTime(frameLength);
             elapsed = 0;
             if (!loop.frameDue()) {
                 ++skipped;
