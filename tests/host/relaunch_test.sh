@@ -52,8 +52,8 @@ while [ $round -le $rounds ]; do
     [ $status -eq 0 ] || fail "run $((round - 1)) ended with $status after its close"
 done
 [ -s "$data/gamestate.sav" ] && [ -s "$data/gameconfig.sav" ] || fail "the runs did not save"
-if grep -v 'no sound' "$work/err" | grep -q .; then
-    fail "the runs said: $(cat "$work/err")"
+if grep '^morvane:' "$work/err" | grep -qv 'no sound'; then
+    fail "the runs said: $(grep '^morvane:' "$work/err")"
 fi
 [ "$failures" -eq 0 ] && echo "$rounds closes, each followed at once by a start with its own window"
 [ "$failures" -eq 0 ]

@@ -2,6 +2,7 @@
 #include "host/sdl/mixer_library.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace desktop {
 namespace {
@@ -16,6 +17,17 @@ bool find(void* handle, const char* name, Function& function, std::string& error
     return function != nullptr;
 }
 
+// Libraries SDL_mixer pulls in that allocate when they are loaded and never free: kept once
+// loaded, they do it once instead of at every return of the sound. (libgomp comes with the
+// MIDI codec.)
+bool keepLeakyLibraries() {
+    for (const char* name : {"libgomp.so.1"}) {
+        void* kept = dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
+        (void)kept;  // never closed
+    }
+    return true;
+}
+
 }  // namespace
 
 bool MixerLibrary::load(std::string& error) {
@@ -24,6 +36,8 @@ bool MixerLibrary::load(std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    static const bool leakyLibrariesKept = keepLeakyLibraries();  // once, for the process
+    (void)leakyLibrariesKept;
     return find(handle, "Mix_OpenAudio", openAudio, error) &&
            find(handle, "Mix_CloseAudio", closeAudio, error) &&
            find(handle, "Mix_AllocateChannels", allocateChannels, error) &&

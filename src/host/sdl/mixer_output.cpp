@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
-#include <thread>
+#include <new>
 #include <vector>
 
 #include "host/sdl/mixer_library.h"
@@ -99,6 +99,8 @@ private:
         for (;;) {
             if (shared->ended) {
                 if (shared->device == Shared::Device::Open) pauseAudioDevices();
+                // Paused, the device reads no sample any more.
+                for (int slot = 0; slot < platform::kSoundSlots; ++slot) freeChunk(slot);
                 return;
             }
             decodeChangedSamples(guard);
@@ -217,6 +219,17 @@ private:
 
 bool isSlot(int slot) { return slot >= 0 && slot < platform::kSoundSlots; }
 
+struct ThreadStart {
+    std::shared_ptr<Shared> shared;
+    int rate;
+};
+
+int SDLCALL runSoundThread(void* data) {
+    std::unique_ptr<ThreadStart> start(static_cast<ThreadStart*>(data));
+    SoundThread(std::move(start->shared), start->rate).run();
+    return 0;
+}
+
 }  // namespace
 
 MixerOutput::MixerOutput() = default;
@@ -226,9 +239,17 @@ MixerOutput::~MixerOutput() { close(); }
 bool MixerOutput::open(int sampleRate, int) {
     if (shared) return true;
     shared = std::make_shared<Shared>();
-    // Detached: the end of the process must not wait for it, and it keeps the shared state
-    // alive for as long as it runs.
-    std::thread([state = shared, sampleRate] { SoundThread(state, sampleRate).run(); }).detach();
+    // An SDL thread, so that SDL frees what it keeps per thread when it ends; detached, so that
+    // the end of the process never waits for it. It keeps the shared state alive while it runs.
+    auto* start = new (std::nothrow) ThreadStart{shared, sampleRate};
+    SDL_Thread* thread = start ? SDL_CreateThread(runSoundThread, "morvane-sound", start) : nullptr;
+    if (!thread) {
+        delete start;
+        shared->device = Shared::Device::Failed;
+        std::fprintf(stderr, "morvane: no sound (%s); the game runs silent\n", SDL_GetError());
+        return true;
+    }
+    SDL_DetachThread(thread);
     return true;
 }
 
