@@ -7,8 +7,8 @@ morvane="$1"
 close_window="$2"
 rounds=20
 skip() { echo "SKIPPED: $1"; exit 77; }
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/install-deps)"
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps --dev)"
+command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/install-deps --dev)"
 [ -x "$close_window" ] || skip "morvane-close-window was not built (no X11 headers)"
 . "$(dirname "$0")/private_pulse.sh"
 
@@ -19,7 +19,7 @@ trap 'for g in $games; do kill -9 $g 2>/dev/null; done; stop_private_pulse;
 failures=0
 fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
 
-start_private_pulse "$work" || skip "pulseaudio does not start (scripts/install-deps)"
+start_private_pulse "$work" || skip "pulseaudio does not start (scripts/install-deps --dev)"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 while [ ! -s "$work/display" ]; do sleep 0.1; done
