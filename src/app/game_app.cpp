@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "play/effects.h"
+#include "ui/next_change.h"
 
 namespace app {
 
@@ -58,11 +59,7 @@ int32_t GameApp::onSuspend() {
     return 0;
 }
 
-void GameApp::keepFilesUp(bool atOnce) {
-    autosave.update(game, now(), atOnce);
-    if (autosave.isWaiting()) requestFrameBy(autosave.dueTick());
-    else clearFrameRequest();
-}
+void GameApp::keepFilesUp(bool atOnce) { autosave.update(game, now(), atOnce); }
 
 void GameApp::onAppExit() {
     writeSaveFiles();
@@ -70,6 +67,22 @@ void GameApp::onAppExit() {
     // the autosave may have replaced in between.
     if (game.solved == 1 && !autosave.update(game, now(), true)) noteExitSaveFailed();
     state.AppPhase = Phase::Exiting;
+}
+
+platform::NextChange GameApp::nextChange() const {
+    if (state.AppPhase != Phase::Running) return {};
+    const uint32_t clock = platform::clockMillis(modules.clock);
+    platform::NextChange next = ui::nextScreenChange(game, clock);
+    if (!autosave.isWaiting() || next.kind == platform::NextChange::Kind::NextFrame) return next;
+    // The autosave's next look is a change too: a frame must run for it. Signed, so that a
+    // look already due is now and the clocks may wrap around.
+    const int32_t untilLook =
+        static_cast<int32_t>(autosave.dueTick() - platform::tickCount(modules.clock));
+    const uint32_t lookAt = clock + static_cast<uint32_t>(untilLook > 0 ? untilLook : 0);
+    const bool earlier = next.kind == platform::NextChange::Kind::OnInput ||
+                         static_cast<int32_t>(lookAt - next.clockMillis) < 0;
+    if (earlier) next = {platform::NextChange::Kind::AtClock, lookAt};
+    return next;
 }
 
 // The back buffer keeps the logo through the loading frame: nothing draws over it until the

@@ -36,6 +36,8 @@ public:
     int32_t onSuspend() override;
     // Writes the configuration and the game in progress; the phase becomes Exiting.
     void onAppExit() override;
+    // Only the running game screen ever stands still (ui::nextScreenChange).
+    platform::NextChange nextChange() const override;
 
     ui::GameImages images;
     play::GameState game;

@@ -45,6 +45,17 @@ struct PlatformModules {
     AppClock clock;
 };
 
+// When the game's picture can next change without input (Application::nextChange).
+struct NextChange {
+    enum class Kind {
+        NextFrame,  // the next frame may draw differently or change a field
+        AtClock,    // nothing changes until clockMillis reaches `clockMillis`
+        OnInput,    // nothing changes until input arrives
+    };
+    Kind kind = Kind::NextFrame;
+    uint32_t clockMillis = 0;
+};
+
 // The application base class. A host creates the object through createGameApp and calls the
 // hooks in this order (the declaration order is the order of their slots):
 //   configureFramework, configureDisplay; onAppCreate, onDisplayOpening, then onAppInit once
@@ -79,6 +90,12 @@ public:
     // stays as it was.
     virtual void onDisplayChanged(BackBuffer& display);  // 20
 
+    // Asked between frames: would a frame run now without input draw the picture the last one
+    // drew and change no field, and until when? NextFrame (the default) says it may differ; the
+    // frame loop then runs every frame. Otherwise the frame loop may skip frames that would
+    // repeat the last one exactly (FrameLoop::frameDue).
+    virtual NextChange nextChange() const;
+
     // Asks the host to leave its main loop after the current hook; onAppExit follows.
     void quitApp() { quitRequested = true; }
     bool isQuitRequested() const { return quitRequested; }
@@ -89,16 +106,6 @@ public:
     void noteExitSaveFailed() { exitSaveFailed = true; }
     bool hasExitSaveFailed() const { return exitSaveFailed; }
 
-    // The tickCount by which the game wants a frame even when nothing else happens (a save
-    // waiting for its second). A host that sleeps while the game is idle wakes by then.
-    void requestFrameBy(uint32_t tick) {
-        frameWanted = true;
-        frameTick = tick;
-    }
-    void clearFrameRequest() { frameWanted = false; }
-    bool hasFrameRequest() const { return frameWanted; }
-    uint32_t requestedFrameTick() const { return frameTick; }
-
     PlatformModules modules;
 
     Application(const Application&) = delete;
@@ -107,8 +114,6 @@ public:
 private:
     bool quitRequested = false;
     bool exitSaveFailed = false;
-    bool frameWanted = false;
-    uint32_t frameTick = 0;
 };
 
 // Supplied by the game: a new application object, or null when memory is short. A host calls

@@ -116,8 +116,13 @@ TEST_F(AutosaveTest, LosingTheFocusWritesAtOnce) {
     enterADigit();
     host->runFrames(1);  // within the second of the last write: the change waits
     EXPECT_NE(onDisk("gamestate.sav"), exitGame());
-    EXPECT_TRUE(gameApp->hasFrameRequest()) << "the waiting write asks for a frame";
-    EXPECT_LE(gameApp->requestedFrameTick() - tick(), app::kAutosaveMillis);
+    // The waiting look is a change a host that skips idle frames must wake for.
+    const platform::NextChange next = gameApp->nextChange();
+    ASSERT_NE(next.kind, platform::NextChange::Kind::OnInput);
+    if (next.kind == platform::NextChange::Kind::AtClock) {
+        EXPECT_LE(next.clockMillis - platform::clockMillis(gameApp->modules.clock),
+                  app::kAutosaveMillis);
+    }
     host->loseFocus();
     EXPECT_EQ(onDisk("gamestate.sav"), exitGame());
 }

@@ -25,7 +25,8 @@ const char* const kUsageText =
     "  --fullscreen     start in full screen (F11 or Alt+Enter switches)\n"
     "  --data-dir DIR   the folder of the save files (default: $XDG_DATA_HOME/morvane,\n"
     "                   else ~/.local/share/morvane); created when missing\n"
-    "  --frames N       run N frames, then end as the close button does\n"
+    "  --frames N       run N frames, then end as the close button does (a frame that\n"
+    "                   would repeat the last one counts as run)\n"
     "  --headless       no window: the scripted, deterministic host for tests\n"
     "  --tick N         the system milliseconds at start, 0 to 4294967295 (default 0)\n"
     "  --script FILE    the script to run; '-' or no --script reads standard input\n";
