@@ -127,6 +127,23 @@ TEST_F(AutosaveTest, LosingTheFocusWritesAtOnce) {
     EXPECT_EQ(onDisk("gamestate.sav"), exitGame());
 }
 
+// With a box open the clock stands and the screen would wait for input; a change the
+// autosave has not looked at yet still asks for a frame within its second.
+TEST_F(AutosaveTest, AWaitingLookWakesAnIdleHost) {
+    game().shared.DialogId = play::kHelpBox;
+    host->runFrames(30);
+    // Up to the frame of a look: after it an idle host would run no more frames.
+    for (int i = 0; i < 100 && gameApp->autosave.isWaiting(); ++i) host->runFrames(1);
+    ASSERT_EQ(gameApp->nextChange().kind, platform::NextChange::Kind::OnInput)
+        << "nothing waits: the screen and the autosave are idle";
+    game().cursorX = (game().cursorX + 1) % 9;
+    host->runFrames(1);
+    const platform::NextChange next = gameApp->nextChange();
+    ASSERT_EQ(next.kind, platform::NextChange::Kind::AtClock);
+    EXPECT_LE(next.clockMillis - platform::clockMillis(gameApp->modules.clock),
+              app::kAutosaveMillis);
+}
+
 TEST_F(AutosaveTest, ASolveBringsBackTheSessionsFirstFileAtOnce) {
     host->runFrames(40);
     ASSERT_TRUE(fs::exists(file("gamestate.sav"))) << "written during the session";

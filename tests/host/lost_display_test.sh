@@ -2,7 +2,8 @@
 # A display that goes away keeps the game: a digit typed in a real X window under Xvfb, 1.5 s,
 # then the X server is killed. The game says it saved and ends with 1, the digit is in the
 # file, and a new start on a new Xvfb keeps it. A window destroyed from outside (xdotool
-# windowclose) saves the same way. Skipped (77) without Xvfb or xdotool.
+# windowclose) saves the same way, and a game killed 1.5 s after a digit has saved it. Skipped
+# (77) without Xvfb or xdotool.
 morvane="$1"
 skip() { echo "SKIPPED: $1"; exit 77; }
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps)"
@@ -95,4 +96,12 @@ wait_game
 grep -qx 'morvane: the window went away; the game is saved' "$work/err" ||
     fail "the destroyed window said: $(cat "$work/err")"
 [ "$(byte)" = "$digit" ] || fail "after the destroyed window cell $cell_before holds '$(byte)'"
+# kill -9 1.5 s after a digit, with no input since: the idle window woke for its autosave.
+use_empty_cell 3
+start_game_and_type
+sleep 1.5
+kill -9 $game
+wait $game 2>/dev/null
+game=""
+[ "$(byte)" = "$digit" ] || fail "killed 1.5 s after its digit, cell $cell holds '$(byte)', not $digit"
 [ "$failures" -eq 0 ]
