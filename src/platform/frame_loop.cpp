@@ -63,6 +63,15 @@ bool FrameLoop::step(uint32_t elapsedMillis) {
     return true;
 }
 
+bool FrameLoop::setDisplayScale(int32_t scale) {
+    if (!app || scale < kMinSurfaceScale || scale > kMaxSurfaceScale) return false;
+    if (started && !running) return false;
+    BackBuffer& display = app->modules.backBuffer;
+    if (!createSurface(display, kBackBufferWidth, kBackBufferHeight, scale)) return false;
+    if (started) app->onDisplayChanged(display);
+    return true;
+}
+
 void FrameLoop::suspend() {
     if (!running || suspended) return;
     suspended = true;

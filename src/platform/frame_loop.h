@@ -49,6 +49,12 @@ public:
     // non-zero result of onFrame or a quitApp ends the loop.
     bool step(uint32_t elapsedMillis);
 
+    // The back buffer made anew at `scale` (kMinSurfaceScale..kMaxSurfaceScale), black. Before
+    // start that is all; once started the application reloads its pictures for it in
+    // onDisplayChanged, between two frames. False, with nothing changed, for a scale out of
+    // range or a run that has ended.
+    bool setDisplayScale(int32_t scale);
+
     // Leaving the foreground: onSuspend, the clock stopped, the sound paused. Coming back: the
     // sound resumed, pending input dropped, the clock restarted, onResume. A repeated change
     // is ignored; a non-zero result ends the loop.

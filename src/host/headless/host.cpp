@@ -4,12 +4,17 @@
 
 namespace headless {
 
-HeadlessHost::HeadlessHost(platform::Application* application, uint32_t startTick)
-    : loop(application, &soundOutput, startTick) {}
+HeadlessHost::HeadlessHost(platform::Application* application, uint32_t startTick,
+                           int32_t drawScale)
+    : loop(application, &soundOutput, startTick), scale(drawScale) {}
 
 HeadlessHost::~HeadlessHost() { finish(); }
 
 bool HeadlessHost::start(const platform::CommandLine& commandLine, std::string& error) {
+    if (!loop.setDisplayScale(scale)) {
+        error = "the display cannot be drawn at scale " + std::to_string(scale);
+        return false;
+    }
     return loop.start(*this, commandLine, error);
 }
 
@@ -17,7 +22,8 @@ bool HeadlessHost::openDisplay(const platform::DisplaySettings& settings,
                                const platform::BackBuffer& buffer, std::string& error) {
     if (settings.width == platform::kBackBufferWidth &&
         settings.height == platform::kBackBufferHeight &&
-        buffer.width == platform::kBackBufferWidth && buffer.height == platform::kBackBufferHeight)
+        buffer.width == platform::kBackBufferWidth * scale &&
+        buffer.height == platform::kBackBufferHeight * scale)
         return true;
     error = "the display cannot be opened: only 240 x 320 exists here";
     return false;

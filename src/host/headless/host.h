@@ -17,12 +17,15 @@ inline constexpr uint32_t kFrameMillis = 33;
 class HeadlessHost : private platform::HostDisplay {
 public:
     // Takes the application (not null). tickCount reads startTick until the first frame; each
-    // frame advances tickCount and clockMillis by kFrameMillis before the frame hook runs.
-    HeadlessHost(platform::Application* application, uint32_t startTick);
+    // frame advances tickCount and clockMillis by kFrameMillis before the frame hook runs. The
+    // screen is drawn at `scale` (platform::kMinSurfaceScale..kMaxSurfaceScale; another value
+    // refuses the start).
+    HeadlessHost(platform::Application* application, uint32_t startTick, int32_t scale = 1);
     // Ends the run orderly if it is still going.
     ~HeadlessHost();
 
-    // The frame loop's start; the display is 240 x 320, the only size there is.
+    // The frame loop's start; the display is 240 x 320 units, the only size there is, drawn
+    // at the host's scale.
     bool start(const platform::CommandLine& commandLine, std::string& error);
 
     // Runs up to `count` frames; stops when the application ends the loop (quitApp, or a
@@ -60,6 +63,7 @@ private:
     // Declared first so that it outlives the application whose Audio points at it.
     platform::RecordingSoundOutput soundOutput;
     platform::FrameLoop loop;
+    int32_t scale;
     bool tapPending = false;  // the stylus is down for the next frame
     int32_t tapX = 0;
     int32_t tapY = 0;

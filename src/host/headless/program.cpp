@@ -32,10 +32,11 @@ bool readScriptFile(const std::string& path, std::vector<Command>& script, std::
     return false;
 }
 
-int runGame(const std::vector<Command>& script, uint32_t startTick,
+int runGame(const std::vector<Command>& script, uint32_t startTick, int32_t scale,
             const platform::CommandLine& commandLine) {
     RunSettings settings;
     settings.startTick = startTick;
+    settings.scale = scale;
     settings.commandLine = commandLine;
     // The game's factory makes a GameApp; the host needs the type to dump its state.
     auto factory = [] { return static_cast<app::GameApp*>(platform::createGameApp()); };

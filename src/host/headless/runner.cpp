@@ -47,7 +47,7 @@ int runScript(const std::vector<Command>& script, const GameAppFactory& factory,
         err << "morvane: not enough memory to create the game\n";
         return kExitFailed;
     }
-    HeadlessHost host(game, settings.startTick);
+    HeadlessHost host(game, settings.startTick, settings.scale);
     std::string error;
     if (!host.start(settings.commandLine, error)) {
         err << "morvane: " << error << '\n';

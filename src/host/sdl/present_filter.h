@@ -12,13 +12,14 @@ namespace desktop {
 
 class PresentFilter {
 public:
-    PresentFilter() : shown(platform::kBackBufferWidth * platform::kBackBufferHeight) {}
-
     // True when `frame` differs from the pixels on screen, or the window lost them; the frame
-    // then counts as shown.
+    // then counts as shown. A frame of another size than the last (a new scale) always differs.
     bool takeChanged(const platform::BackBuffer& frame) {
+        if (frame.pixels.size() != shown.size()) {
+            shown.assign(frame.pixels.size(), 0);
+            stale = true;
+        }
         size_t bytes = shown.size() * sizeof(uint32_t);
-        if (frame.pixels.size() != shown.size()) return false;
         if (!stale && std::memcmp(frame.pixels.data(), shown.data(), bytes) == 0) return false;
         std::memcpy(shown.data(), frame.pixels.data(), bytes);
         stale = false;

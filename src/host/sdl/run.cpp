@@ -72,6 +72,8 @@ public:
           loop(game, &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
 
     bool start(const platform::CommandLine& commandLine, std::string& error) {
+        // The logo already loads at the scale the window will show.
+        loop.setDisplayScale(window.startDrawScale());
         return loop.start(window, commandLine, error);
     }
     // After run(): the game could not write its save files at the end (it has said why).
@@ -90,6 +92,7 @@ public:
                 SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
                 continue;
             }
+            window.matchDrawScale(loop);
             if (loop.step(takeElapsedMillis(clockMark, nowMicros()))) ++framesRun;
             if (options.frames >= 0 && framesRun >= options.frames) break;
             sleepMicros(pacer.sleepAfterFrame(nowMicros()));

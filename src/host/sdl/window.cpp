@@ -20,48 +20,79 @@ std::string sdlReason(const char* what) { return std::string(what) + ": " + SDL_
 
 }  // namespace
 
-int chooseScale(int requested) {
-    if (requested > 0) return requested;
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kMinScale;
-    return defaultScale(usable.w, usable.h);
+WindowSize chooseWindowSize(int requested) {
+    SDL_Rect usable{0, 0, kWidth, kHeight};
+    if (requested == 0 && SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return startWindowSize(kMinScale, 0, 0);
+    return startWindowSize(requested, usable.w, usable.h);
+}
+
+int DesktopWindow::startDrawScale() const {
+    const WindowSize size = chooseWindowSize(requestedScale);
+    return fitViewport(size.width, size.height).drawScale;
 }
 
 bool DesktopWindow::openWindow(const platform::FrameworkSettings&,
                                const platform::DisplaySettings& display, std::string& error) {
-    int scale = chooseScale(requestedScale);
+    const WindowSize size = chooseWindowSize(requestedScale);
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     if (startFullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(display.windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kWidth * scale, kHeight * scale, flags);
+                              size.width, size.height, flags);
     if (!window) {
         error = sdlReason("cannot open the window");
         return false;
     }
     SDL_SetWindowMinimumSize(window, kWidth, kHeight);
     setIcon();
-    // The software renderer: a few whole-factor copies a second need no graphics driver, which
+    // The software renderer: a few filtered copies a second need no graphics driver, which
     // would cost more memory than the whole game. No vertical sync: the host paces the frames.
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         error = sdlReason("cannot draw in the window");
         return false;
     }
+    return makeTexture(viewport().drawScale, error);
+}
+
+bool DesktopWindow::makeTexture(int scale, std::string& error) {
+    if (texture) SDL_DestroyTexture(texture);
+    textureScale = 0;
     // Red in the lowest byte, as the back buffer holds it.
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                kWidth, kHeight);
+                                kWidth * scale, kHeight * scale);
     if (!texture) {
         error = sdlReason("cannot make the screen's texture");
         return false;
     }
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    // The picture is never smaller than the fit, so the filter only ever shrinks it a little
+    // (or, past the finest scale, enlarges it): sharp at any window size.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    textureScale = scale;
+    filter.invalidate();
     return true;
+}
+
+void DesktopWindow::matchDrawScale(platform::FrameLoop& loop) {
+    if (!renderer) return;
+    const int wanted = viewport().drawScale;
+    if (wanted == textureScale) return;
+    const int previous = textureScale;
+    std::string error;
+    // Without a texture of the new size the old size stays; the game follows only a texture
+    // that exists, so the two never disagree.
+    if (!makeTexture(wanted, error)) {
+        if (previous > 0) makeTexture(previous, error);
+        return;
+    }
+    loop.setDisplayScale(wanted);
 }
 
 bool DesktopWindow::openDisplay(const platform::DisplaySettings& display,
                                 const platform::BackBuffer& backBuffer, std::string& error) {
-    if (display.width != kWidth || display.height != kHeight || backBuffer.width != kWidth ||
-        backBuffer.height != kHeight) {
+    if (display.width != kWidth || display.height != kHeight ||
+        backBuffer.width != kWidth * backBuffer.scale ||
+        backBuffer.height != kHeight * backBuffer.scale) {
         error = "the display cannot be opened: only 240 x 320 exists here";
         return false;
     }
@@ -70,8 +101,10 @@ bool DesktopWindow::openDisplay(const platform::DisplaySettings& display,
 }
 
 void DesktopWindow::present(const platform::BackBuffer& backBuffer) {
-    if (!texture || !filter.takeChanged(backBuffer)) return;
-    SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(), kWidth * sizeof(uint32_t));
+    // Until the next frame after a change of scale the back buffer may not fit the texture.
+    if (!texture || backBuffer.scale != textureScale || !filter.takeChanged(backBuffer)) return;
+    SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(),
+                      backBuffer.width * static_cast<int>(sizeof(uint32_t)));
     draw();
 }
 
@@ -81,7 +114,7 @@ void DesktopWindow::repaint() {
 
 void DesktopWindow::draw() {
     Viewport view = viewport();
-    SDL_Rect target{view.left, view.top, kWidth * view.scale, kHeight * view.scale};
+    SDL_Rect target{view.left, view.top, view.width, view.height};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &target);
@@ -93,6 +126,7 @@ void DesktopWindow::closeWindow() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     texture = nullptr;
+    textureScale = 0;
     renderer = nullptr;
     window = nullptr;
 }

@@ -1,5 +1,6 @@
-// The desktop window: the back buffer shown crisp at a whole scale factor, centred between
-// plain bars, presented only when its pixels changed, with the game's icon and full screen.
+// The desktop window: the back buffer drawn at the scale the window's size asks for, filtered
+// to the largest fit of the screen's shape and centred between plain bars, presented only when
+// its pixels changed, with the game's icon and full screen.
 #pragma once
 
 #include <SDL.h>
@@ -22,7 +23,7 @@ public:
     // The window, hidden until the display opens; its renderer and the screen's texture.
     bool openWindow(const platform::FrameworkSettings& framework,
                     const platform::DisplaySettings& display, std::string& error) override;
-    // Only 240 x 320 exists; shows the window.
+    // Only 240 x 320 units exist, at the window's draw scale; shows the window.
     bool openDisplay(const platform::DisplaySettings& display,
                      const platform::BackBuffer& backBuffer, std::string& error) override;
     void present(const platform::BackBuffer& backBuffer) override;
@@ -30,6 +31,11 @@ public:
 
     // The window's pixels were lost or moved (exposed, resized): draw the last frame again.
     void repaint();
+    // Between frames: when the window's size asks for another draw scale than the texture's,
+    // the loop's back buffer (and so the game's pictures) and the texture change to it.
+    void matchDrawScale(platform::FrameLoop& loop);
+    // The draw scale of the window as it will open.
+    int startDrawScale() const;
     void toggleFullScreen();
     void raise();
     // The screen pixel under a mouse position in window coordinates; false on the bars.
@@ -37,7 +43,7 @@ public:
     void toScreenClamped(int x, int y, int& screenX, int& screenY) const;
 
     uint32_t id() const { return window ? SDL_GetWindowID(window) : 0; }
-    int scale() const { return viewport().scale; }
+    int drawScale() const { return textureScale; }
 
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -47,16 +53,18 @@ private:
     void mouseToOutput(int& x, int& y) const;
     void draw();
     void setIcon();
+    bool makeTexture(int scale, std::string& error);
 
     int requestedScale;
     bool startFullScreen;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    int textureScale = 0;  // the texture holds 240k x 320k pixels; 0 before it exists
     PresentFilter filter;
 };
 
-// The factor a new window gets on the display that would show it.
-int chooseScale(int requested);
+// The size a new window gets on the display that would show it: --scale's, else the default.
+WindowSize chooseWindowSize(int requested);
 
 }  // namespace desktop
