@@ -50,6 +50,12 @@ void HeadlessHost::tap(int32_t x, int32_t y) {
     tapY = y;
 }
 
+bool HeadlessHost::changeScale(int32_t newScale) {
+    if (!loop.setDisplayScale(newScale)) return false;
+    scale = newScale;
+    return true;
+}
+
 void HeadlessHost::pressKey(int32_t code) { loop.pressKey(code); }
 void HeadlessHost::typeChar(int32_t character) { loop.typeChar(character); }
 void HeadlessHost::turnWheel(int32_t steps) { loop.turnWheel(steps); }

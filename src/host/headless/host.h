@@ -39,6 +39,11 @@ public:
     void typeChar(int32_t character);
     void turnWheel(int32_t steps);
 
+    // Between frames: the screen drawn at another scale from the next frame on, as a window
+    // resized across a scale does (platform::FrameLoop::setDisplayScale). False for a scale out
+    // of range or a run that has ended.
+    bool changeScale(int32_t newScale);
+
     // The frame loop's suspend and resume.
     void loseFocus();
     void regainFocus();
