@@ -16,10 +16,10 @@ namespace {
 constexpr platform::Color kGridFontKey = 0xFF00FF;  // magenta
 
 template <typename Target, typename Decode>
-bool loadEntry(const std::string& archivePath, Target& target, const char* name, int32_t scale,
+bool loadEntry(const char* archivePath, Target& target, const char* name, int32_t scale,
                Decode decode) {
     platform::File file;  // released on every way out
-    if (!platform::openFile(file, archivePath.c_str())) return false;
+    if (!platform::openFile(file, archivePath)) return false;
     platform::Archive archive;
     if (!platform::unlockArchive(archive, file, archiveKey)) return false;
     uint32_t size = 0;
@@ -37,7 +37,8 @@ template <typename Target, typename Decode>
 void loadAtScale(const char* archive, Target& target, const char* name, int32_t scale,
                  Decode decode) {
     if (scale < platform::kMinSurfaceScale || scale > platform::kMaxSurfaceScale) return;
-    if (scale > 1 && loadEntry(archiveAtScale(archive, scale), target, name, scale, decode)) return;
+    if (scale > 1 && loadEntry(archiveAtScale(archive, scale).c_str(), target, name, scale, decode))
+        return;
     Target plain;
     if (loadEntry(archive, plain, name, 1, decode) && platform::enlargeSurface(plain, scale))
         target = std::move(plain);

@@ -12,6 +12,7 @@ constexpr uint32_t kRgbMask = 0xFFFFFFu;
 
 // Far beyond any screen; the bound keeps the source-column arithmetic inside 64 bits.
 constexpr int64_t kMaxScaledSide = int64_t{1} << 20;
+constexpr int64_t kScaledColumnBlock = 512;
 
 // The part of a copy that survives clipping: `width` x `height` pixels from (srcX, srcY) of
 // the source to (dstX, dstY) of the destination.
@@ -210,14 +211,23 @@ void blitScaled(Surface& dst, int32_t centerX, int32_t centerY, const Surface& s
     const int64_t endColumn = std::min<int64_t>(drawnWidth * k, dst.width - left);
     const int64_t firstRow = std::max<int64_t>(0, -top);
     const int64_t endRow = std::min<int64_t>(drawnHeight * k, dst.height - top);
-    for (int64_t j = firstRow; j < endRow; ++j) {
-        const int64_t sourceY = scaledSource(j, k, source.top, height, drawnHeight);
-        const uint32_t* from = rowOf(src, static_cast<int32_t>(sourceY));
-        uint32_t* to = rowOf(dst, static_cast<int32_t>(top + j));
-        for (int64_t i = firstColumn; i < endColumn; ++i) {
-            const int64_t sourceX = scaledSource(i, k, source.left, width, drawnWidth);
-            uint32_t shaded;
-            if (shadePixel(from[sourceX], src, flags, color, shaded)) to[left + i] = shaded;
+    // The source column of each drawn column is worked out once, not once a row; a block of
+    // columns at a time keeps the table small.
+    int32_t sourceColumns[kScaledColumnBlock];
+    for (int64_t block = firstColumn; block < endColumn; block += kScaledColumnBlock) {
+        const int64_t blockEnd = std::min<int64_t>(endColumn, block + kScaledColumnBlock);
+        for (int64_t i = block; i < blockEnd; ++i)
+            sourceColumns[i - block] =
+                static_cast<int32_t>(scaledSource(i, k, source.left, width, drawnWidth));
+        for (int64_t j = firstRow; j < endRow; ++j) {
+            const int64_t sourceY = scaledSource(j, k, source.top, height, drawnHeight);
+            const uint32_t* from = rowOf(src, static_cast<int32_t>(sourceY));
+            uint32_t* to = rowOf(dst, static_cast<int32_t>(top + j)) + left;
+            for (int64_t i = block; i < blockEnd; ++i) {
+                uint32_t shaded;
+                if (shadePixel(from[sourceColumns[i - block]], src, flags, color, shaded))
+                    to[i] = shaded;
+            }
         }
     }
 }

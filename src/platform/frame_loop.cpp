@@ -67,6 +67,7 @@ bool FrameLoop::setDisplayScale(int32_t scale) {
     if (!app || scale < kMinSurfaceScale || scale > kMaxSurfaceScale) return false;
     if (started && !running) return false;
     BackBuffer& display = app->modules.backBuffer;
+    if (!started && display.scale == scale) return true;  // nothing drawn yet: it stays
     if (!createSurface(display, kBackBufferWidth, kBackBufferHeight, scale)) return false;
     if (started) app->onDisplayChanged(display);
     return true;

@@ -50,7 +50,7 @@ public:
     bool step(uint32_t elapsedMillis);
 
     // The back buffer made anew at `scale` (kMinSurfaceScale..kMaxSurfaceScale), black. Before
-    // start that is all; once started the application reloads its pictures for it in
+    // start that is all (a back buffer already at the scale stays); once started the application reloads its pictures for it in
     // onDisplayChanged, between two frames. False, with nothing changed, for a scale out of
     // range or a run that has ended.
     bool setDisplayScale(int32_t scale);
