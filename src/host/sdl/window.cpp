@@ -1,4 +1,4 @@
-// The window, its renderer and the one streaming texture the back buffer goes through.
+// The window and its pixels, which the back buffer is filtered into.
 #include "host/sdl/window.h"
 
 #include <fstream>
@@ -45,47 +45,13 @@ bool DesktopWindow::openWindow(const platform::FrameworkSettings&,
     }
     SDL_SetWindowMinimumSize(window, kWidth, kHeight);
     setIcon();
-    // The software renderer: a few filtered copies a second need no graphics driver, which
-    // would cost more memory than the whole game. No vertical sync: the host paces the frames.
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
+    // The window's own pixels, written by the host: a few filtered pictures a second need no
+    // graphics driver, which would cost more memory than the whole game.
+    if (!SDL_GetWindowSurface(window)) {
         error = sdlReason("cannot draw in the window");
         return false;
     }
-    return makeTexture(viewport().drawScale, error);
-}
-
-bool DesktopWindow::makeTexture(int scale, std::string& error) {
-    if (texture) SDL_DestroyTexture(texture);
-    textureScale = 0;
-    // Red in the lowest byte, as the back buffer holds it.
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                kWidth * scale, kHeight * scale);
-    if (!texture) {
-        error = sdlReason("cannot make the screen's texture");
-        return false;
-    }
-    // The picture is never smaller than the fit, so the filter only ever shrinks it a little
-    // (or, past the finest scale, enlarges it): sharp at any window size.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    textureScale = scale;
-    filter.invalidate();
     return true;
-}
-
-void DesktopWindow::matchDrawScale(platform::FrameLoop& loop) {
-    if (!renderer) return;
-    const int wanted = viewport().drawScale;
-    if (wanted == textureScale) return;
-    const int previous = textureScale;
-    std::string error;
-    // Without a texture of the new size the old size stays; the game follows only a texture
-    // that exists, so the two never disagree.
-    if (!makeTexture(wanted, error)) {
-        if (previous > 0) makeTexture(previous, error);
-        return;
-    }
-    loop.setDisplayScale(wanted);
 }
 
 bool DesktopWindow::openDisplay(const platform::DisplaySettings& display,
@@ -100,35 +66,36 @@ bool DesktopWindow::openDisplay(const platform::DisplaySettings& display,
     return true;
 }
 
+void DesktopWindow::matchDrawScale(platform::FrameLoop& loop) const {
+    if (!window || !loop.application()) return;
+    const int wanted = viewport().drawScale;
+    if (loop.application()->modules.backBuffer.scale != wanted) loop.setDisplayScale(wanted);
+}
+
 void DesktopWindow::present(const platform::BackBuffer& backBuffer) {
-    // Until the next frame after a change of scale the back buffer may not fit the texture.
-    if (!texture || backBuffer.scale != textureScale || !filter.takeChanged(backBuffer)) return;
-    SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(),
-                      backBuffer.width * static_cast<int>(sizeof(uint32_t)));
-    draw();
+    lastFrame = &backBuffer;
+    if (window && filter.takeChanged(backBuffer)) draw();
 }
 
 void DesktopWindow::repaint() {
-    if (texture) draw();
+    filter.invalidate();
+    if (window && lastFrame) draw();
 }
 
 void DesktopWindow::draw() {
-    Viewport view = viewport();
-    SDL_Rect target{view.left, view.top, view.width, view.height};
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, &target);
-    SDL_RenderPresent(renderer);
+    // A resize makes the old surface invalid; asking again gives the new one.
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return;
+    const Viewport view = fitViewport(surface->w, surface->h);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    stretch.draw(*lastFrame, surface, SDL_Rect{view.left, view.top, view.width, view.height});
+    SDL_UpdateWindowSurface(window);
 }
 
 void DesktopWindow::closeWindow() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    texture = nullptr;
-    textureScale = 0;
-    renderer = nullptr;
     window = nullptr;
+    lastFrame = nullptr;
 }
 
 void DesktopWindow::toggleFullScreen() {
@@ -150,7 +117,7 @@ void DesktopWindow::raise() {
 
 Viewport DesktopWindow::viewport() const {
     int width = kWidth, height = kHeight;
-    if (renderer) SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (window) SDL_GetWindowSizeInPixels(window, &width, &height);
     return fitViewport(width, height);
 }
 
@@ -158,19 +125,19 @@ Viewport DesktopWindow::viewport() const {
 void DesktopWindow::mouseToOutput(int& x, int& y) const {
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    SDL_GetWindowSizeInPixels(window, &outputWidth, &outputHeight);
     if (windowWidth > 0 && outputWidth != windowWidth) x = x * outputWidth / windowWidth;
     if (windowHeight > 0 && outputHeight != windowHeight) y = y * outputHeight / windowHeight;
 }
 
 bool DesktopWindow::toScreen(int x, int y, int& screenX, int& screenY) const {
-    if (!renderer) return false;
+    if (!window) return false;
     mouseToOutput(x, y);
     return windowToScreen(viewport(), x, y, screenX, screenY);
 }
 
 void DesktopWindow::toScreenClamped(int x, int y, int& screenX, int& screenY) const {
-    if (renderer) mouseToOutput(x, y);
+    if (window) mouseToOutput(x, y);
     windowToScreenClamped(viewport(), x, y, screenX, screenY);
 }
 

@@ -1,6 +1,6 @@
 // The desktop window: the back buffer drawn at the scale the window's size asks for, filtered
-// to the largest fit of the screen's shape and centred between plain bars, presented only when
-// its pixels changed, with the game's icon and full screen.
+// straight into the window's pixels at the largest fit of the screen's shape and centred between
+// plain bars, presented only when its pixels changed, with the game's icon and full screen.
 #pragma once
 
 #include <SDL.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/sdl/present_filter.h"
+#include "host/sdl/stretch.h"
 #include "host/sdl/viewport.h"
 #include "platform/frame_loop.h"
 
@@ -20,10 +21,10 @@ public:
         : requestedScale(scale), startFullScreen(fullScreen) {}
     ~DesktopWindow() override { closeWindow(); }
 
-    // The window, hidden until the display opens; its renderer and the screen's texture.
+    // The window, hidden until the display opens, and its pixels.
     bool openWindow(const platform::FrameworkSettings& framework,
                     const platform::DisplaySettings& display, std::string& error) override;
-    // Only 240 x 320 units exist, at the window's draw scale; shows the window.
+    // Only 240 x 320 units exist, at any draw scale; shows the window.
     bool openDisplay(const platform::DisplaySettings& display,
                      const platform::BackBuffer& backBuffer, std::string& error) override;
     void present(const platform::BackBuffer& backBuffer) override;
@@ -31,9 +32,9 @@ public:
 
     // The window's pixels were lost or moved (exposed, resized): draw the last frame again.
     void repaint();
-    // Between frames: when the window's size asks for another draw scale than the texture's,
-    // the loop's back buffer (and so the game's pictures) and the texture change to it.
-    void matchDrawScale(platform::FrameLoop& loop);
+    // Between frames: when the window's size asks for another draw scale than the loop's back
+    // buffer has, the back buffer (and so the game's pictures) change to it.
+    void matchDrawScale(platform::FrameLoop& loop) const;
     // The draw scale of the window as it will open.
     int startDrawScale() const;
     void toggleFullScreen();
@@ -43,7 +44,6 @@ public:
     void toScreenClamped(int x, int y, int& screenX, int& screenY) const;
 
     uint32_t id() const { return window ? SDL_GetWindowID(window) : 0; }
-    int drawScale() const { return textureScale; }
 
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -53,15 +53,14 @@ private:
     void mouseToOutput(int& x, int& y) const;
     void draw();
     void setIcon();
-    bool makeTexture(int scale, std::string& error);
 
     int requestedScale;
     bool startFullScreen;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int textureScale = 0;  // the texture holds 240k x 320k pixels; 0 before it exists
+    // The frame last presented, the application's back buffer; it outlives the window.
+    const platform::BackBuffer* lastFrame = nullptr;
     PresentFilter filter;
+    FrameStretch stretch;
 };
 
 // The size a new window gets on the display that would show it: --scale's, else the default.
