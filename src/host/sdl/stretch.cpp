@@ -36,6 +36,18 @@ void FrameStretch::planAxis(std::vector<Tap>& taps, int32_t sourceSize, int32_t 
     }
 }
 
+void FrameStretch::filterRow(const platform::BackBuffer& frame, int32_t row, int first, int end,
+                             std::vector<uint32_t>& out) const {
+    const uint32_t* source = frame.pixels.data() + static_cast<std::size_t>(row) * frame.width;
+    out.resize(columns.size());
+    for (int x = first; x < end; ++x) {
+        const Tap& column = columns[static_cast<std::size_t>(x)];
+        const uint32_t left = source[column.first];
+        out[static_cast<std::size_t>(x)] =
+            column.weight == 0 ? left : mix(left, source[column.first + 1], column.weight);
+    }
+}
+
 bool FrameStretch::draw(const platform::BackBuffer& frame, SDL_Surface* target,
                         const SDL_Rect& area) {
     if (!target || target->format->BytesPerPixel != 4 || frame.width <= 0 || frame.height <= 0 ||
@@ -49,28 +61,39 @@ bool FrameStretch::draw(const platform::BackBuffer& frame, SDL_Surface* target,
     plannedFrom[0] = frame.width, plannedFrom[1] = frame.height;
     plannedTo[0] = area.w, plannedTo[1] = area.h;
 
-    const SDL_PixelFormat& format = *target->format;
+    const uint32_t redShift = target->format->Rshift, greenShift = target->format->Gshift;
+    const uint32_t blueShift = target->format->Bshift, alpha = target->format->Amask;
     const int firstX = std::max(0, -area.x), endX = std::min(area.w, target->w - area.x);
     const int firstY = std::max(0, -area.y), endY = std::min(area.h, target->h - area.y);
+    if (firstX >= endX || firstY >= endY) return true;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+    int32_t upperRow = -1, lowerRow = -1;
     for (int y = firstY; y < endY; ++y) {
         const Tap& row = rows[static_cast<std::size_t>(y)];
-        const uint32_t* upper =
-            frame.pixels.data() + static_cast<std::size_t>(row.first) * frame.width;
-        const uint32_t* lower = row.weight == 0 ? upper : upper + frame.width;
+        const int32_t nextRow = row.weight == 0 ? row.first : row.first + 1;
+        if (row.first != upperRow) {
+            if (row.first == lowerRow) {
+                upper.swap(lower);
+            } else {
+                filterRow(frame, row.first, firstX, endX, upper);
+            }
+            upperRow = row.first;
+            lowerRow = -1;
+        }
+        if (nextRow != upperRow && nextRow != lowerRow) {
+            filterRow(frame, nextRow, firstX, endX, lower);
+            lowerRow = nextRow;
+        }
+        const uint32_t* top = upper.data();
+        const uint32_t* bottom = nextRow == upperRow ? upper.data() : lower.data();
         auto* out =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                         static_cast<std::ptrdiff_t>(area.y + y) * target->pitch) +
             area.x;
         for (int x = firstX; x < endX; ++x) {
-            const Tap& column = columns[static_cast<std::size_t>(x)];
-            const int32_t next = column.weight == 0 ? column.first : column.first + 1;
-            const uint32_t top = mix(upper[column.first], upper[next], column.weight);
-            const uint32_t bottom = mix(lower[column.first], lower[next], column.weight);
-            const uint32_t pixel = mix(top, bottom, row.weight);  // 0x00BBGGRR
-            out[x] = ((pixel & 0xFFu) << format.Rshift) |
-                     (((pixel >> 8) & 0xFFu) << format.Gshift) |
-                     (((pixel >> 16) & 0xFFu) << format.Bshift) | format.Amask;
+            const uint32_t pixel = row.weight == 0 ? top[x] : mix(top[x], bottom[x], row.weight);
+            out[x] = ((pixel & 0xFFu) << redShift) | (((pixel >> 8) & 0xFFu) << greenShift) |
+                     (((pixel >> 16) & 0xFFu) << blueShift) | alpha;
         }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

@@ -26,9 +26,16 @@ private:
         uint32_t weight = 0;
     };
     static void planAxis(std::vector<Tap>& taps, int32_t sourceSize, int32_t drawnSize);
+    // Source row `row` filtered across to the drawn width (columns first..end), into `out`.
+    void filterRow(const platform::BackBuffer& frame, int32_t row, int first, int end,
+                   std::vector<uint32_t>& out) const;
 
     std::vector<Tap> columns;
     std::vector<Tap> rows;
+    // The two source rows of the current output row, filtered across: each is filtered once
+    // and serves every output row between it and the next.
+    std::vector<uint32_t> upper;
+    std::vector<uint32_t> lower;
     int32_t plannedFrom[2] = {0, 0};
     int32_t plannedTo[2] = {0, 0};
 };
