@@ -222,11 +222,11 @@ void blitScaled(Surface& dst, int32_t centerX, int32_t centerY, const Surface& s
         for (int64_t j = firstRow; j < endRow; ++j) {
             const int64_t sourceY = scaledSource(j, k, source.top, height, drawnHeight);
             const uint32_t* from = rowOf(src, static_cast<int32_t>(sourceY));
-            uint32_t* to = rowOf(dst, static_cast<int32_t>(top + j)) + left;
+            uint32_t* to = rowOf(dst, static_cast<int32_t>(top + j));
             for (int64_t i = block; i < blockEnd; ++i) {
                 uint32_t shaded;
                 if (shadePixel(from[sourceColumns[i - block]], src, flags, color, shaded))
-                    to[i] = shaded;
+                    to[left + i] = shaded;
             }
         }
     }
