@@ -18,6 +18,16 @@ platform::Surface oldPicture() {
     return picture;
 }
 
+// An archive that cannot give the entry: missing, another game's, without the entry, or with
+// an entry that does not load.
+struct BadArchive {
+    const char* what;
+    bool writeArchive;
+    uint32_t key;
+    std::vector<uint8_t> entry;
+    const char* name;
+};
+
 class ResourceLoaderTest : public ::testing::Test {
 protected:
     GameFolder folder;
@@ -51,14 +61,7 @@ TEST_F(ResourceLoaderTest, ALoadReplacesThePictureTheTargetHeld) {
 }
 
 TEST_F(ResourceLoaderTest, AnythingWrongLeavesTheTargetAsItWas) {
-    struct Case {
-        const char* what;
-        bool writeArchive;
-        uint32_t key;
-        std::vector<uint8_t> entry;
-        const char* name;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<BadArchive> cases = {
         {"no archive", false, archiveKey, {}, "logo.png"},
         {"another game's archive", true, archiveKey + 1, GameFolder::png(4, 4, kNew), "logo.png"},
         {"no such entry", true, archiveKey, GameFolder::png(4, 4, kNew), "other.png"},
@@ -66,7 +69,7 @@ TEST_F(ResourceLoaderTest, AnythingWrongLeavesTheTargetAsItWas) {
         {"the entry is in the other archive", false, archiveKey, {}, "logo.png"},
     };
     folder.writeArchive("fonts.epk", {{"logo.png", GameFolder::png(4, 4, kNew)}});
-    for (const Case& c : cases) {
+    for (const BadArchive& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(folder.root / "game" / "resource" / "images.epk");
         if (c.writeArchive) folder.writeArchive("images.epk", {{"logo.png", c.entry}}, c.key);
@@ -106,14 +109,7 @@ TEST_F(ResourceLoaderTest, AScaleReadsItsOwnArchive) {
 // The default for a scale without its art, or with damaged art: the picture of scale 1, each
 // pixel k x k.
 TEST_F(ResourceLoaderTest, WithoutGoodArtOfItsScaleThePictureOfScaleOneIsEnlarged) {
-    struct Case {
-        const char* what;
-        bool writeArchive;
-        uint32_t key;
-        std::vector<uint8_t> entry;
-        const char* name;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<BadArchive> cases = {
         {"no archive of the scale", false, archiveKey, {}, "a.png"},
         {"another game's archive", true, archiveKey + 1, GameFolder::png(14, 10, kOld), "a.png"},
         {"no such entry", true, archiveKey, GameFolder::png(14, 10, kOld), "other.png"},
@@ -122,7 +118,7 @@ TEST_F(ResourceLoaderTest, WithoutGoodArtOfItsScaleThePictureOfScaleOneIsEnlarge
          "a.png"},
     };
     folder.writeArchive("images.epk", {{"a.png", GameFolder::png(7, 5, kNew)}});
-    for (const Case& c : cases) {
+    for (const BadArchive& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(folder.root / "game" / "resource" / "images@2x.epk");
         if (c.writeArchive) folder.writeArchive("images@2x.epk", {{c.name, c.entry}}, c.key);
