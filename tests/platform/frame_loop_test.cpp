@@ -46,6 +46,9 @@ public:
     void onAppExit() override { note("onAppExit"); }
     void onKeyUp(int32_t code) override { note("onKeyUp " + std::to_string(code)); }
     void onPenUp(int32_t, int32_t) override { note("onPenUp"); }
+    void onDisplayChanged(platform::BackBuffer& display) override {
+        note("onDisplayChanged " + std::to_string(display.scale));
+    }
 
     std::string refuse;
     bool quitNow = false;
@@ -127,6 +130,26 @@ TEST_F(FrameLoopTest, AWindowOrDisplayTheHostCannotOpenEndsTheStartWithItsReason
         refused.finish();
         EXPECT_EQ(journal.back(), "destructor");
     }
+}
+
+TEST_F(FrameLoopTest, AChangeOfScaleMakesTheBackBufferAnewAndTellsAStartedGame) {
+    const platform::BackBuffer& display = app->modules.backBuffer;
+    EXPECT_TRUE(loop.setDisplayScale(2));
+    EXPECT_EQ(display.width, 480);
+    EXPECT_EQ(display.height, 640);
+    EXPECT_TRUE(calls.empty()) << "before the start only the back buffer changes";
+    start();
+    EXPECT_TRUE(loop.setDisplayScale(3));
+    EXPECT_EQ(display.width, 720);
+    EXPECT_EQ(display.scale, 3);
+    EXPECT_TRUE(loop.step(10));
+    EXPECT_EQ(calls, (Calls{"onDisplayChanged 3", "onFrame 10", "present 10"}));
+    calls.clear();
+    EXPECT_FALSE(loop.setDisplayScale(0));
+    EXPECT_FALSE(loop.setDisplayScale(5));
+    EXPECT_EQ(display.scale, 3) << "a scale out of range changes nothing";
+    loop.finish();
+    EXPECT_FALSE(loop.setDisplayScale(1)) << "the run has ended";
 }
 
 TEST_F(FrameLoopTest, AFrameRunsTheHookEmptiesTheQueuesThenPresents) {
