@@ -31,8 +31,9 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX");
         if (mkdtemp(pattern.data()) != nullptr) dataFolder = pattern;
         platform::setFolders(MORVANE_GAME_DIR, dataFolder.string());
-        gameApp = new app::GameApp;
-        host = std::make_unique<headless::HeadlessHost>(gameApp, 1000, scale);
+        auto made = std::make_unique<app::GameApp>();
+        gameApp = made.get();
+        host = std::make_unique<headless::HeadlessHost>(std::move(made), 1000, scale);
         std::string error;
         ready = host->start({}, error);
         if (ready) host->runFrames(2 + 30);  // logo, loading, the first game and its intro
@@ -139,15 +140,20 @@ void BM_BestTimeDialog(benchmark::State& state) {
     });
 }
 
-// Every picture and font loaded again, between two frames, at the argument's scale.
+// Every picture and font loaded again, between two frames, at the argument's scale (from
+// another scale, outside the timing).
 void BM_ChangeOfScale(benchmark::State& state) {
     RunningGame running(1);
     if (!running.ready) {
         state.SkipWithError("the game did not start; is the game folder built?");
         return;
     }
+    const int32_t scale = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
-        running.host->changeScale(static_cast<int32_t>(state.range(0)));
+        state.PauseTiming();
+        running.host->changeScale(scale == 1 ? 2 : 1);
+        state.ResumeTiming();
+        running.host->changeScale(scale);
         benchmark::DoNotOptimize(running.gameApp->images.backgroundImage.pixels.data());
     }
 }

@@ -59,15 +59,21 @@ void GameApp::loadPicturesAndFonts() {
     platform::setColorKeyFromPixel(images.scratchSurface, 0, 0);
 }
 
-// The logo waits for its one frame; the loading frame is still to come and loads at the new
-// scale by itself; a running game needs everything again. Pictures and fonts only: the sounds
-// do not depend on the scale.
+// A display that keeps its scale (full screen switched) needs nothing. Else the logo waits for
+// its one frame; the loading frame is still to come and loads at the new scale by itself; a
+// running game needs everything again. Pictures and fonts only: the sounds do not depend on
+// the scale.
 void GameApp::onDisplayChanged(platform::BackBuffer& display) {
     switch (state.AppPhase) {
-    case Phase::Logo: loadFromImageArchive(images.logoImage, "logo.png", display.scale); break;
+    case Phase::Logo:
+        if (images.logoImage.scale != display.scale)
+            loadFromImageArchive(images.logoImage, "logo.png", display.scale);
+        break;
     case Phase::Loading: break;
     case Phase::Running:
-    case Phase::Exiting: loadPicturesAndFonts(); break;
+    case Phase::Exiting:
+        if (images.scratchSurface.scale != display.scale) loadPicturesAndFonts();
+        break;
     }
 }
 

@@ -2,11 +2,13 @@
 // of a fixed length, and taps that last one frame.
 #include "host/headless/host.h"
 
+#include <utility>
+
 namespace headless {
 
-HeadlessHost::HeadlessHost(platform::Application* application, uint32_t startTick,
+HeadlessHost::HeadlessHost(std::unique_ptr<platform::Application> application, uint32_t startTick,
                            int32_t drawScale)
-    : loop(application, &soundOutput, startTick), scale(drawScale) {}
+    : loop(std::move(application), &soundOutput, startTick), scale(drawScale) {}
 
 HeadlessHost::~HeadlessHost() { finish(); }
 
@@ -18,20 +20,9 @@ bool HeadlessHost::start(const platform::CommandLine& commandLine, std::string& 
     return loop.start(*this, commandLine, error);
 }
 
-bool HeadlessHost::openDisplay(const platform::DisplaySettings& settings,
-                               const platform::BackBuffer& buffer, std::string& error) {
-    if (settings.width == platform::kBackBufferWidth &&
-        settings.height == platform::kBackBufferHeight &&
-        buffer.width == platform::kBackBufferWidth * scale &&
-        buffer.height == platform::kBackBufferHeight * scale)
-        return true;
-    error = "the display cannot be opened: only 240 x 320 exists here";
-    return false;
-}
-
 void HeadlessHost::runFrames(int32_t count) {
     for (int32_t i = 0; i < count && loop.isRunning(); ++i)
-        if (loop.step(kFrameMillis)) liftPendingTap();
+        if (loop.step(frameMillis(loop.framework().frameRateCap))) liftPendingTap();
 }
 
 void HeadlessHost::liftPendingTap() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/application.h"
@@ -11,16 +12,21 @@
 
 namespace headless {
 
-// Every frame is this long, whatever the wall clock says, so a run can be replayed exactly.
-inline constexpr uint32_t kFrameMillis = 33;
+// Every frame is as long as the game's frame-rate cap makes it (33 ms at 30 a second), whatever
+// the wall clock says, so a run can be replayed exactly; an unpaced game gets 33 ms too.
+constexpr uint32_t frameMillis(int32_t frameRateCap) {
+    if (frameRateCap <= 0) return 33;
+    return frameRateCap >= 1000 ? 1 : static_cast<uint32_t>(1000 / frameRateCap);
+}
 
 class HeadlessHost : private platform::HostDisplay {
 public:
     // Takes the application (not null). tickCount reads startTick until the first frame; each
-    // frame advances tickCount and clockMillis by kFrameMillis before the frame hook runs. The
+    // frame advances tickCount and clockMillis by frameMillis before the frame hook runs. The
     // screen is drawn at `scale` (platform::kMinSurfaceScale..kMaxSurfaceScale; another value
     // refuses the start).
-    HeadlessHost(platform::Application* application, uint32_t startTick, int32_t scale = 1);
+    HeadlessHost(std::unique_ptr<platform::Application> application, uint32_t startTick,
+                 int32_t scale = 1);
     // Ends the run orderly if it is still going.
     ~HeadlessHost();
 
@@ -61,8 +67,6 @@ public:
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
 private:
-    bool openDisplay(const platform::DisplaySettings& display,
-                     const platform::BackBuffer& backBuffer, std::string& error) override;
     void liftPendingTap();
 
     // Declared first so that it outlives the application whose Audio points at it.

@@ -12,11 +12,11 @@ namespace {
 bool carryOut(const Command& command, HeadlessHost& host, app::GameApp& game, std::ostream& out,
               std::ostream& err) {
     switch (command.kind) {
-    case CommandKind::Frames: host.runFrames(command.a); break;
-    case CommandKind::Tap: host.tap(command.a, command.b); break;
-    case CommandKind::Key: host.pressKey(command.a); break;
-    case CommandKind::Char: host.typeChar(command.a); break;
-    case CommandKind::Wheel: host.turnWheel(command.a); break;
+    case CommandKind::Frames: host.runFrames(command.value); break;
+    case CommandKind::Tap: host.tap(command.x, command.y); break;
+    case CommandKind::Key: host.pressKey(command.value); break;
+    case CommandKind::Char: host.typeChar(command.value); break;
+    case CommandKind::Wheel: host.turnWheel(command.value); break;
     case CommandKind::FocusLost: host.loseFocus(); break;
     case CommandKind::FocusGained: host.regainFocus(); break;
     case CommandKind::Dump:
@@ -42,12 +42,13 @@ bool carryOut(const Command& command, HeadlessHost& host, app::GameApp& game, st
 
 int runScript(const std::vector<Command>& script, const GameAppFactory& factory,
               const RunSettings& settings, std::ostream& out, std::ostream& err) {
-    app::GameApp* game = factory();
-    if (!game) {
+    std::unique_ptr<app::GameApp> made = factory();
+    if (!made) {
         err << "morvane: not enough memory to create the game\n";
         return kExitFailed;
     }
-    HeadlessHost host(game, settings.startTick, settings.scale);
+    app::GameApp* game = made.get();  // the host's from here on; the dumps read it
+    HeadlessHost host(std::move(made), settings.startTick, settings.scale);
     std::string error;
     if (!host.start(settings.commandLine, error)) {
         err << "morvane: " << error << '\n';

@@ -1,9 +1,9 @@
 // Reading the headless host's script: words, numbers and the commands they make.
 #include "host/headless/script.h"
 
-#include <charconv>
 #include <cstdio>
 
+#include "host/parse_number.h"
 #include "platform/key_names.h"
 
 namespace headless {
@@ -46,12 +46,6 @@ std::string printable(std::string_view word) {
     return word.size() > kShown ? shown + "..." : shown;
 }
 
-bool parseNumber(std::string_view word, int32_t low, int32_t high, int32_t& value) {
-    const char* end = word.data() + word.size();
-    auto [stop, status] = std::from_chars(word.data(), end, value);
-    return status == std::errc() && stop == end && value >= low && value <= high;
-}
-
 // "one of up down left right ...", from the one table of names.
 std::string keyNameChoices() {
     std::string choices = "one of";
@@ -71,14 +65,15 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
     if (name == "frames") {
         command.kind = CommandKind::Frames;
         if (!expectArguments(words, 1, "frames N", error)) return false;
-        if (parseNumber(words[1], 0, 1000000, command.a)) return true;
+        if (host::parseNumber(words[1], 0, 1000000, command.value)) return true;
         error = "frames: N must be a whole number from 0 to 1000000";
         return false;
     }
     if (name == "tap") {
         command.kind = CommandKind::Tap;
         if (!expectArguments(words, 2, "tap X Y", error)) return false;
-        if (parseNumber(words[1], 0, 239, command.a) && parseNumber(words[2], 0, 319, command.b))
+        if (host::parseNumber(words[1], 0, 239, command.x) &&
+            host::parseNumber(words[2], 0, 319, command.y))
             return true;
         error = "tap: X must be 0 to 239 and Y 0 to 319";
         return false;
@@ -86,8 +81,8 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
     if (name == "key") {
         command.kind = CommandKind::Key;
         if (!expectArguments(words, 1, "key NAME", error)) return false;
-        command.a = platform::keyCodeOf(words[1]);
-        if (command.a >= 0) return true;
+        command.value = platform::keyCodeOf(words[1]);
+        if (command.value >= 0) return true;
         error = "key: NAME must be " + keyNameChoices();
         return false;
     }
@@ -96,7 +91,7 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
         if (!expectArguments(words, 1, "char C", error)) return false;
         unsigned char c = static_cast<unsigned char>(words[1].front());
         if (words[1].size() == 1 && c > 32 && c < 127) {
-            command.a = c;
+            command.value = c;
             return true;
         }
         error = "char: C must be one printable character";
@@ -105,7 +100,7 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
     if (name == "wheel") {
         command.kind = CommandKind::Wheel;
         if (!expectArguments(words, 1, "wheel N", error)) return false;
-        if (parseNumber(words[1], -1000, 1000, command.a)) return true;
+        if (host::parseNumber(words[1], -1000, 1000, command.value)) return true;
         error = "wheel: N must be a whole number from -1000 to 1000";
         return false;
     }

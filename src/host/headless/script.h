@@ -32,10 +32,11 @@ enum class CommandKind { Frames, Tap, Key, Char, Wheel, FocusLost, FocusGained, 
 
 struct Command {
     CommandKind kind = CommandKind::Quit;
-    int32_t a = 0;     // Frames: count; Tap: x; Key: button code; Char: character; Wheel: steps
-    int32_t b = 0;     // Tap: y
-    std::string path;  // Shot
-    int line = 0;      // 1-based line of the script
+    int32_t value = 0;  // Frames: count; Key: button code; Char: character; Wheel: steps
+    int32_t x = 0;      // Tap
+    int32_t y = 0;      // Tap
+    std::string path;   // Shot
+    int line = 0;       // 1-based line of the script
 };
 
 struct ScriptError {

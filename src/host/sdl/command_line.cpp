@@ -1,10 +1,9 @@
 // Reading the command line, and the usage that explains it.
 #include "host/sdl/command_line.h"
 
-#include <charconv>
-#include <cstring>
 #include <set>
 
+#include "host/parse_number.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/viewport.h"
 #include "platform/key_names.h"
@@ -31,13 +30,6 @@ const char* const kUsageText =
     "  --tick N         the system milliseconds at start, 0 to 4294967295 (default 0)\n"
     "  --script FILE    the script to run; '-' or no --script reads standard input\n";
 
-template <typename Number>
-bool parseNumber(const char* text, Number low, Number high, Number& value) {
-    const char* end = text + std::strlen(text);
-    auto [stop, status] = std::from_chars(text, end, value);
-    return status == std::errc() && stop == end && stop != text && value >= low && value <= high;
-}
-
 bool takesValue(const std::string& option) {
     return option == "--data-dir" || option == "--tick" || option == "--script" ||
            option == "--scale" || option == "--frames";
@@ -56,13 +48,13 @@ bool setValue(const std::string& option, const char* value, Options& options, st
         if (!options.dataDir.empty()) return true;
         error = "--data-dir needs a folder";
     } else if (option == "--tick") {
-        if (parseNumber<uint32_t>(value, 0, UINT32_MAX, options.startTick)) return true;
+        if (host::parseNumber<uint32_t>(value, 0, UINT32_MAX, options.startTick)) return true;
         error = "--tick needs a whole number from 0 to 4294967295";
     } else if (option == "--scale") {
-        if (parseNumber<int>(value, kMinScale, kMaxScale, options.scale)) return true;
+        if (host::parseNumber<int>(value, kMinScale, kMaxScale, options.scale)) return true;
         error = "--scale needs a whole number from 1 to 8";
     } else if (option == "--frames") {
-        if (parseNumber<int32_t>(value, 0, kMaxFrames, options.frames)) return true;
+        if (host::parseNumber<int32_t>(value, 0, kMaxFrames, options.frames)) return true;
         error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames);
     } else {
         options.scriptPath = value;

@@ -65,16 +65,19 @@ int handOverToRunningGame(const std::string& folder) {
 
 class DesktopRun {
 public:
-    DesktopRun(const Options& chosen, SingleInstance& running, platform::Application* game)
+    DesktopRun(const Options& chosen, SingleInstance& running,
+               std::unique_ptr<platform::Application> game)
         : options(chosen),
           instance(running),
           window(chosen.scale, chosen.fullScreen),
-          loop(game, &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
+          loop(std::move(game), &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
 
     bool start(const platform::CommandLine& commandLine, std::string& error) {
         // The logo already loads at the scale the window will show.
         loop.setDisplayScale(window.startDrawScale());
-        return loop.start(window, commandLine, error);
+        if (!loop.start(window, commandLine, error)) return false;
+        keepAwakeInForeground(true);
+        return true;
     }
     // After run(): the game could not write its save files at the end (it has said why).
     bool exitSaveFailed() const { return loop.exitSaveFailed(); }
@@ -111,12 +114,21 @@ private:
         if (instance.takeRaiseRequest()) window.raise();
         if (events.inBackground() && !loop.isSuspended()) {
             loop.suspend();
+            keepAwakeInForeground(false);
         } else if (!events.inBackground() && loop.isSuspended()) {
             // The time up to now passed in the background: the game's clock does not see it.
             loop.step(takeElapsedMillis(clockMark, nowMicros()));
             loop.resume();
+            keepAwakeInForeground(true);
             pacer.restart(nowMicros());
         }
+    }
+
+    // The screen saver stays off while the game is in front, if the game asks; in the
+    // background it is the desktop's again.
+    void keepAwakeInForeground(bool inFront) {
+        if (inFront && loop.framework().keepDeviceAwake) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
     }
 
     const Options& options;
@@ -154,13 +166,13 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
         return kExitFailed;
     }
     catchEndSignals();
-    platform::Application* game = platform::createGameApp();
+    std::unique_ptr<platform::Application> game = platform::createGameApp();
     int status = kExitOk;
     if (!game) {
         std::fprintf(stderr, "morvane: not enough memory to create the game\n");
         status = kExitFailed;
     } else {
-        DesktopRun run(options, instance, game);
+        DesktopRun run(options, instance, std::move(game));
         if (run.start(commandLine, error)) {
             run.run();
             if (run.exitSaveFailed()) status = kExitFailed;
