@@ -165,6 +165,12 @@ TEST_F(ScaledScreenTest, AChangeOfScaleBetweenFramesLoadsThePicturesAgain) {
     EXPECT_LE(difference().mean, kMostMeanDifference);
     EXPECT_FALSE(plain->changeScale(5));
     EXPECT_EQ(plainPicture.scale, 1);
+
+    // Full screen switched: the display changes, its scale does not, and nothing reloads.
+    app::GameApp& kept = game(*fine);
+    const uint32_t* background = kept.images.backgroundImage.pixels.data();
+    kept.onDisplayChanged(kept.modules.backBuffer);
+    EXPECT_EQ(kept.images.backgroundImage.pixels.data(), background);
 }
 
 }  // namespace
