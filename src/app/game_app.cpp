@@ -4,8 +4,10 @@
 #include <new>
 
 #include "app/resource_loader.h"
+#include "platform/clock.h"
 #include "platform/draw.h"
 #include "play/effects.h"
+#include "ui/next_change.h"
 
 namespace app {
 
@@ -48,6 +50,11 @@ int32_t GameApp::onFrame(platform::BackBuffer&, uint32_t) {
 void GameApp::onAppExit() {
     writeSaveFiles();
     state.AppPhase = Phase::Exiting;
+}
+
+platform::NextChange GameApp::nextChange() const {
+    if (state.AppPhase != Phase::Running) return {};
+    return ui::nextScreenChange(game, platform::clockMillis(modules.clock));
 }
 
 // The back buffer keeps the logo through the loading frame: nothing draws over it until the

@@ -35,6 +35,8 @@ public:
     void onAppExit() override;
     // The host changed the display's scale: the pictures and fonts load again at the new one.
     void onDisplayChanged(platform::BackBuffer& display) override;
+    // Only the running game screen ever stands still (ui::nextScreenChange).
+    platform::NextChange nextChange() const override;
 
     ui::GameImages images;
     play::GameState game;

@@ -68,7 +68,11 @@ bool FrameLoop::step(uint32_t elapsedMillis) {
     PlatformModules& modules = app->modules;
     advanceClock(modules.clock, elapsedMillis);
     if (suspended) return false;
-    int32_t result = app->onFrame(modules.backBuffer, elapsedMillis);
+    const bool quiet = wouldBeQuiet();
+    inputPending = false;
+    int32_t result = app->onFrame(modules.backBuffer, millisSkipped + elapsedMillis);
+    millisSkipped = 0;
+    lastFrameQuiet = quiet;
     endInputFrame(modules.input);
     endAudioFrame(modules.audio);
     host->present(modules.backBuffer);
@@ -82,8 +86,40 @@ bool FrameLoop::setDisplayScale(int32_t scale) {
     BackBuffer& display = app->modules.backBuffer;
     if (!started && display.scale == scale) return true;  // nothing drawn yet: it stays
     if (!createSurface(display, kBackBufferWidth, kBackBufferHeight, scale)) return false;
-    if (started) app->onDisplayChanged(display);
+    if (!started) return true;
+    app->onDisplayChanged(display);
+    lastFrameQuiet = false;  // the new back buffer is black until a frame draws it
     return true;
+}
+
+bool FrameLoop::wouldBeQuiet() const {
+    if (inputPending) return false;
+    const NextChange next = app->nextChange();
+    switch (next.kind) {
+    case NextChange::Kind::NextFrame: return false;
+    case NextChange::Kind::OnInput: return true;
+    case NextChange::Kind::AtClock:
+        // Signed, so that the comparison survives the millisecond clock wrapping around.
+        return static_cast<int32_t>(next.clockMillis - clockMillis(app->modules.clock)) > 0;
+    }
+    return false;
+}
+
+bool FrameLoop::frameDue() const {
+    return running && !suspended && !(lastFrameQuiet && wouldBeQuiet());
+}
+
+int64_t FrameLoop::millisUntilDue() const {
+    if (frameDue()) return 0;
+    const NextChange next = app->nextChange();
+    if (next.kind != NextChange::Kind::AtClock) return -1;
+    return static_cast<int32_t>(next.clockMillis - clockMillis(app->modules.clock));
+}
+
+void FrameLoop::passTime(uint32_t elapsedMillis) {
+    if (!running) return;
+    advanceClock(app->modules.clock, elapsedMillis);
+    if (!suspended) millisSkipped += elapsedMillis;
 }
 
 void FrameLoop::suspend() {
@@ -102,17 +138,19 @@ void FrameLoop::resume() {
     resumeAudio(modules.audio);
     clearInput(modules.input);
     resumeClock(modules.clock);
+    lastFrameQuiet = false;
     if (app->onResume() != 0) running = false;
 }
 
 void FrameLoop::pressKey(int32_t code) {
     if (!takesInput()) return;
-    pushKeyEvent(app->modules.input, kKeyPress, code);
+    inputPending = pushKeyEvent(app->modules.input, kKeyPress, code) || inputPending;
     app->onKeyDown(code);
 }
 
 void FrameLoop::repeatKey(int32_t code) {
-    if (takesInput()) pushKeyEvent(app->modules.input, kKeyRepeat, code);
+    if (takesInput())
+        inputPending = pushKeyEvent(app->modules.input, kKeyRepeat, code) || inputPending;
 }
 
 void FrameLoop::releaseKey(int32_t code) {
@@ -120,30 +158,34 @@ void FrameLoop::releaseKey(int32_t code) {
 }
 
 void FrameLoop::typeChar(int32_t character) {
-    if (takesInput()) pushChar(app->modules.input, character);
+    if (takesInput()) inputPending = pushChar(app->modules.input, character) || inputPending;
 }
 
 void FrameLoop::turnWheel(int32_t steps) {
     if (!takesInput()) return;
     pushWheelSteps(app->modules.input, steps);
+    inputPending = true;
     for (int32_t i = 0; i < (steps < 0 ? -steps : steps); ++i) app->onWheel(steps < 0 ? -1 : 1);
 }
 
 void FrameLoop::penDown(int32_t x, int32_t y) {
     if (!takesInput()) return;
     pushPenDown(app->modules.input, x, y);
+    inputPending = true;
     app->onPenDown(x, y);
 }
 
 void FrameLoop::penMove(int32_t x, int32_t y) {
     if (!takesInput() || !app->modules.input.penTouching) return;
     pushPenMove(app->modules.input, x, y);
+    inputPending = true;
     app->onPenMove(x, y);
 }
 
 void FrameLoop::penUp(int32_t x, int32_t y) {
     if (!started || !app) return;
     pushPenUp(app->modules.input, x, y);
+    inputPending = true;
     app->onPenUp(x, y);
 }
 

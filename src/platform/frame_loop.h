@@ -52,10 +52,26 @@ public:
     bool step(uint32_t elapsedMillis);
 
     // The back buffer made anew at `scale` (kMinSurfaceScale..kMaxSurfaceScale), black. Before
-    // start that is all (a back buffer already at the scale stays); once started the application reloads its pictures for it in
-    // onDisplayChanged, between two frames. False, with nothing changed, for a scale out of
-    // range or a run that has ended.
+    // start that is all (a back buffer already at the scale stays); once started the
+    // application reloads its pictures for it in onDisplayChanged, between two frames, and the
+    // next frame is due. False, with nothing changed, for a scale out of range or a run that
+    // has ended.
     bool setDisplayScale(int32_t scale);
+
+    // Idle frames. A frame that began with no input pending and the application saying that
+    // nothing would change (Application::nextChange) drew the picture the one before it drew
+    // and changed no field, so every frame after it repeats it exactly until input arrives or
+    // the clock reaches the time the application named. frameDue is false for those frames: a
+    // host may let their time pass instead (passTime) and run the next frame that is due. The
+    // frame after any other frame is always due, and so is the first one after a start or a
+    // return from the background.
+    bool frameDue() const;
+    // How long, in milliseconds of the frame clock, until a frame is due: 0 when one is due
+    // now, -1 when none is until input.
+    int64_t millisUntilDue() const;
+    // Time passes without a frame: the clocks advance, and the next frame's elapsedMillis
+    // counts it.
+    void passTime(uint32_t elapsedMillis);
 
     // Leaving the foreground: onSuspend, the clock stopped, the sound paused. Coming back: the
     // sound resumed, pending input dropped, the clock restarted, onResume. A repeated change
@@ -101,6 +117,8 @@ public:
 private:
     bool runStartHooks(const CommandLine& commandLine, std::string& error);
     bool takesInput() const { return running && !suspended; }
+    // A frame run now would change nothing: no input is pending and the application is still.
+    bool wouldBeQuiet() const;
 
     std::unique_ptr<Application> app;
     HostDisplay* host = nullptr;
@@ -110,6 +128,9 @@ private:
     bool running = false;
     bool suspended = false;
     bool saveFailedAtExit = false;
+    bool inputPending = false;    // input arrived since the last frame
+    bool lastFrameQuiet = false;  // the last frame that ran changed nothing
+    uint32_t millisSkipped = 0;   // passed without a frame since the last one
 };
 
 }  // namespace platform

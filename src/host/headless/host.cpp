@@ -21,8 +21,19 @@ bool HeadlessHost::start(const platform::CommandLine& commandLine, std::string& 
 }
 
 void HeadlessHost::runFrames(int32_t count) {
-    for (int32_t i = 0; i < count && loop.isRunning(); ++i)
-        if (loop.step(frameMillis(loop.framework().frameRateCap))) liftPendingTap();
+    const uint32_t frameLength = frameMillis(loop.framework().frameRateCap);
+    for (int32_t i = 0; i < count && loop.isRunning(); ++i) {
+        uint32_t elapsed = frameLength;
+        if (skipIdle && !loop.isSuspended()) {
+            loop.passTime(frameLength);
+            elapsed = 0;
+            if (!loop.frameDue()) {
+                ++skipped;
+                continue;
+            }
+        }
+        if (loop.step(elapsed)) liftPendingTap();
+    }
 }
 
 void HeadlessHost::liftPendingTap() {

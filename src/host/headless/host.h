@@ -38,6 +38,11 @@ public:
     // non-zero result of onFrame). In the background time passes but no frame runs.
     void runFrames(int32_t count);
 
+    // Off at start. On, a frame that is not due (FrameLoop::frameDue) is skipped as the desktop
+    // skips it: its time passes and nothing runs. The game must not be able to tell.
+    void skipIdleFrames(bool skip) { skipIdle = skip; }
+    long framesSkipped() const { return skipped; }
+
     // Input for the next frame. A tap holds the stylus down through that frame and lifts it
     // after; a key is one press event. Input in the background is lost.
     void tap(int32_t x, int32_t y);
@@ -73,6 +78,8 @@ private:
     platform::RecordingSoundOutput soundOutput;
     platform::FrameLoop loop;
     int32_t scale;
+    bool skipIdle = false;
+    long skipped = 0;
     bool tapPending = false;  // the stylus is down for the next frame
     int32_t tapX = 0;
     int32_t tapY = 0;

@@ -25,7 +25,8 @@ const char* const kUsageText =
     "  --fullscreen     start in full screen (F11 or Alt+Enter switches)\n"
     "  --data-dir DIR   the folder of the save files (default: $XDG_DATA_HOME/morvane,\n"
     "                   else ~/.local/share/morvane); created when missing\n"
-    "  --frames N       run N frames, then end as the close button does\n"
+    "  --frames N       run N frames, then end as the close button does (a frame that\n"
+    "                   would repeat the last one counts as run)\n"
     "  --headless       no window: the scripted, deterministic host for tests\n"
     "  --tick N         the system milliseconds at start, 0 to 4294967295 (default 0)\n"
     "  --script FILE    the script to run; '-' or no --script reads standard input\n";
@@ -33,6 +34,11 @@ const char* const kUsageText =
 bool takesValue(const std::string& option) {
     return option == "--data-dir" || option == "--tick" || option == "--script" ||
            option == "--scale" || option == "--frames";
+}
+
+bool takesNoValue(const std::string& option) {
+    return option == "--headless" || option == "--help" || option == "--version" ||
+           option == "--fullscreen";
 }
 
 bool isHeadlessOnly(const std::string& option) {
@@ -90,6 +96,18 @@ bool parseCommandLine(int argc, char** argv, Options& options, std::string& erro
     std::string windowOption, headlessOption;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
+        // --name=value gives the value in the same word.
+        const char* joinedValue = nullptr;
+        const size_t equals = option.find('=');
+        if (option.rfind("--", 0) == 0 && equals != std::string::npos) {
+            joinedValue = argv[i] + equals + 1;
+            option.resize(equals);
+            if (!takesValue(option)) {
+                error = takesNoValue(option) ? option + " takes no value"
+                                             : "unknown argument '" + option + "'";
+                return false;
+            }
+        }
         if (option == "--headless") {
             options.headless = true;
         } else if (option == "--help" || option == "-h") {
@@ -101,13 +119,14 @@ bool parseCommandLine(int argc, char** argv, Options& options, std::string& erro
         } else if (!takesValue(option)) {
             error = "unknown argument '" + option + "'";
             return false;
-        } else if (i + 1 >= argc) {
+        } else if (joinedValue == nullptr && i + 1 >= argc) {
             error = option + " needs a value";
             return false;
         } else if (!seen.insert(option).second) {
             error = option + " is given twice";
             return false;
-        } else if (!setValue(option, argv[++i], options, error)) {
+        } else if (!setValue(option, joinedValue != nullptr ? joinedValue : argv[++i], options,
+                             error)) {
             return false;
         }
         if (isWindowOnly(option)) windowOption = option;
