@@ -159,6 +159,13 @@ TEST_F(FrameLoopTest, AChangeOfScaleMakesTheBackBufferAnewAndTellsAStartedGame) 
     EXPECT_FALSE(loop.setDisplayScale(0));
     EXPECT_FALSE(loop.setDisplayScale(5));
     EXPECT_EQ(display.scale, 3) << "a scale out of range changes nothing";
+
+    app->next = {platform::NextChange::Kind::OnInput, 0};
+    loop.step(10);
+    loop.step(10);
+    ASSERT_FALSE(loop.frameDue());
+    EXPECT_TRUE(loop.setDisplayScale(2));
+    EXPECT_TRUE(loop.frameDue()) << "the new back buffer is black until a frame draws it";
     loop.finish();
     EXPECT_FALSE(loop.setDisplayScale(1)) << "the run has ended";
 }
