@@ -1,4 +1,5 @@
 // morvane: the game in a window, or with --headless the scripted host for tests.
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -68,5 +69,5 @@ int main(int argc, char** argv) {
         return desktop::kExitBadInput;
     int folders = setUpFolders(options, argv0);
     if (folders != desktop::kExitOk) return folders;
-    return headless::runGame(script, options.startTick, commandLine);
+    return headless::runGame(script, options.startTick, std::max(options.scale, 1), commandLine);
 }

@@ -105,6 +105,8 @@ public:
           loop(std::move(game), &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
 
     bool start(const platform::CommandLine& commandLine, std::string& error) {
+        // The logo already loads at the scale the window will show.
+        loop.setDisplayScale(window.startDrawScale());
         if (!loop.start(window, commandLine, error)) return false;
         keepAwakeInForeground(true);
         return true;
@@ -138,6 +140,8 @@ public:
                 drainEndSignalPipe();
                 continue;
             }
+            // A window resized across a scale: the pictures load anew and a frame is due.
+            window.matchDrawScale(loop);
             loop.passTime(takeElapsedMillis(clockMark, nowMicros()));
             now = nowMicros();
             const uint64_t paceLeft = pacer.nextFrameAt() > now ? pacer.nextFrameAt() - now : 0;
