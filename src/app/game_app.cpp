@@ -33,9 +33,8 @@ int32_t GameApp::configureDisplay(platform::DisplaySettings& settings) {
 
 int32_t GameApp::onAppInit(const platform::CommandLine&, platform::BackBuffer&) {
     readSaveFiles();
-    autosave.begin(game);
-    keepFilesUp(false);  // a file set aside at the start is written anew at once
-    loadFromImageArchive(images.logoImage, "logo.png");
+    autosave.begin(game);  // the first look comes with the first frame
+    loadFromImageArchive(images.logoImage, "logo.png", modules.backBuffer.scale);
     return 0;
 }
 

@@ -32,10 +32,11 @@ bool readScriptFile(const std::string& path, std::vector<Command>& script, std::
     return false;
 }
 
-int runGame(const std::vector<Command>& script, uint32_t startTick,
+int runGame(const std::vector<Command>& script, uint32_t startTick, int32_t scale,
             const platform::CommandLine& commandLine) {
     RunSettings settings;
     settings.startTick = startTick;
+    settings.scale = scale;
     settings.commandLine = commandLine;
     // The game's own GameApp, as it is: the host dumps its state.
     return runScript(script, app::makeGameApp, settings, std::cout, std::cerr);

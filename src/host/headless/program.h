@@ -17,7 +17,7 @@ namespace headless {
 bool readScriptFile(const std::string& path, std::vector<Command>& script, std::ostream& err);
 
 // Runs the game's own GameApp on the script; the folders must be set up. The exit status.
-int runGame(const std::vector<Command>& script, uint32_t startTick,
+int runGame(const std::vector<Command>& script, uint32_t startTick, int32_t scale,
             const platform::CommandLine& commandLine);
 
 }  // namespace headless

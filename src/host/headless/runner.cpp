@@ -48,7 +48,7 @@ int runScript(const std::vector<Command>& script, const GameAppFactory& factory,
         return kExitFailed;
     }
     app::GameApp* game = made.get();  // the host's from here on; the dumps read it
-    HeadlessHost host(std::move(made), settings.startTick);
+    HeadlessHost host(std::move(made), settings.startTick, settings.scale);
     std::string error;
     if (!host.start(settings.commandLine, error)) {
         err << "morvane: " << error << '\n';

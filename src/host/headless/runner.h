@@ -17,6 +17,7 @@ namespace headless {
 struct RunSettings {
     uint32_t startTick = 0;             // tickCount before the first frame
     platform::CommandLine commandLine;  // handed to onAppCreate and onAppInit
+    int32_t scale = 1;                  // the screen's pixels per unit; shots are 240k x 320k
 };
 
 // Makes the application object; null when memory is short. The program passes makeGameApp;

@@ -1,4 +1,5 @@
 // morvane: the game in a window, or with --headless the scripted host for tests.
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -84,5 +85,5 @@ int main(int argc, char** argv) {
         std::cerr << "morvane: " << error << "; another start will not see this one\n";
         break;
     }
-    return headless::runGame(script, options.startTick, commandLine);
+    return headless::runGame(script, options.startTick, std::max(options.scale, 1), commandLine);
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -72,6 +73,15 @@ void sleepMicros(uint64_t micros) {
     nanosleep(&pause, nullptr);
 }
 
+// Where no display answers, SDL falls back on its offscreen driver: a window that nobody sees
+// and that would run until killed. It or the dummy driver is only wanted when asked for by name.
+bool windowCanBeSeen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool unseen =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return !unseen || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+}
+
 // The second start: the running game raises its window, this one ends.
 int handOverToRunningGame(const std::string& folder) {
     if (SingleInstance::askToRaise(folder, kRaisePatienceMillis)) {
@@ -86,16 +96,6 @@ int handOverToRunningGame(const std::string& folder) {
     return kExitFailed;
 }
 
-// Without a display SDL falls back to drivers that show nothing; a game nobody sees would
-// still hold the folder. Asked for by name, they are the user's choice (tests, benchmarks).
-bool isInvisibleDriver() {
-    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
-    if (chosen != nullptr && chosen[0] != '\0') return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr &&
-           (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
-}
-
 class DesktopRun {
 public:
     DesktopRun(const Options& chosen, SingleInstance& running,
@@ -106,6 +106,8 @@ public:
           loop(std::move(game), &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
 
     bool start(const platform::CommandLine& commandLine, std::string& error) {
+        // The logo already loads at the scale the window will show.
+        loop.setDisplayScale(window.startDrawScale());
         if (!loop.start(window, commandLine, error)) return false;
         saveOnLostDisplay(&saveInEmergency, this);
         keepAwakeInForeground(true);
@@ -140,6 +142,8 @@ public:
                 drainEndSignalPipe();
                 continue;
             }
+            // A window resized across a scale: the pictures load anew and a frame is due.
+            window.matchDrawScale(loop);
             loop.passTime(takeElapsedMillis(clockMark, nowMicros()));
             now = nowMicros();
             const uint64_t paceLeft = pacer.nextFrameAt() > now ? pacer.nextFrameAt() - now : 0;
@@ -267,7 +271,7 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
                      SDL_GetError());
         return kExitFailed;
     }
-    if (isInvisibleDriver()) {
+    if (!windowCanBeSeen()) {
         std::fprintf(stderr,
                      "morvane: no display (set DISPLAY or WAYLAND_DISPLAY, or try "
                      "--headless)\n");
