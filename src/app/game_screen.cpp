@@ -7,6 +7,7 @@
 namespace app {
 
 void GameApp::runGameScreen() {
+    carryOutImport();
     ui::runGameScreen(screen);
     ui::ScreenRequests& requests = screen.requests;
     if (requests.applyTheme >= 0)

@@ -52,6 +52,7 @@ bool FrameLoop::runStartHooks(const CommandLine& commandLine, std::string& error
 
 bool FrameLoop::step(uint32_t elapsedMillis) {
     if (!running) return false;
+    note(LoopEvent::Kind::Step, elapsedMillis);
     PlatformModules& modules = app->modules;
     advanceClock(modules.clock, elapsedMillis);
     if (suspended) return false;
@@ -65,6 +66,7 @@ bool FrameLoop::step(uint32_t elapsedMillis) {
 
 void FrameLoop::suspend() {
     if (!running || suspended) return;
+    note(LoopEvent::Kind::Suspend);
     suspended = true;
     int32_t result = app->onSuspend();
     suspendClock(app->modules.clock);
@@ -74,6 +76,7 @@ void FrameLoop::suspend() {
 
 void FrameLoop::resume() {
     if (!running || !suspended) return;
+    note(LoopEvent::Kind::Resume);
     suspended = false;
     PlatformModules& modules = app->modules;
     resumeAudio(modules.audio);
@@ -84,42 +87,53 @@ void FrameLoop::resume() {
 
 void FrameLoop::pressKey(int32_t code) {
     if (!takesInput()) return;
+    note(LoopEvent::Kind::KeyPress, code);
     pushKeyEvent(app->modules.input, kKeyPress, code);
     app->onKeyDown(code);
 }
 
 void FrameLoop::repeatKey(int32_t code) {
-    if (takesInput()) pushKeyEvent(app->modules.input, kKeyRepeat, code);
+    if (!takesInput()) return;
+    note(LoopEvent::Kind::KeyRepeat, code);
+    pushKeyEvent(app->modules.input, kKeyRepeat, code);
 }
 
 void FrameLoop::releaseKey(int32_t code) {
-    if (started && app) app->onKeyUp(code);
+    if (!started || !app) return;
+    note(LoopEvent::Kind::KeyRelease, code);
+    app->onKeyUp(code);
 }
 
 void FrameLoop::typeChar(int32_t character) {
-    if (takesInput()) pushChar(app->modules.input, character);
+    if (!takesInput()) return;
+    note(LoopEvent::Kind::Char, character);
+    pushChar(app->modules.input, character);
 }
 
 void FrameLoop::turnWheel(int32_t steps) {
     if (!takesInput()) return;
+    note(LoopEvent::Kind::Wheel, steps);
     pushWheelSteps(app->modules.input, steps);
     for (int32_t i = 0; i < (steps < 0 ? -steps : steps); ++i) app->onWheel(steps < 0 ? -1 : 1);
 }
 
 void FrameLoop::penDown(int32_t x, int32_t y) {
     if (!takesInput()) return;
+    note(LoopEvent::Kind::PenDown, 0, x, y);
     pushPenDown(app->modules.input, x, y);
     app->onPenDown(x, y);
 }
 
 void FrameLoop::penMove(int32_t x, int32_t y) {
     if (!takesInput() || !app->modules.input.penTouching) return;
+    note(LoopEvent::Kind::PenMove, 0, x, y);
     pushPenMove(app->modules.input, x, y);
     app->onPenMove(x, y);
 }
 
 void FrameLoop::penUp(int32_t x, int32_t y) {
     if (!started || !app) return;
+    note(LoopEvent::Kind::PenUp, 0, x, y);
     pushPenUp(app->modules.input, x, y);
     app->onPenUp(x, y);
 }

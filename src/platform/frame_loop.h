@@ -10,6 +10,7 @@
 
 #include "platform/application.h"
 #include "platform/audio.h"
+#include "platform/loop_observer.h"
 
 namespace platform {
 
@@ -74,6 +75,10 @@ public:
     // happens when the run has already ended.
     void finish();
 
+    // Told of every step, stay in the background and input the loop takes, as it takes it;
+    // null for none. It must outlive the loop or be unset first.
+    void setObserver(LoopObserver* listener) { observer = listener; }
+
     // After finish: the application's save at exit failed (Application::hasExitSaveFailed).
     bool exitSaveFailed() const { return saveFailedAtExit; }
 
@@ -89,9 +94,13 @@ public:
 private:
     bool runStartHooks(const CommandLine& commandLine, std::string& error);
     bool takesInput() const { return running && !suspended; }
+    void note(LoopEvent::Kind kind, int64_t value = 0, int32_t x = 0, int32_t y = 0) {
+        if (observer) observer->took(LoopEvent{kind, value, x, y});
+    }
 
     std::unique_ptr<Application> app;
     HostDisplay* host = nullptr;
+    LoopObserver* observer = nullptr;
     FrameworkSettings frameworkSettings;
     DisplaySettings displaySettings;
     bool started = false;

@@ -23,9 +23,9 @@ bool HeadlessHost::openDisplay(const platform::DisplaySettings& settings,
     return false;
 }
 
-void HeadlessHost::runFrames(int32_t count) {
+void HeadlessHost::runFrames(int32_t count, uint32_t millis) {
     for (int32_t i = 0; i < count && loop.isRunning(); ++i)
-        if (loop.step(kFrameMillis)) liftPendingTap();
+        if (loop.step(millis)) liftPendingTap();
 }
 
 void HeadlessHost::liftPendingTap() {
@@ -47,6 +47,11 @@ void HeadlessHost::tap(int32_t x, int32_t y) {
 void HeadlessHost::pressKey(int32_t code) { loop.pressKey(code); }
 void HeadlessHost::typeChar(int32_t character) { loop.typeChar(character); }
 void HeadlessHost::turnWheel(int32_t steps) { loop.turnWheel(steps); }
+void HeadlessHost::penDown(int32_t x, int32_t y) { loop.penDown(x, y); }
+void HeadlessHost::penMove(int32_t x, int32_t y) { loop.penMove(x, y); }
+void HeadlessHost::penUp(int32_t x, int32_t y) { loop.penUp(x, y); }
+void HeadlessHost::repeatKey(int32_t code) { loop.repeatKey(code); }
+void HeadlessHost::releaseKey(int32_t code) { loop.releaseKey(code); }
 void HeadlessHost::loseFocus() { loop.suspend(); }
 void HeadlessHost::regainFocus() { loop.resume(); }
 void HeadlessHost::finish() { loop.finish(); }

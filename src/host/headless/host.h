@@ -25,9 +25,10 @@ public:
     // The frame loop's start; the display is 240 x 320, the only size there is.
     bool start(const platform::CommandLine& commandLine, std::string& error);
 
-    // Runs up to `count` frames; stops when the application ends the loop (quitApp, or a
-    // non-zero result of onFrame). In the background time passes but no frame runs.
-    void runFrames(int32_t count);
+    // Runs up to `count` frames of `millis` each; stops when the application ends the loop
+    // (quitApp, or a non-zero result of onFrame). In the background time passes but no frame
+    // runs.
+    void runFrames(int32_t count, uint32_t millis = kFrameMillis);
 
     // Input for the next frame. A tap holds the stylus down through that frame and lifts it
     // after; a key is one press event. Input in the background is lost.
@@ -35,6 +36,15 @@ public:
     void pressKey(int32_t code);
     void typeChar(int32_t character);
     void turnWheel(int32_t steps);
+    // The stylus and the keys one event at a time, as a window delivers them.
+    void penDown(int32_t x, int32_t y);
+    void penMove(int32_t x, int32_t y);
+    void penUp(int32_t x, int32_t y);
+    void repeatKey(int32_t code);
+    void releaseKey(int32_t code);
+
+    // Told of everything the frame loop takes (a recording); null for none.
+    void setObserver(platform::LoopObserver* observer) { loop.setObserver(observer); }
 
     // The frame loop's suspend and resume.
     void loseFocus();

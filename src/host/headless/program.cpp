@@ -5,11 +5,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "host/headless/runner.h"
-
 namespace headless {
 
-bool readScriptFile(const std::string& path, std::vector<Command>& script, std::ostream& err) {
+bool readScriptFile(const std::string& path, std::vector<Command>& script, RecordingHeader& header,
+                    std::ostream& err) {
     ScriptError error;
     bool fromStdin = path == "-";
     std::ifstream file;
@@ -20,7 +19,7 @@ bool readScriptFile(const std::string& path, std::vector<Command>& script, std::
             return false;
         }
     }
-    bool parsed = parseScript(fromStdin ? std::cin : file, script, error);
+    bool parsed = parseScript(fromStdin ? std::cin : file, script, error, &header);
     // Standard input reads through C stdio, whose read errors look like a plain end to cin.
     if (parsed && fromStdin && std::ferror(stdin)) {
         err << "morvane: cannot read the script from standard input\n";
@@ -32,10 +31,8 @@ bool readScriptFile(const std::string& path, std::vector<Command>& script, std::
     return false;
 }
 
-int runGame(const std::vector<Command>& script, uint32_t startTick,
+int runGame(const std::vector<Command>& script, RunSettings settings,
             const platform::CommandLine& commandLine) {
-    RunSettings settings;
-    settings.startTick = startTick;
     settings.commandLine = commandLine;
     // The game's factory makes a GameApp; the host needs the type to dump its state.
     auto factory = [] { return static_cast<app::GameApp*>(platform::createGameApp()); };

@@ -3,24 +3,55 @@
 
 #include "host/headless/dump.h"
 #include "host/headless/host.h"
+#include "host/headless/recording.h"
 #include "platform/image_encode.h"
 
 namespace headless {
 namespace {
 
+// What carries over from one command to the next.
+struct RunState {
+    HeadlessHost& host;
+    app::GameApp& game;
+    SessionRecorder& recorder;
+    uint32_t nextFrameMillis = kFrameMillis;  // set by `clock` for the next `frames`
+};
+
+void bringIn(RunState& run, const play::Givens* givens) {
+    run.recorder.noteImport(givens);
+    run.game.requestImport(givens);
+}
+
 // Carries out one command; false when the run must stop with kExitFailed.
-bool carryOut(const Command& command, HeadlessHost& host, app::GameApp& game, std::ostream& out,
-              std::ostream& err) {
+bool carryOut(const Command& command, RunState& run, std::ostream& out, std::ostream& err) {
+    HeadlessHost& host = run.host;
     switch (command.kind) {
-    case CommandKind::Frames: host.runFrames(command.a); break;
+    case CommandKind::Frames:
+        host.runFrames(command.a, run.nextFrameMillis);
+        run.nextFrameMillis = kFrameMillis;
+        break;
+    case CommandKind::Clock: run.nextFrameMillis = command.millis; break;
     case CommandKind::Tap: host.tap(command.a, command.b); break;
     case CommandKind::Key: host.pressKey(command.a); break;
+    case CommandKind::Repeat: host.repeatKey(command.a); break;
+    case CommandKind::Release: host.releaseKey(command.a); break;
     case CommandKind::Char: host.typeChar(command.a); break;
     case CommandKind::Wheel: host.turnWheel(command.a); break;
+    case CommandKind::PenDown: host.penDown(command.a, command.b); break;
+    case CommandKind::PenMove: host.penMove(command.a, command.b); break;
+    case CommandKind::PenUp: host.penUp(command.a, command.b); break;
     case CommandKind::FocusLost: host.loseFocus(); break;
     case CommandKind::FocusGained: host.regainFocus(); break;
+    case CommandKind::Import: {
+        play::Givens givens;
+        std::string reason;
+        bool readable =
+            !command.path.empty() && play::readPuzzleText(command.path, 1, givens, reason);
+        bringIn(run, readable ? &givens : nullptr);
+        break;
+    }
     case CommandKind::Dump:
-        writeDump(out, game, host.sound());
+        writeDump(out, run.game, host.sound());
         if (!out.flush()) {
             err << "morvane: line " << command.line << ": cannot write the dump\n";
             return false;
@@ -28,7 +59,7 @@ bool carryOut(const Command& command, HeadlessHost& host, app::GameApp& game, st
         break;
     case CommandKind::Quit: host.finish(); break;
     case CommandKind::Shot:
-        if (!platform::savePng(game.modules.backBuffer, command.path.c_str())) {
+        if (!platform::savePng(run.game.modules.backBuffer, command.path.c_str())) {
             err << "morvane: line " << command.line << ": cannot write the picture '"
                 << command.path << "'\n";
             return false;
@@ -47,22 +78,34 @@ int runScript(const std::vector<Command>& script, const GameAppFactory& factory,
         err << "morvane: not enough memory to create the game\n";
         return kExitFailed;
     }
+    // Declared before the host, so that it outlives the loop that reports to it.
+    SessionRecorder recorder;
     HeadlessHost host(game, settings.startTick);
     std::string error;
+    if (!settings.recordPath.empty()) {
+        if (!recorder.open(settings.recordPath, settings.startTick, error)) {
+            err << "morvane: " << error << '\n';
+            return kExitFailed;
+        }
+        host.setObserver(&recorder);
+    }
     if (!host.start(settings.commandLine, error)) {
         err << "morvane: " << error << '\n';
         return kExitFailed;
     }
+    RunState run{host, *game, recorder};
+    if (settings.puzzle) bringIn(run, settings.puzzle);
     int status = kExitOk;
     for (const Command& command : script) {
         if (!host.isLoopRunning()) break;
-        if (!carryOut(command, host, *game, out, err)) {
+        if (!carryOut(command, run, out, err)) {
             status = kExitFailed;
             break;
         }
     }
     out.flush();
     host.finish();
+    recorder.close();
     // The game has said on standard error which file it could not save.
     if (host.exitSaveFailed()) status = kExitFailed;
     return status;

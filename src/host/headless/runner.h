@@ -4,17 +4,21 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/game_app.h"
 #include "host/headless/script.h"
 #include "platform/application.h"
+#include "play/puzzle_text.h"
 
 namespace headless {
 
 struct RunSettings {
-    uint32_t startTick = 0;             // tickCount before the first frame
-    platform::CommandLine commandLine;  // handed to onAppCreate and onAppInit
+    uint32_t startTick = 0;                // tickCount before the first frame
+    platform::CommandLine commandLine;     // handed to onAppCreate and onAppInit
+    const play::Givens* puzzle = nullptr;  // a puzzle to import before the first frame
+    std::string recordPath;                // non-empty: record the run there
 };
 
 // Makes the application object; null when memory is short. The program passes createGameApp;

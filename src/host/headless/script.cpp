@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/key_names.h"
+#include "play/puzzle_text.h"
 
 namespace headless {
 namespace {
@@ -83,12 +84,56 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
         error = "tap: X must be 0 to 239 and Y 0 to 319";
         return false;
     }
-    if (name == "key") {
-        command.kind = CommandKind::Key;
-        if (!expectArguments(words, 1, "key NAME", error)) return false;
+    if (name == "key" || name == "repeat" || name == "release") {
+        command.kind = name == "key"      ? CommandKind::Key
+                       : name == "repeat" ? CommandKind::Repeat
+                                          : CommandKind::Release;
+        std::string usage = std::string(name) + " NAME";
+        if (!expectArguments(words, 1, usage.c_str(), error)) return false;
         command.a = platform::keyCodeOf(words[1]);
-        if (command.a >= 0) return true;
-        error = "key: NAME must be " + keyNameChoices();
+        if (command.a >= 0 || parseNumber(words[1], 0, platform::kKeyCodeCount - 1, command.a))
+            return true;
+        error = std::string(name) + ": NAME must be " + keyNameChoices() + ", or a code 0..255";
+        return false;
+    }
+    if (name == "pen") {
+        if (!expectArguments(words, 3, "pen down|move|up X Y", error)) return false;
+        if (words[1] == "down") command.kind = CommandKind::PenDown;
+        else if (words[1] == "move") command.kind = CommandKind::PenMove;
+        else if (words[1] == "up") command.kind = CommandKind::PenUp;
+        else {
+            error = "pen: expected 'down', 'move' or 'up'";
+            return false;
+        }
+        // The screen is 240 x 320; a stylus may be reported a little off it.
+        constexpr int32_t kReach = 100000;
+        if (parseNumber(words[2], -kReach, kReach, command.a) &&
+            parseNumber(words[3], -kReach, kReach, command.b))
+            return true;
+        error = "pen: X and Y must be whole numbers from -100000 to 100000";
+        return false;
+    }
+    if (name == "clock") {
+        command.kind = CommandKind::Clock;
+        if (!expectArguments(words, 1, "clock MS", error)) return false;
+        const char* end = words[1].data() + words[1].size();
+        auto [stop, status] = std::from_chars(words[1].data(), end, command.millis);
+        if (status == std::errc() && stop == end) return true;
+        error = "clock: MS must be a whole number from 0 to 4294967295";
+        return false;
+    }
+    if (name == "import") {
+        command.kind = CommandKind::Import;
+        if (!expectArguments(words, 1, "import LINE", error)) return false;
+        if (words[1] == "unreadable") return true;
+        play::Givens givens;
+        std::string reason;
+        if (words[1].size() == play::kCellCount &&
+            play::readPuzzleText(words[1], 1, givens, reason)) {
+            command.path = std::string(words[1]);
+            return true;
+        }
+        error = "import: LINE must be 81 cells (1-9; 0 . - * empty) or 'unreadable'";
         return false;
     }
     if (name == "char") {
@@ -99,7 +144,14 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
             command.a = c;
             return true;
         }
-        error = "char: C must be one printable character";
+        // Any other character by its code, as a recording writes it.
+        std::string_view word = words[1];
+        if (word.size() > 2 && word.substr(0, 2) == "0x") {
+            const char* end = word.data() + word.size();
+            auto [stop, status] = std::from_chars(word.data() + 2, end, command.a, 16);
+            if (status == std::errc() && stop == end && command.a >= 0) return true;
+        }
+        error = "char: C must be one printable character, or its code as 0xNN";
         return false;
     }
     if (name == "wheel") {
@@ -142,13 +194,20 @@ bool parseLine(std::string_view text, Command& command, bool& hasCommand, std::s
     return parseWords(words, command, error);
 }
 
-bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error) {
+bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error,
+                 RecordingHeader* header) {
     std::string text;
     int line = 1;
     for (; std::getline(in, text); ++line) {
         Command command;
         bool hasCommand = false;
         std::string message;
+        bool isHeader = false;
+        if (header && commands.empty() && !parseHeaderLine(text, *header, isHeader, message)) {
+            error = {line, message};
+            return false;
+        }
+        if (isHeader) continue;
         if (!parseLine(text, command, hasCommand, message)) {
             error = {line, message};
             return false;

@@ -23,6 +23,12 @@ void handleKey(const SDL_KeyboardEvent& key, platform::FrameLoop& loop, DesktopW
     case KeyAction::Kind::ToggleFullScreen:
         if (down && !key.repeat) window.toggleFullScreen();
         break;
+    case KeyAction::Kind::Paste:
+        if (down && !key.repeat && state.puzzles) pasteFromClipboard(*state.puzzles);
+        break;
+    case KeyAction::Kind::Copy:
+        if (down && !key.repeat && state.puzzles) copyToClipboard(*state.puzzles);
+        break;
     case KeyAction::Kind::None: break;
     }
 }
@@ -62,6 +68,10 @@ void handleEvent(const SDL_Event& event, platform::FrameLoop& loop, DesktopWindo
     case SDL_KEYDOWN:
     case SDL_KEYUP: handleKey(event.key, loop, window, state); break;
     case SDL_TEXTINPUT: handleText(event.text.text, loop, state); break;
+    case SDL_DROPFILE:
+        if (state.puzzles) openDroppedFile(*state.puzzles, event.drop.file);
+        SDL_free(event.drop.file);
+        break;
     case SDL_MOUSEBUTTONDOWN:
         // A press on the bars is nothing, and so is the drag and the release that follow it.
         if (event.button.button != SDL_BUTTON_LEFT) break;

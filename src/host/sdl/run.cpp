@@ -8,6 +8,8 @@
 #include <ctime>
 #include <string>
 
+#include "app/game_app.h"
+#include "host/headless/recording.h"
 #include "host/sdl/events.h"
 #include "host/sdl/mixer_output.h"
 #include "host/sdl/pacing.h"
@@ -15,6 +17,7 @@
 #include "host/sdl/window.h"
 #include "platform/folders.h"
 #include "platform/frame_loop.h"
+#include "play/puzzle_import.h"
 
 namespace desktop {
 namespace {
@@ -65,14 +68,33 @@ int handOverToRunningGame(const std::string& folder) {
 
 class DesktopRun {
 public:
-    DesktopRun(const Options& chosen, SingleInstance& running, platform::Application* game)
+    DesktopRun(const Options& chosen, SingleInstance& running, app::GameApp* game)
         : options(chosen),
           instance(running),
           window(chosen.scale, chosen.fullScreen),
-          loop(game, &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
+          loop(game, &sound, static_cast<uint32_t>(nowMicros() / 1000)),
+          startTick(platform::tickCount(game->modules.clock)) {
+        puzzles.bringIn = [this, game](const play::Givens* givens) {
+            recorder.noteImport(givens);
+            game->requestImport(givens);
+        };
+        puzzles.givensLine = [game]() {
+            if (game->game.gameReady == 0) return std::string();
+            return play::givensLine(play::gameGivens(game->game));
+        };
+        events.puzzles = &puzzles;
+    }
 
-    bool start(const platform::CommandLine& commandLine, std::string& error) {
-        return loop.start(window, commandLine, error);
+    // The recording, when asked for, starts before the game reads its files.
+    bool start(const platform::CommandLine& commandLine, const play::Givens* puzzle,
+               std::string& error) {
+        if (!options.recordPath.empty()) {
+            if (!recorder.open(options.recordPath, startTick, error)) return false;
+            loop.setObserver(&recorder);
+        }
+        if (!loop.start(window, commandLine, error)) return false;
+        if (puzzle) puzzles.bringIn(puzzle);
+        return true;
     }
     // After run(): the game could not write its save files at the end (it has said why).
     bool exitSaveFailed() const { return loop.exitSaveFailed(); }
@@ -95,6 +117,7 @@ public:
             sleepMicros(pacer.sleepAfterFrame(nowMicros()));
         }
         loop.finish();
+        recorder.close();
     }
 
 private:
@@ -118,22 +141,31 @@ private:
 
     const Options& options;
     SingleInstance& instance;
-    MixerOutput sound;     // outlives the loop, whose game plays through it
-    DesktopWindow window;  // likewise
+    MixerOutput sound;                   // outlives the loop, whose game plays through it
+    DesktopWindow window;                // likewise
+    headless::SessionRecorder recorder;  // likewise, as the loop reports to it
+    PuzzleDesk puzzles;
     EventState events;
     platform::FrameLoop loop;
+    uint32_t startTick;
     uint64_t clockMark = 0;
 };
 
 }  // namespace
 
-int runDesktop(const Options& options, const platform::CommandLine& commandLine) {
+int runDesktop(const Options& options, const platform::CommandLine& commandLine,
+               const play::Givens* puzzle) {
     const std::string& folder = platform::dataFolder();
     SingleInstance instance;
     std::string error;
     switch (instance.claim(folder, error)) {
     case SingleInstance::Claim::Ours: break;
-    case SingleInstance::Claim::HeldByAnother: return handOverToRunningGame(folder);
+    case SingleInstance::Claim::HeldByAnother:
+        if (puzzle)
+            std::fprintf(stderr,
+                         "morvane: the puzzle goes to the running game only through its "
+                         "window: paste it there with Ctrl+V\n");
+        return handOverToRunningGame(folder);
     case SingleInstance::Claim::Failed:
         std::fprintf(stderr, "morvane: %s; a second start will not find this one\n", error.c_str());
         break;
@@ -151,14 +183,15 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
         return kExitFailed;
     }
     catchEndSignals();
-    platform::Application* game = platform::createGameApp();
+    // The game's factory makes a GameApp; the window hands it the puzzles brought in.
+    auto* game = static_cast<app::GameApp*>(platform::createGameApp());
     int status = kExitOk;
     if (!game) {
         std::fprintf(stderr, "morvane: not enough memory to create the game\n");
         status = kExitFailed;
     } else {
         DesktopRun run(options, instance, game);
-        if (run.start(commandLine, error)) {
+        if (run.start(commandLine, puzzle, error)) {
             run.run();
             if (run.exitSaveFailed()) status = kExitFailed;
         } else {

@@ -3,6 +3,7 @@
 
 #include "host/sdl/command_line.h"
 #include "platform/application.h"
+#include "play/puzzle_text.h"
 
 namespace desktop {
 
@@ -12,7 +13,9 @@ inline constexpr int kExitFailed = 1;    // no display, or the game could not st
 inline constexpr int kExitBadInput = 2;  // a wrong command line
 
 // The folders must be set up. Ends orderly (the game saves) on the window's close button,
-// SIGINT, SIGTERM, SIGHUP, the game's own quit and the end of --frames.
-int runDesktop(const Options& options, const platform::CommandLine& commandLine);
+// SIGINT, SIGTERM, SIGHUP, the game's own quit and the end of --frames. `puzzle`, when not
+// null, is imported as the game before the first frame.
+int runDesktop(const Options& options, const platform::CommandLine& commandLine,
+               const play::Givens* puzzle = nullptr);
 
 }  // namespace desktop

@@ -1,0 +1,80 @@
+// A session recorded as it goes, as a script of the headless host: every step of the frame loop
+// with its time, every input it took and every puzzle brought in. Its header carries the start
+// tick and the save files the session started from, so that a replay into a new folder starts
+// where the session did and ends in byte-identical files.
+//
+// Header lines come before the first command; to anything else they are comments:
+//   #tick N              the tickCount before the first frame (as --tick N)
+//   #file NAME BASE64    a save file as it was at the start (gameconfig.sav, gamestate.sav,
+//                        gamestate1.sav .. gamestate10.sav), its bytes in base64
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/loop_observer.h"
+#include "play/puzzle_text.h"
+
+namespace headless {
+
+// A recording grows by about 10 bytes a frame; this keeps even a day of play in bounds.
+inline constexpr long kMaxRecordingBytes = 10000000;
+
+struct StartFile {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+struct RecordingHeader {
+    bool hasTick = false;
+    uint32_t tick = 0;
+    std::vector<StartFile> files;
+};
+
+// Reads a header line into `header`. `isHeader` is false for any other line (nothing else
+// happens); a header line that is wrong gives false with the reason in `error`.
+bool parseHeaderLine(std::string_view text, RecordingHeader& header, bool& isHeader,
+                     std::string& error);
+
+// Writes the header's files into the data folder, which must hold none of the game's save
+// files: a replay starts only from the files the session started from. False with the reason.
+bool restoreStartFiles(const RecordingHeader& header, std::string& error);
+
+class SessionRecorder final : public platform::LoopObserver {
+public:
+    SessionRecorder() = default;
+    ~SessionRecorder() override { close(); }
+
+    // Creates the file and writes the header: how to replay it, `startTick`, and the game's save
+    // files as the data folder holds them now (the folders must be set up). False with the
+    // reason when the file cannot be written.
+    bool open(const std::string& path, uint32_t startTick, std::string& error);
+    // The frame loop's steps and input.
+    void took(const platform::LoopEvent& event) override;
+    // A puzzle handed to the game; null for a text that held none.
+    void noteImport(const play::Givens* givens);
+    // The frames not yet written, then the file closed. Also done by the destructor.
+    void close();
+
+    bool isOpen() const { return file != nullptr; }
+
+    SessionRecorder(const SessionRecorder&) = delete;
+    SessionRecorder& operator=(const SessionRecorder&) = delete;
+
+private:
+    void writeFrames();
+    void writeLine(const std::string& line);
+
+    std::FILE* file = nullptr;
+    std::string filePath;
+    long written = 0;
+    // Steps of one length with nothing between them go out as one `frames` line, at the latest
+    // after a second's worth, so a crash loses at most that much of time passing.
+    uint32_t runMillis = 0;
+    int32_t runFrames = 0;
+};
+
+}  // namespace headless
