@@ -61,6 +61,28 @@ TEST(DesktopDrop, ADroppedFileBringsItsFirstPuzzleInOrARefusal) {
     }
 }
 
+TEST(DesktopDrop, DroppedTextIsReadAsAPastedOne) {
+    platform::RecordingSoundOutput sound;
+    platform::FrameLoop loop(new platform::Application, &sound, 0);
+    desktop::DesktopWindow window(1, false);
+    std::vector<std::string> lines;
+    desktop::PuzzleDesk desk;
+    desk.bringIn = [&](const play::Givens* givens) {
+        lines.push_back(givens ? play::givensLine(*givens) : "none");
+    };
+    desktop::EventState state;
+    state.puzzles = &desk;
+    for (const std::string& text : {kPuzzle + "\r\n", std::string("a link")}) {
+        SDL_Event event{};
+        event.type = SDL_DROPTEXT;
+        event.drop.file = SDL_strdup(text.c_str());
+        testing::internal::CaptureStderr();
+        desktop::handleEvent(event, loop, window, state);
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{kPuzzle, "none"}));
+}
+
 TEST(DesktopDrop, WithoutADeskADropIsOnlyFreed) {
     platform::RecordingSoundOutput sound;
     platform::FrameLoop loop(new platform::Application, &sound, 0);

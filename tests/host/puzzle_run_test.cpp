@@ -86,7 +86,7 @@ TEST_F(PuzzleRunTest, AnImportedGameIsSavedAtOnceResumedAndPlayedIntoItsLevelsSt
 
     start();
     host->runFrames(3);
-    EXPECT_STREQ(game().shared.introText, "Resuming Last Sudoku . . .");
+    ASSERT_STREQ(game().shared.introText, "Resuming Last Sudoku . . .");
     EXPECT_EQ(game().puzzleSeed, 0u);
     EXPECT_EQ(game().level, kLevel);
     EXPECT_EQ(game().engine.board[1 * 9 + 0], kSolution[1]);
@@ -106,6 +106,18 @@ TEST_F(PuzzleRunTest, AnImportedGameIsSavedAtOnceResumedAndPlayedIntoItsLevelsSt
         if (level != kLevel) {
             EXPECT_EQ(game().shared.levelStats[level].solvedCount, 0) << level;
         }
+
+    // Another puzzle brought in now waits for the best time's name, then replaces the game.
+    app->requestImport(&puzzle);
+    host->runFrames(2);
+    EXPECT_EQ(game().shared.DialogId, play::kNewBestTimeDialog);
+    EXPECT_EQ(game().solved, 1);
+    host->pressKey(platform::kKeyApp1);  // the name as it stands
+    host->runFrames(2);
+    EXPECT_EQ(game().solved, 0);
+    EXPECT_EQ(game().shared.DialogId, play::kNoDialog);
+    EXPECT_EQ(play::givensLine(play::gameGivens(game())), kPuzzle);
+    EXPECT_EQ(game().elapsedSeconds, 0);
     finish();
 }
 

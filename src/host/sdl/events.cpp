@@ -69,7 +69,10 @@ void handleEvent(const SDL_Event& event, platform::FrameLoop& loop, DesktopWindo
     case SDL_KEYUP: handleKey(event.key, loop, window, state); break;
     case SDL_TEXTINPUT: handleText(event.text.text, loop, state); break;
     case SDL_DROPFILE:
-        if (state.puzzles) openDroppedFile(*state.puzzles, event.drop.file);
+    case SDL_DROPTEXT:
+        if (state.puzzles && event.type == SDL_DROPFILE)
+            openDroppedFile(*state.puzzles, event.drop.file);
+        else if (state.puzzles) takeDroppedText(*state.puzzles, event.drop.file);
         SDL_free(event.drop.file);
         break;
     case SDL_MOUSEBUTTONDOWN:

@@ -34,6 +34,13 @@ void openDroppedFile(const PuzzleDesk& desk, const char* path) {
     bringIn(desk, read, givens, "the dropped file", reason);
 }
 
+void takeDroppedText(const PuzzleDesk& desk, const char* text) {
+    play::Givens givens;
+    std::string reason;
+    bool read = play::readPuzzleText(text, 1, givens, reason);
+    bringIn(desk, read, givens, "the dropped text", reason);
+}
+
 void copyToClipboard(const PuzzleDesk& desk) {
     std::string line = desk.givensLine ? desk.givensLine() : std::string();
     if (line.empty()) return;

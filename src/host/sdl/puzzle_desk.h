@@ -1,5 +1,6 @@
-// The window's puzzles in and out: Ctrl+V pastes one from the clipboard, a text file dropped on
-// the window is opened, and Ctrl+C copies the givens of the game in progress as a line.
+// The window's puzzles in and out: Ctrl+V pastes one from the clipboard, a text file (or text)
+// dropped on the window is opened, and Ctrl+C copies the givens of the game in progress as a
+// line.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,7 @@ struct PuzzleDesk {
 // error as well.
 void pasteFromClipboard(const PuzzleDesk& desk);
 void openDroppedFile(const PuzzleDesk& desk, const char* path);
+void takeDroppedText(const PuzzleDesk& desk, const char* text);  // text dragged onto the window
 void copyToClipboard(const PuzzleDesk& desk);
 
 }  // namespace desktop
