@@ -20,7 +20,8 @@
 
 namespace headless {
 
-// A recording grows by about 10 bytes a frame; this keeps even a day of play in bounds.
+// At 30 frames a second a recording grows by about 9 bytes a frame (4 hours: about 4.3 MB);
+// it stops at this size, so that nothing can fill the disk.
 inline constexpr long kMaxRecordingBytes = 10000000;
 
 struct StartFile {
