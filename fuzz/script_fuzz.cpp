@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const headless::Command& command : commands) {
         if (command.line < 1) std::abort();
-        if (command.kind == headless::CommandKind::Frames && command.a < 0) std::abort();
+        if (command.kind == headless::CommandKind::Frames && command.value < 0) std::abort();
         if (command.kind == headless::CommandKind::Shot && command.path.empty()) std::abort();
         if (command.kind == headless::CommandKind::Import && !command.path.empty() &&
             command.path.size() != 81)

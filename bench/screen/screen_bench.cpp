@@ -29,8 +29,9 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX");
         if (mkdtemp(pattern.data()) != nullptr) dataFolder = pattern;
         platform::setFolders(MORVANE_GAME_DIR, dataFolder.string());
-        gameApp = new app::GameApp;
-        host = std::make_unique<headless::HeadlessHost>(gameApp, 1000);
+        auto made = std::make_unique<app::GameApp>();
+        gameApp = made.get();
+        host = std::make_unique<headless::HeadlessHost>(std::move(made), 1000);
         std::string error;
         ready = host->start({}, error);
         if (ready) host->runFrames(2 + 30);  // logo, loading, the first game and its intro

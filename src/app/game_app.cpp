@@ -17,27 +17,15 @@ GameApp::~GameApp() = default;
 
 int32_t GameApp::configureFramework(platform::FrameworkSettings& settings) {
     settings.frameRateCap = 30;
-    settings.frameworkFlags = 0;
     settings.yieldEveryFrame = true;
-    settings.fullSuspendOnFocusLoss = true;
-    settings.skipFramesWhileSuspended = true;
     settings.keepDeviceAwake = true;
-    settings.captureHardwareButtons = true;
     return 0;
 }
 
 int32_t GameApp::configureDisplay(platform::DisplaySettings& settings) {
     settings.windowTitle = "Morvane";
-    settings.iconResource = 100;
-    settings.menuBarResource = 0;
-    settings.frameLoop = 0;
     settings.width = platform::kBackBufferWidth;
     settings.height = platform::kBackBufferHeight;
-    settings.displayColorFormat = 32;
-    settings.backBufferColorFormat = 32;
-    settings.orientation = 6;
-    settings.surfaceMemory = 1;
-    settings.fullScreen = 1;
     return 0;
 }
 
@@ -78,6 +66,10 @@ void GameApp::finishLoading() {
     play::playEffect(game, modules.audio, play::kSoundStart);
 }
 
+std::unique_ptr<GameApp> makeGameApp() {
+    return std::unique_ptr<GameApp>(new (std::nothrow) GameApp());
+}
+
 }  // namespace app
 
-platform::Application* platform::createGameApp() { return new (std::nothrow) app::GameApp(); }
+std::unique_ptr<platform::Application> platform::createGameApp() { return app::makeGameApp(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/app_state.h"
 #include "ui/game_images.h"
@@ -12,6 +13,11 @@
 #include "ui/screen_context.h"
 
 namespace app {
+
+class GameApp;
+// The game's application object, or null when memory is short; platform::createGameApp gives
+// the same as an Application, and the headless host, which reads the game, takes it as it is.
+std::unique_ptr<GameApp> makeGameApp();
 
 class GameApp : public platform::Application {
 public:

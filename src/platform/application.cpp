@@ -25,9 +25,6 @@ void Application::onPenUp(int32_t, int32_t) {}
 void Application::onPenDown(int32_t, int32_t) {}
 void Application::onPenDoubleTap(int32_t, int32_t) {}
 void Application::onPenMove(int32_t, int32_t) {}
-void Application::onTilt(int32_t, int32_t, int32_t) {}
-int32_t Application::onWindowMessage(uint32_t, uintptr_t, uintptr_t) { return 0; }
-void Application::onConnectionEvent(int32_t) {}
 void Application::onDisplayChanged(BackBuffer&) {}
 
 }  // namespace platform

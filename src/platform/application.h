@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -11,32 +12,23 @@
 
 namespace platform {
 
-// What the game asks of the host's framework. The defaults are the host's own choice; the
-// game's configureFramework replaces them.
+// What the game asks of the host's framework: only what a host can honour. The defaults are
+// the host's own choice; the game's configureFramework replaces them. Every host presents the
+// back buffer after every frame, runs its own main loop, and in the background runs no frames
+// with the clock stopped and the sound paused (FrameLoop); a desktop's keys reach the game
+// without being captured.
 struct FrameworkSettings {
-    int32_t frameRateCap = 0;             // frames per second at most; 0 = unpaced
-    uint32_t frameworkFlags = 0;          // 0: the back buffer is presented after every frame
-    bool yieldEveryFrame = false;         // sleep at least 1 ms per frame
-    bool fullSuspendOnFocusLoss = false;  // no frames, clock stopped, sound paused
-    bool skipFramesWhileSuspended = false;
-    bool keepDeviceAwake = false;         // idle timer reset and backlight on in the foreground
-    bool captureHardwareButtons = false;  // application and soft keys reach the game
+    int32_t frameRateCap = 0;      // frames per second at most; 0 = unpaced
+    bool yieldEveryFrame = false;  // sleep at least 1 ms per frame
+    bool keepDeviceAwake = false;  // no screen saver while the game is in the foreground
 };
 
-// What the game asks of the display. Colour formats, orientation and surface memory are codes
-// of the device's display layer; a desktop host honours only size, title and full screen.
+// What the game asks of the display. Only 240 x 320 exists (FrameLoop refuses any other size);
+// whether the window fills the screen is the player's choice on a desktop.
 struct DisplaySettings {
     const char* windowTitle = "";  // also names the running instance
-    int32_t iconResource = 0;
-    int32_t menuBarResource = 0;  // 0: no menu bar
-    int32_t frameLoop = 0;        // 0: the host runs its own main loop
     int32_t width = kBackBufferWidth;
     int32_t height = kBackBufferHeight;
-    int32_t displayColorFormat = 0;
-    int32_t backBufferColorFormat = 0;
-    int32_t orientation = 0;
-    int32_t surfaceMemory = 0;
-    int32_t fullScreen = 0;
 };
 
 // The program's arguments as the host received them; the game ignores them.
@@ -58,8 +50,10 @@ struct PlatformModules {
 //   configureFramework, configureDisplay; onAppCreate, onDisplayOpening, then onAppInit once
 //   the display is open (a non-zero result of any of these ends the program); onFrame once
 //   per frame, with onSuspend and onResume around every stay in the background; onAppExit as
-//   the window goes; then the object is deleted. Results: 0 continues.
+//   the window goes; then the object is destroyed. Results: 0 continues.
 // Input is polled from `modules.input` during onFrame; the event hooks are the host's courtesy.
+// Slots 16, 17 and 19 (a tilt sensor, raw window messages, network connection events) are left
+// out: no host has any of them to give.
 class Application {
 public:
     Application();
@@ -78,14 +72,12 @@ public:
     virtual void onWheel(int32_t steps);                                             // 11
     virtual void onPenUp(int32_t x, int32_t y);                                      // 12
     virtual void onPenDown(int32_t x, int32_t y);                                    // 13
-    virtual void onPenDoubleTap(int32_t x, int32_t y);                               // 14
-    virtual void onPenMove(int32_t x, int32_t y);                                    // 15
-    virtual void onTilt(int32_t x, int32_t y, int32_t z);                            // 16
-    // Non-zero: the hook dealt with the message.
-    virtual int32_t onWindowMessage(uint32_t message, uintptr_t first, uintptr_t second);  // 17
-    virtual ~Application();                                                                // 18
-    virtual void onConnectionEvent(int32_t event);                                         // 19
-    virtual void onDisplayChanged(BackBuffer& display);                                    // 20
+    virtual void onPenDoubleTap(int32_t x, int32_t y);  // 14, after the second onPenDown
+    virtual void onPenMove(int32_t x, int32_t y);       // 15
+    virtual ~Application();                             // 18
+    // The display changed its mode (the window went to or left full screen); the back buffer
+    // stays as it was.
+    virtual void onDisplayChanged(BackBuffer& display);  // 20
 
     // Asks the host to leave its main loop after the current hook; onAppExit follows.
     void quitApp() { quitRequested = true; }
@@ -108,7 +100,7 @@ private:
 };
 
 // Supplied by the game: a new application object, or null when memory is short. A host calls
-// it exactly once, before any hook, and deletes the object at the end.
-Application* createGameApp();
+// it exactly once, before any hook; the object is the host's (its frame loop's) to the end.
+std::unique_ptr<Application> createGameApp();
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // The one order of the start, the frames, the background and the end that both hosts follow.
 #include "platform/frame_loop.h"
 
+#include <utility>
+
 #include "platform/clock.h"
 #include "platform/input.h"
 
@@ -9,11 +11,15 @@ namespace platform {
 bool HostDisplay::openWindow(const FrameworkSettings&, const DisplaySettings&, std::string&) {
     return true;
 }
+bool HostDisplay::openDisplay(const DisplaySettings&, const BackBuffer&, std::string&) {
+    return true;
+}
 void HostDisplay::present(const BackBuffer&) {}
 void HostDisplay::closeWindow() {}
 
-FrameLoop::FrameLoop(Application* application, SoundOutput* sound, uint32_t startTick)
-    : app(application) {
+FrameLoop::FrameLoop(std::unique_ptr<Application> application, SoundOutput* sound,
+                     uint32_t startTick)
+    : app(std::move(application)) {
     app->modules.audio.output = sound;
     setTickBase(app->modules.clock, startTick);
 }
@@ -43,7 +49,13 @@ bool FrameLoop::runStartHooks(const CommandLine& commandLine, std::string& error
     result = app->onAppCreate(commandLine);
     if (result == 0) result = app->onDisplayOpening();
     if (result != 0) return refused(result);
-    if (!host->openDisplay(displaySettings, app->modules.backBuffer, error)) return false;
+    const BackBuffer& buffer = app->modules.backBuffer;
+    if (displaySettings.width != kBackBufferWidth || displaySettings.height != kBackBufferHeight ||
+        buffer.width != kBackBufferWidth || buffer.height != kBackBufferHeight) {
+        error = "the display cannot be opened: only 240 x 320 exists here";
+        return false;
+    }
+    if (!host->openDisplay(displaySettings, buffer, error)) return false;
     result = app->onAppInit(commandLine, app->modules.backBuffer);
     if (result == 0) return true;
     error = "the application's initialisation failed (result " + std::to_string(result) + ")";
@@ -136,6 +148,18 @@ void FrameLoop::penUp(int32_t x, int32_t y) {
     note(LoopEvent::Kind::PenUp, 0, x, y);
     pushPenUp(app->modules.input, x, y);
     app->onPenUp(x, y);
+}
+
+void FrameLoop::penDoubleTap(int32_t x, int32_t y) {
+    if (!takesInput()) return;
+    note(LoopEvent::Kind::PenDoubleTap, 0, x, y);
+    app->onPenDoubleTap(x, y);
+}
+
+void FrameLoop::displayChanged() {
+    if (!running) return;
+    note(LoopEvent::Kind::DisplayChanged);
+    app->onDisplayChanged(app->modules.backBuffer);
 }
 
 void FrameLoop::finish() {

@@ -21,9 +21,11 @@ public:
     // After configureDisplay, before onAppCreate. False ends the start; say why in `error`.
     virtual bool openWindow(const FrameworkSettings& framework, const DisplaySettings& display,
                             std::string& error);
-    // After onDisplayOpening, before onAppInit. False ends the start; say why in `error`.
+    // After onDisplayOpening, before onAppInit, once the loop has checked that the display and
+    // the back buffer are 240 x 320, the only size there is. False ends the start; say why in
+    // `error`.
     virtual bool openDisplay(const DisplaySettings& display, const BackBuffer& backBuffer,
-                             std::string& error) = 0;
+                             std::string& error);
     // After every frame that ran, once the queues and the sound have seen the frame's end.
     virtual void present(const BackBuffer& backBuffer);
     // The loop has been left; onAppExit follows.
@@ -34,7 +36,7 @@ class FrameLoop {
 public:
     // Takes the application (not null) and plays its sound through `sound`, which belongs to
     // the host and must outlive the loop. tickCount reads startTick until time first passes.
-    FrameLoop(Application* application, SoundOutput* sound, uint32_t startTick);
+    FrameLoop(std::unique_ptr<Application> application, SoundOutput* sound, uint32_t startTick);
     // Ends the run orderly if it is still going.
     ~FrameLoop();
 
@@ -69,6 +71,10 @@ public:
     void penDown(int32_t x, int32_t y);
     void penMove(int32_t x, int32_t y);
     void penUp(int32_t x, int32_t y);
+    // A second touch close after the first, after its penDown: only the event hook hears it.
+    void penDoubleTap(int32_t x, int32_t y);
+    // The host's display changed its mode (full screen or not): onDisplayChanged, once started.
+    void displayChanged();
 
     // The orderly end: the host's window closed, onAppExit, the sound closed, the application
     // deleted. An application that never started is deleted with no further hook. Nothing

@@ -12,14 +12,16 @@ struct LoopEvent {
                // no frame ran
         Suspend,
         Resume,
-        KeyPress,    // value: the button code
-        KeyRepeat,   // value: the button code
-        KeyRelease,  // value: the button code
-        Char,        // value: the character
-        Wheel,       // value: the steps
-        PenDown,     // x, y
-        PenMove,     // x, y
-        PenUp,       // x, y
+        KeyPress,        // value: the button code
+        KeyRepeat,       // value: the button code
+        KeyRelease,      // value: the button code
+        Char,            // value: the character
+        Wheel,           // value: the steps
+        PenDown,         // x, y
+        PenMove,         // x, y
+        PenUp,           // x, y
+        PenDoubleTap,    // x, y: after the second press
+        DisplayChanged,  // full screen or not
     };
     Kind kind = Kind::Step;
     int64_t value = 0;

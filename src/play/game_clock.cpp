@@ -25,7 +25,7 @@ bool isDialogShown(int dialogId) {
 
 void tickGameClock(GameState& game, uint32_t clockMillis) {
     if (isDialogShown(game.shared.DialogId)) return;
-    if (game.ownPuzzle == 1 || game.view.introFade != 256) return;
+    if (game.ownPuzzle == 1 || game.view.introFade != kIntroDone) return;
     // Unsigned difference, so the step survives the millisecond clock wrapping around.
     if (clockMillis - static_cast<uint32_t>(game.shared.clockTick) < 1000) return;
     game.shared.clockTick = static_cast<int32_t>(clockMillis);

@@ -22,6 +22,9 @@ constexpr int kRedoLimit = 80;  // redo acts only while fewer records are in for
 
 using engine::levelNames;
 
+// The index of cell (x, y) in every 81-cell array.
+constexpr int cellIndex(int x, int y) { return x * 9 + y; }
+
 // The undo and redo records. Records 0..count-1 are the digits placed so far, oldest first;
 // those from count upward are kept after an undo so a redo can apply them again.
 struct MoveHistory {
@@ -34,9 +37,12 @@ struct MoveHistory {
     int32_t count = 0;  // 0..160
 };
 
+// introFade's last value: the veil has cleared, the board is shown and the clock may run.
+constexpr int16_t kIntroDone = 256;
+
 // What only the screen uses: animations, the menu, the hint marker, the digit bar.
 struct ViewState {
-    int16_t introFade = 0;               // 0..256 in steps of 11; 256 = the board is shown
+    int16_t introFade = 0;               // 0..kIntroDone in steps of 11
     int16_t cursorFade = 0;              // opacity 0..255 of the cursor highlight
     int16_t entryAnim[kCellCount] = {};  // 256 when a digit is entered, counted down
     int32_t undoFlash = 0;               // frames left to draw the Undo button pressed
@@ -52,6 +58,9 @@ struct ViewState {
     int16_t digitChoice = -1;  // selected digit 0..8 in the digit bar; -1 = first available
     uint8_t digitBarActive = 0;
     int16_t digitBarZoom = 0;  // 8 when the selection moves, counted down to 0
+    // 1 from a request for a new game until the next frame sets it up: the screen shows the
+    // new-game notice meanwhile, since that frame blocks while the puzzle is generated.
+    uint8_t newGameNotice = 0;
 };
 
 // The statistics of one level: 188 bytes in the configuration file.

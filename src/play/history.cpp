@@ -12,7 +12,7 @@ void undoMove(GameState& game, platform::Audio& audio) {
     int k = --history.count;
     int x = history.cells[k].x;
     int y = history.cells[k].y;
-    int c = x * 9 + y;
+    int c = cellIndex(x, y);
     if (game.ownPuzzle == 1) game.ownGiven[c] = 0;
     // Erasing may have left the record's cell empty or refilled it with another digit, so the
     // flags cleared are those of the digit that stands there now; otherwise a digit would stay
@@ -36,7 +36,7 @@ void redoMove(GameState& game, platform::Audio& audio) {
     if (digit < '1' || digit > '9') return;
     int x = history.cells[k].x;
     int y = history.cells[k].y;
-    int c = x * 9 + y;
+    int c = cellIndex(x, y);
     // A filled cell is left alone: writing over it would keep the old digit's flags set.
     if (game.engine.board[c] != ' ') return;
     if (game.ownPuzzle == 1) game.ownGiven[c] = 1;

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "engine/sudoku.h"
-#include "platform/font.h"
 #include "play/dialogs.h"
 #include "play/effects.h"
 #include "play/presence.h"
@@ -34,6 +33,26 @@ void clearGameFields(GameState& game) {
     game.solutionShown = 0;
 }
 
+// The screen fields a play operation resets, because the game's rules make the reset part of
+// the operation: the digit bar's choice belongs to the cell under the cursor, so moving the
+// cursor or erasing the cell lets the bar choose again; a new game takes the menu down, and a
+// closed dialog also forgets the menu's and the lists' highlighted lines.
+enum class ScreenReset { DigitChoice, Menu, MenuAndHighlights };
+void resetScreenFields(ViewState& view, ScreenReset what) {
+    switch (what) {
+    case ScreenReset::DigitChoice: view.digitChoice = -1; break;
+    case ScreenReset::MenuAndHighlights:
+        view.menuItem = 0;
+        view.submenuItem = 0;
+        view.slotIndex = 0;
+        [[fallthrough]];
+    case ScreenReset::Menu:
+        view.menuOpen = 0;
+        view.openSubmenu = 0;
+        break;
+    }
+}
+
 // The screen starts afresh, except the digit bar, which keeps its mode and slide.
 void resetView(ViewState& view) {
     ViewState fresh;
@@ -45,8 +64,8 @@ void resetView(ViewState& view) {
 void takeGivens(GameState& game) {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            char cell = game.engine.board[x * 9 + y];
-            game.editable[x * 9 + y] = cell == ' ' ? 1 : 0;
+            char cell = game.engine.board[cellIndex(x, y)];
+            game.editable[cellIndex(x, y)] = cell == ' ' ? 1 : 0;
             if (cell != ' ') setPresence(game, x, y, cell - '1', 1);
         }
     }
@@ -77,7 +96,7 @@ void startDealtGame(GameState& game, platform::Audio& audio, uint32_t seed) {
     clearGameFields(game);
     resetView(game.view);
     game.manualMarks = game.autoMarks ? 0 : 1;
-    std::snprintf(game.shared.introText, sizeof game.shared.introText, "Creating New Sudoku . . .");
+    std::snprintf(game.shared.introText, sizeof game.shared.introText, "%s", kCreatingNewGameText);
     game.puzzleSeed = seed;
     takeGivens(game);
     if (game.manualMarks == 0) refreshMarks(game);
@@ -94,14 +113,14 @@ void refreshMarks(GameState& game) {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             for (int d = 0; d < 9; ++d) {
-                game.marks[(x * 9 + y) * 9 + d] = static_cast<uint8_t>(canPlace(game, x, y, d));
+                game.marks[cellIndex(x, y) * 9 + d] = static_cast<uint8_t>(canPlace(game, x, y, d));
             }
         }
     }
 }
 
 int enterDigit(GameState& game, platform::Audio& audio, int x, int y, int d) {
-    int c = x * 9 + y;
+    int c = cellIndex(x, y);
     if (game.solutionShown == 1 || game.editable[c] == 0 || game.engine.board[c] != ' ') {
         return 0;
     }
@@ -131,14 +150,14 @@ int enterDigit(GameState& game, platform::Audio& audio, int x, int y, int d) {
 }
 
 int eraseDigit(GameState& game, platform::Audio& audio, int x, int y) {
-    int c = x * 9 + y;
+    int c = cellIndex(x, y);
     if (game.solutionShown == 1 || game.editable[c] == 0 || game.engine.board[c] == ' ') {
         return 0;
     }
     if (game.ownPuzzle == 1) game.ownGiven[c] = 0;
     setPresence(game, x, y, game.engine.board[c] - '1', 0);
     game.engine.board[c] = ' ';
-    game.view.digitChoice = -1;
+    resetScreenFields(game.view, ScreenReset::DigitChoice);
     // The newest record is withdrawn whichever cell was erased; its ' ' keeps redo off it.
     MoveHistory& history = game.history;
     if (history.count > 0) {
@@ -166,7 +185,7 @@ void moveCursor(GameState& game, int direction) {
     }
     if (game.cursorY < 0) game.cursorY = 8;
     if (game.cursorY > 8) game.cursorY = 0;
-    game.view.digitChoice = -1;
+    resetScreenFields(game.view, ScreenReset::DigitChoice);
 }
 
 int isSolved(const GameState& game) {
@@ -215,23 +234,16 @@ void toggleSolution(GameState& game) {
     game.shared.DialogId = kInvalidPuzzle;
 }
 
-void requestNewGame(GameState& game, platform::BackBuffer& screen,
-                    const platform::AlphaSurface& introFont) {
+void requestNewGame(GameState& game) {
     game.gameReady = 0;
     game.ownPuzzle = 0;
-    platform::clearSurface(screen, 0xFFFFFF);
-    platform::drawTextAlpha(screen, 30, 60, introFont, "Creating New Sudoku . . .", 0);
-    game.view.menuOpen = 0;
-    game.view.openSubmenu = 0;
+    game.view.newGameNotice = 1;
+    resetScreenFields(game.view, ScreenReset::Menu);
     game.shared.DialogId = kNoDialog;
 }
 
 void closeDialog(GameState& game) {
-    game.view.menuOpen = 0;
-    game.view.openSubmenu = 0;
-    game.view.menuItem = 0;
-    game.view.submenuItem = 0;
-    game.view.slotIndex = 0;
+    resetScreenFields(game.view, ScreenReset::MenuAndHighlights);
     game.shared.DialogId = kNoDialog;
 }
 

@@ -1,12 +1,11 @@
 // The play operations: a new game, entering and erasing digits and marks, undo and redo, the
 // cursor, the automatic candidates, completion, Hints, Solve with the own-puzzle check, and the
-// game clock. They run inside one frame and never draw, except requestNewGame's notice.
+// game clock. They run inside one frame and never draw.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/audio.h"
-#include "platform/surface.h"
 #include "play/game_state.h"
 
 namespace play {
@@ -52,10 +51,12 @@ void stepWrongFlash(GameState& game);
 // as typed).
 void toggleSolution(GameState& game);
 
-// A new game at the same level on the next frame. Paints "Creating New Sudoku . . ." in
-// introFont on a white screen at once, since that frame blocks while it generates.
-void requestNewGame(GameState& game, platform::BackBuffer& screen,
-                    const platform::AlphaSurface& introFont);
+// What the screen shows while a new game is generated, and then during its intro.
+inline constexpr char kCreatingNewGameText[] = "Creating New Sudoku . . .";
+
+// A new game at the same level on the next frame. Sets view.newGameNotice, so that the screen
+// shows kCreatingNewGameText on white at once: that frame blocks while it generates.
+void requestNewGame(GameState& game);
 
 // Closes the dialog and the menu.
 void closeDialog(GameState& game);

@@ -18,10 +18,10 @@ inline void setPresence(GameState& game, int x, int y, int d, uint8_t flag) {
         const char digit = static_cast<char>('1' + d);
         const int boxX = x / 3 * 3, boxY = y / 3 * 3;
         for (int i = 0; i < 9; ++i) {
-            if (i != y && game.engine.board[x * 9 + i] == digit) inColumn = 1;
-            if (i != x && game.engine.board[i * 9 + y] == digit) inRow = 1;
+            if (i != y && game.engine.board[cellIndex(x, i)] == digit) inColumn = 1;
+            if (i != x && game.engine.board[cellIndex(i, y)] == digit) inRow = 1;
             const int bx = boxX + i / 3, by = boxY + i % 3;
-            if ((bx != x || by != y) && game.engine.board[bx * 9 + by] == digit) inBox = 1;
+            if ((bx != x || by != y) && game.engine.board[cellIndex(bx, by)] == digit) inBox = 1;
         }
     }
     game.colHas[x * 9 + d] = inColumn;

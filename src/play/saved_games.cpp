@@ -2,7 +2,7 @@
 #include "play/saved_games.h"
 
 #include <cstdio>
-#include <cstring>
+#include <type_traits>
 
 #include "engine/sudoku.h"
 #include "platform/files.h"
@@ -14,106 +14,118 @@ namespace play {
 
 namespace {
 
-// The fields a game-state file holds, decoded but not yet taken.
-struct StoredGame {
-    uint8_t gameReady, ownPuzzle, solutionShown;
-    int32_t level;
-    uint8_t colHas[kCellCount], rowHas[kCellCount], boxHas[kCellCount];
-    uint8_t marks[kMarkCount];
-    uint8_t editable[kCellCount], ownGiven[kCellCount];
-    int32_t cursorX, cursorY;
-    uint8_t pencilMode;
-    uint8_t markHighlight[kMarkCount];
-    uint8_t solved;
-    int32_t elapsedSeconds;
-    uint32_t puzzleSeed;
-    char board[kCellCount];
-    int32_t solution[kCellCount];
-    uint8_t scoresOff;
-    int16_t themeIndex;
-    uint8_t autoMarks;
+// Whether a field's type may still be written to, so the checking pass below stores nothing.
+template <class T>
+constexpr bool kStores = !std::is_const_v<T>;
+
+// Reads the file's fields in the order gameFields gives them and notes any value the game
+// never writes. Handed a const game it only checks; handed the game itself it also stores.
+struct Decoder {
+    ByteReader in;
+    bool plausible = true;
+
+    template <class T>
+    std::remove_const_t<T> read() {
+        using Value = std::remove_const_t<T>;
+        if constexpr (sizeof(Value) == 1) return static_cast<Value>(in.u8());
+        else if constexpr (sizeof(Value) == 2) return static_cast<Value>(in.u16());
+        else return static_cast<Value>(in.u32());
+    }
+    template <class T>
+    void number(T& field, int64_t low, int64_t high) {
+        const auto value = read<T>();
+        if (value < low || value > high) plausible = false;
+        if constexpr (kStores<T>) field = value;
+    }
+    template <class T, size_t N>
+    void numbers(T (&fields)[N], int64_t low, int64_t high) {
+        for (T& field : fields) number(field, low, high);
+    }
+    template <class T>
+    void clamped(T& field, int64_t low, int64_t high) {
+        const auto value = read<T>();
+        if constexpr (kStores<T>)
+            field = static_cast<T>(value < low ? low : value > high ? high : value);
+    }
+    template <class T, size_t N>
+    void cells(T (&board)[N]) {
+        for (T& cell : board) {
+            const auto value = read<T>();
+            if (value != ' ' && (value < '1' || value > '9')) plausible = false;
+            if constexpr (kStores<T>) cell = value;
+        }
+    }
 };
 
-void decodeGame(const uint8_t (&bytes)[kGameFileSize], StoredGame& s) {
-    ByteReader in{bytes};
-    s.gameReady = in.u8();
-    s.ownPuzzle = in.u8();
-    s.solutionShown = in.u8();
-    s.level = in.i32();
-    in.bytes(s.colHas, sizeof s.colHas);
-    in.bytes(s.rowHas, sizeof s.rowHas);
-    in.bytes(s.boxHas, sizeof s.boxHas);
-    in.bytes(s.marks, sizeof s.marks);
-    in.bytes(s.editable, sizeof s.editable);
-    in.bytes(s.ownGiven, sizeof s.ownGiven);
-    s.cursorX = in.i32();
-    s.cursorY = in.i32();
-    s.pencilMode = in.u8();
-    in.bytes(s.markHighlight, sizeof s.markHighlight);
-    s.solved = in.u8();
-    s.elapsedSeconds = in.i32();
-    s.puzzleSeed = in.u32();
-    in.bytes(s.board, sizeof s.board);
-    for (int32_t& value : s.solution) value = in.i32();
-    s.scoresOff = in.u8();
-    s.themeIndex = in.i16();
-    s.autoMarks = in.u8();
-}
+// Writes the fields little-endian at the width of the game's own member.
+struct Encoder {
+    ByteWriter out;
 
-bool isFlag(uint8_t value) { return value <= 1; }
-
-bool allFlags(const uint8_t* values, int count) {
-    for (int i = 0; i < count; ++i) {
-        if (!isFlag(values[i])) return false;
+    template <class T>
+    void write(T value) {
+        if constexpr (sizeof(T) == 1) out.u8(static_cast<uint8_t>(value));
+        else if constexpr (sizeof(T) == 2) out.u16(static_cast<uint16_t>(value));
+        else out.u32(static_cast<uint32_t>(value));
     }
-    return true;
-}
+    template <class T>
+    void number(const T& field, int64_t, int64_t) {
+        write(field);
+    }
+    template <class T, size_t N>
+    void numbers(const T (&fields)[N], int64_t, int64_t) {
+        for (const T& field : fields) write(field);
+    }
+    template <class T>
+    void clamped(const T& field, int64_t, int64_t) {
+        write(field);
+    }
+    template <class T, size_t N>
+    void cells(const T (&board)[N]) {
+        for (const T& cell : board) write(cell);
+    }
+};
 
-// A value the game never writes marks the file as damaged.
-bool isPlausible(const StoredGame& s) {
-    if (!isFlag(s.gameReady) || !isFlag(s.ownPuzzle) || !isFlag(s.solutionShown)) return false;
-    if (!isFlag(s.pencilMode) || !isFlag(s.scoresOff) || !isFlag(s.autoMarks)) return false;
-    if (s.solved != 0) return false;
-    if (s.level < 0 || s.level >= kLevelCount) return false;
-    if (s.cursorX < 0 || s.cursorX > 8 || s.cursorY < 0 || s.cursorY > 8) return false;
+// The game-state file, field by field in file order (the layout in saved_games.h), each with
+// the values the game writes; a file holding any other value is damaged. Encoding, checking
+// and decoding all walk this one list.
+template <class Fields, class Game>
+void gameFields(Fields& f, Game& game) {
+    f.number(game.gameReady, 0, 1);
+    f.number(game.ownPuzzle, 0, 1);
+    f.number(game.solutionShown, 0, 1);
+    f.number(game.level, 0, kLevelCount - 1);
+    f.numbers(game.colHas, 0, 1);
+    f.numbers(game.rowHas, 0, 1);
+    f.numbers(game.boxHas, 0, 1);
+    f.numbers(game.marks, 0, 1);
+    f.numbers(game.editable, 0, 1);
+    f.numbers(game.ownGiven, 0, 1);
+    f.number(game.cursorX, 0, 8);
+    f.number(game.cursorY, 0, 8);
+    f.number(game.pencilMode, 0, 1);
+    f.numbers(game.markHighlight, 0, 1);
+    f.number(game.solved, 0, 0);  // a solved game is never saved
     // A negative time would be recorded as a best time, and the configuration holding it
     // would be refused at the next start.
-    if (s.elapsedSeconds < 0) return false;
-    for (const uint8_t* cells : {s.colHas, s.rowHas, s.boxHas, s.editable, s.ownGiven}) {
-        if (!allFlags(cells, kCellCount)) return false;
-    }
-    if (!allFlags(s.marks, kMarkCount) || !allFlags(s.markHighlight, kMarkCount)) return false;
-    for (int c = 0; c < kCellCount; ++c) {
-        char cell = s.board[c];
-        if (cell != ' ' && (cell < '1' || cell > '9')) return false;
-        if (s.solution[c] < 0 || s.solution[c] > 9) return false;
-    }
-    return true;
+    f.number(game.elapsedSeconds, 0, INT32_MAX);
+    f.number(game.puzzleSeed, 0, UINT32_MAX);
+    f.cells(game.engine.board);
+    f.numbers(game.engine.solution, 0, 9);
+    f.number(game.scoresOff, 0, 1);
+    f.clamped(game.shared.themeIndex, 0, kThemeCount - 1);
+    f.number(game.autoMarks, 0, 1);
 }
 
-void takeGame(const StoredGame& s, GameState& game) {
-    game.gameReady = s.gameReady;
-    game.ownPuzzle = s.ownPuzzle;
-    game.solutionShown = s.solutionShown;
-    game.level = s.level;
-    std::memcpy(game.colHas, s.colHas, sizeof game.colHas);
-    std::memcpy(game.rowHas, s.rowHas, sizeof game.rowHas);
-    std::memcpy(game.boxHas, s.boxHas, sizeof game.boxHas);
-    std::memcpy(game.marks, s.marks, sizeof game.marks);
-    std::memcpy(game.editable, s.editable, sizeof game.editable);
-    std::memcpy(game.ownGiven, s.ownGiven, sizeof game.ownGiven);
-    game.cursorX = s.cursorX;
-    game.cursorY = s.cursorY;
-    game.pencilMode = s.pencilMode;
-    std::memcpy(game.markHighlight, s.markHighlight, sizeof game.markHighlight);
-    game.solved = s.solved;
-    game.elapsedSeconds = s.elapsedSeconds;
-    game.puzzleSeed = s.puzzleSeed;
-    std::memcpy(game.engine.board, s.board, sizeof s.board);
-    std::memcpy(game.engine.solution, s.solution, sizeof s.solution);
-    game.scoresOff = s.scoresOff;
-    game.autoMarks = s.autoMarks;
-    game.shared.themeIndex = s.themeIndex < 0 ? 0 : s.themeIndex > 8 ? 8 : s.themeIndex;
+// The game is passed only for the width of each field: nothing of it changes.
+bool isPlausible(const uint8_t (&bytes)[kGameFileSize], const GameState& game) {
+    Decoder check{{bytes}};
+    gameFields(check, game);
+    return check.plausible;
+}
+
+void decodeGame(const uint8_t (&bytes)[kGameFileSize], GameState& game) {
+    Decoder take{{bytes}};
+    gameFields(take, game);
 }
 
 }  // namespace
@@ -128,29 +140,8 @@ const char* slotFileName(int slot, char (&name)[kSlotNameSize]) {
 }
 
 void encodeGame(const GameState& game, uint8_t (&bytes)[kGameFileSize]) {
-    ByteWriter out{bytes};
-    out.u8(game.gameReady);
-    out.u8(game.ownPuzzle);
-    out.u8(game.solutionShown);
-    out.i32(game.level);
-    out.bytes(game.colHas, sizeof game.colHas);
-    out.bytes(game.rowHas, sizeof game.rowHas);
-    out.bytes(game.boxHas, sizeof game.boxHas);
-    out.bytes(game.marks, sizeof game.marks);
-    out.bytes(game.editable, sizeof game.editable);
-    out.bytes(game.ownGiven, sizeof game.ownGiven);
-    out.i32(game.cursorX);
-    out.i32(game.cursorY);
-    out.u8(game.pencilMode);
-    out.bytes(game.markHighlight, sizeof game.markHighlight);
-    out.u8(game.solved);
-    out.i32(game.elapsedSeconds);
-    out.u32(game.puzzleSeed);
-    out.bytes(game.engine.board, sizeof game.engine.board);
-    for (int32_t value : game.engine.solution) out.i32(value);
-    out.u8(game.scoresOff);
-    out.i16(game.shared.themeIndex);
-    out.u8(game.autoMarks);
+    Encoder out{{bytes}};
+    gameFields(out, game);
 }
 
 int saveGame(const GameState& game, int slot) {
@@ -168,16 +159,14 @@ int loadGame(GameState& game, int slot) {
     uint8_t bytes[kGameFileSize];
     ReadResult result = readExactly(name, bytes, kGameFileSize);
     if (result == ReadResult::Missing) return 0;
-    StoredGame stored{};
-    if (result == ReadResult::Read) decodeGame(bytes, stored);
-    if (result == ReadResult::Damaged || !isPlausible(stored)) {
+    if (result == ReadResult::Damaged || !isPlausible(bytes, game)) {
         keepDamaged(name);
         return 0;
     }
     game.history = MoveHistory{};
     game.view.undoFlash = 0;
     game.view.redoFlash = 0;
-    takeGame(stored, game);
+    decodeGame(bytes, game);
     game.manualMarks = game.autoMarks ? 0 : 1;
     // A game saved with its own marks while the option was already on (pending for the next
     // game) comes back with automatic marks: they must be the candidates, not the old pencil

@@ -1,7 +1,6 @@
 // The board: cursor highlight, cells, wrong-cell marker, then the bottom bar.
 #include "ui/board_view.h"
 
-#include "engine/sudoku.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "play/operations.h"
@@ -15,7 +14,7 @@ namespace {
 using namespace layout;
 
 constexpr uint32_t kTinted = platform::kDrawColorKey | platform::kDrawTint;
-constexpr int16_t kIntroDone = 256;
+using play::kIntroDone;
 
 platform::Rect cellArea(int x, int y) {
     return {cellLeft(x), cellTop(y), cellLeft(x) + kCellSize, cellTop(y) + kCellSize};
@@ -48,7 +47,7 @@ void drawEnteringDigit(ScreenContext& context, int x, int y, const char* text,
 
 void drawDigit(ScreenContext& context, int x, int y, const char* text) {
     play::GameState& game = context.game;
-    const int cell = x * 9 + y;
+    const int cell = play::cellIndex(x, y);
     const bool playerDigit = game.editable[cell] == 1 && game.ownGiven[cell] == 0;
     const platform::Color color =
         playerDigit ? context.theme.playerColor : context.theme.givenColor;
@@ -64,7 +63,7 @@ void drawDigit(ScreenContext& context, int x, int y, const char* text) {
 
 void drawMarks(ScreenContext& context, int x, int y) {
     play::GameState& game = context.game;
-    const int first = (x * 9 + y) * 9;
+    const int first = play::cellIndex(x, y) * 9;
     for (int d = 0; d < 9; ++d) {
         if (game.marks[first + d] != 1) continue;
         const char text[2] = {static_cast<char>('1' + d), 0};
@@ -88,7 +87,7 @@ void drawCells(ScreenContext& context) {
     const int32_t* solution = context.game.engine.solution;
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            const int cell = x * 9 + y;
+            const int cell = play::cellIndex(x, y);
             const char text[2] = {
                 game.solutionShown == 1 ? static_cast<char>('0' + solution[cell]) : board[cell], 0};
             if (text[0] == ' ') drawMarks(context, x, y);

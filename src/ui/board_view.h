@@ -1,5 +1,5 @@
 // The board view: the cursor, the cells with their digits and marks, the wrong-cell marker, the
-// bottom bar with the clock, and the intro veil, with the board's animations.
+// bottom bar with the clock, the intro veil and the new-game notice, with the board's animations.
 #pragma once
 
 #include "ui/screen_context.h"
@@ -10,5 +10,8 @@ namespace ui {
 void drawBoard(ScreenContext& context);
 // The white veil and the intro text while the board fades in; steps introFade.
 void drawIntroVeil(ScreenContext& context);
+// While view.newGameNotice is set, over everything: white, and the line saying a new game is
+// being generated (white alone for an own puzzle's empty grid).
+void drawNewGameNotice(ScreenContext& context);
 
 }  // namespace ui

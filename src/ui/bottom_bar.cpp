@@ -1,7 +1,6 @@
 // The bottom bar, drawn after the board in its fixed order.
 #include "ui/bottom_bar.h"
 
-#include "engine/sudoku.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "play/operations.h"
@@ -51,7 +50,7 @@ bool isDigitAvailable(const play::GameState& game, int i) {
     const char* board = game.engine.board;
     // The cursor always stands on the board; the check keeps a stray value from reading past it.
     if (game.cursorX < 0 || game.cursorX > 8 || game.cursorY < 0 || game.cursorY > 8) return false;
-    const int cell = game.cursorX * 9 + game.cursorY;
+    const int cell = play::cellIndex(game.cursorX, game.cursorY);
     return board[cell] == ' ' && game.marks[cell * 9 + i] == 1;
 }
 

@@ -73,9 +73,7 @@ void answer(ScreenContext& context, int dialog, BoxButton answer) {
     if (answer == BoxButton::None) return;
     const bool yes = answer == BoxButton::Yes;
     switch (dialog) {
-    case play::kWellDoneBox:
-        play::requestNewGame(game, context.screen(), context.images.introFont);
-        break;
+    case play::kWellDoneBox: play::requestNewGame(game); break;
     case play::kConfirmSolve:
         if (yes) {
             game.scoresOff = 1;

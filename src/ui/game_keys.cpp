@@ -1,8 +1,8 @@
 // The keys of the game screen: the cursor, the digit bar, the menu and pencil mode.
-#include "engine/sudoku.h"
 #include "platform/input.h"
 #include "play/effects.h"
 #include "play/operations.h"
+#include "ui/commands.h"
 #include "ui/input.h"
 
 namespace ui {
@@ -12,18 +12,14 @@ namespace {
 // cell's digit erased.
 void applyDigitChoice(ScreenContext& context) {
     play::GameState& game = context.game;
-    platform::Audio& audio = context.modules.audio;
-    const int cell = game.cursorX * 9 + game.cursorY;
     const int choice = game.view.digitChoice;
-    if (game.engine.board[cell] == ' ') {
+    if (game.engine.board[play::cellIndex(game.cursorX, game.cursorY)] == ' ') {
         // The frame drew the bar before this input step, so the choice is 0..8; anything else
         // would index past the marks.
-        if (choice >= 0 && choice <= 8)
-            play::enterDigit(game, audio, game.cursorX, game.cursorY, choice);
+        if (choice >= 0 && choice <= 8) command::enter(context, game.cursorX, game.cursorY, choice);
     } else {
-        play::eraseDigit(game, audio, game.cursorX, game.cursorY);
+        command::erase(context, game.cursorX, game.cursorY);
     }
-    if (game.manualMarks != 1) play::refreshMarks(game);
 }
 
 }  // namespace
@@ -65,10 +61,7 @@ void handleGameKey(ScreenContext& context, int code) {
         view.menuOpen = 1;
         view.menuItem = 1;
         break;
-    case platform::kKeyApp2:
-        game.pencilMode = game.pencilMode == 1 ? 0 : 1;
-        play::playEffect(game, context.modules.audio, play::kSoundPencil);
-        break;
+    case platform::kKeyApp2: command::togglePencil(context); break;
     default: break;
     }
 }

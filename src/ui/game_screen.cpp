@@ -1,5 +1,6 @@
 // One frame of the running game, in its fixed order. Nothing is kept between frames but the
-// game state, so whatever the input step changes shows on the next frame.
+// game state, so whatever the input step changes shows on the next frame; only the new-game
+// notice is drawn after it.
 #include "ui/game_screen.h"
 
 #include "platform/clock.h"
@@ -28,6 +29,7 @@ void runGameScreen(ScreenContext& context) {
 
     play::tickGameClock(game, platform::clockMillis(modules.clock));
     handleInput(context);
+    drawNewGameNotice(context);  // over this frame's picture, since the next one blocks
 }
 
 }  // namespace ui

@@ -1,73 +1,56 @@
 // The stylus on the game screen: the digit bar, the pencil, Undo and Redo, and the board, in
-// that order; the first region that holds the tap takes it.
-#include "engine/sudoku.h"
-#include "play/effects.h"
-#include "play/operations.h"
+// that order; the first tap area (screen_layout.h) that holds the tap takes it.
+#include "play/game_state.h"
+#include "ui/commands.h"
 #include "ui/input.h"
-#include "ui/panel.h"
+#include "ui/screen_layout.h"
 
 namespace ui {
 namespace {
 
-bool isCellEmpty(const play::GameState& game, int x, int y) {
-    return game.engine.board[x * 9 + y] == ' ';
-}
+using namespace layout;
 
-void refreshUnlessManual(play::GameState& game) {
-    if (game.manualMarks != 1) play::refreshMarks(game);
+bool isCellEmpty(const play::GameState& game, int x, int y) {
+    return game.engine.board[play::cellIndex(x, y)] == ' ';
 }
 
 void tapDigitBar(ScreenContext& context, int x) {
     play::GameState& game = context.game;
-    const int digit = (x - 10) / 22;
-    if (digit == 9 || !isCellEmpty(game, game.cursorX, game.cursorY)) return;
-    play::enterDigit(game, context.modules.audio, game.cursorX, game.cursorY, digit);
-    refreshUnlessManual(game);
+    const int digit = digitButtonAt(x);
+    if (digit == kDigitButtons || !isCellEmpty(game, game.cursorX, game.cursorY)) return;
+    command::enter(context, game.cursorX, game.cursorY, digit);
 }
 
 // A first tap moves the cursor; a tap on the cursor cell erases its digit, or enters (in pencil
-// mode toggles) the digit whose spot in the cell's 3 x 3 mark grid was tapped. C++ division and
-// remainder truncate toward zero, which is how the mark grid is cut.
+// mode toggles) the digit whose spot in the cell's 3 x 3 mark grid was tapped.
 void tapBoard(ScreenContext& context, int x, int y) {
     play::GameState& game = context.game;
-    const int column = (x - 10) / 25;
-    const int row = (y - 10) / 25;
-    if (column != game.cursorX || row != game.cursorY) {
-        game.cursorX = column;
-        game.cursorY = row;
+    const Cell cell = cellAt(x, y);
+    if (cell.x != game.cursorX || cell.y != game.cursorY) {
+        game.cursorX = cell.x;
+        game.cursorY = cell.y;
         game.view.digitChoice = -1;
         game.view.cursorFade = 0;
         return;
     }
-    if (!isCellEmpty(game, column, row)) {
-        play::eraseDigit(game, context.modules.audio, column, row);
+    if (!isCellEmpty(game, cell.x, cell.y)) {
+        command::erase(context, cell.x, cell.y);
     } else {
-        const int digit = 3 * (((y - 11) % 25) / 8) + ((x - 11) % 25) / 8;
+        const int digit = markAt(x, y);
         if (digit < 0 || digit > 8) return;
-        play::enterDigit(game, context.modules.audio, column, row, digit);
+        command::enter(context, cell.x, cell.y, digit);
     }
-    refreshUnlessManual(game);
     game.view.cursorFade = 0;
 }
 
 }  // namespace
 
 void handleGameTap(ScreenContext& context, int x, int y) {
-    play::GameState& game = context.game;
-    if (isInside(x, y, 10, 272, 209, 291)) {
-        tapDigitBar(context, x);
-    } else if (isInside(x, y, 210, 272, 235, 291)) {
-        game.pencilMode = game.pencilMode == 1 ? 0 : 1;
-        play::playEffect(game, context.modules.audio, play::kSoundPencil);
-    } else if (isInside(x, y, 74, 301, 95, 315)) {  // before Redo: their overlap is an undo
-        play::undoMove(game, context.modules.audio);
-        game.view.undoFlash = 6;
-    } else if (isInside(x, y, 91, 296, 112, 310)) {
-        play::redoMove(game, context.modules.audio);
-        game.view.redoFlash = 6;
-    } else if (isInside(x, y, 10, 10, 234, 234)) {
-        tapBoard(context, x, y);
-    }
+    if (kDigitBarTap.contains(x, y)) tapDigitBar(context, x);
+    else if (kPencilTap.contains(x, y)) command::togglePencil(context);
+    else if (kUndoTap.contains(x, y)) command::undo(context);  // before Redo: the overlap is Undo's
+    else if (kRedoTap.contains(x, y)) command::redo(context);
+    else if (kBoardTap.contains(x, y)) tapBoard(context, x, y);
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "play/dialogs.h"
 #include "play/operations.h"
+#include "ui/commands.h"
 #include "ui/dialogs.h"
 #include "ui/menu.h"
 
@@ -29,21 +30,13 @@ void turnWheel(ScreenContext& context, int steps) {
 // The keypad: '0' erases, '1'..'9' enter, '*' undoes and '#' redoes. False for any other
 // character, which leaves the rest of the input pending.
 bool typeCharacter(ScreenContext& context, int character) {
-    play::GameState& game = context.game;
-    platform::Audio& audio = context.modules.audio;
-    if (character == '0' || (character >= '1' && character <= '9')) {
-        if (character == '0') play::eraseDigit(game, audio, game.cursorX, game.cursorY);
-        else play::enterDigit(game, audio, game.cursorX, game.cursorY, character - '1');
-        if (game.manualMarks != 1) play::refreshMarks(game);
-    } else if (character == '*') {
-        play::undoMove(game, audio);
-        game.view.undoFlash = 6;
-    } else if (character == '#') {
-        play::redoMove(game, audio);
-        game.view.redoFlash = 6;
-    } else {
-        return false;
-    }
+    const play::GameState& game = context.game;
+    if (character == '0') command::erase(context, game.cursorX, game.cursorY);
+    else if (character >= '1' && character <= '9')
+        command::enter(context, game.cursorX, game.cursorY, character - '1');
+    else if (character == '*') command::undo(context);
+    else if (character == '#') command::redo(context);
+    else return false;
     return true;
 }
 

@@ -1,9 +1,8 @@
 // The intro variants: sliding in from two sides, falling and rising, flickering greys, and
 // covers that open row by row. l is introFade, 0 to 253 on these frames; every formula gives
-// the normal position at l = 256.
+// the normal position at l = kIntroDone.
 #include "ui/intro_variants.h"
 
-#include "engine/sudoku.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 
@@ -63,11 +62,12 @@ void drawIntroMark(ScreenContext& context, int x, int y, int d, const char* text
     const int mx = 25 * x + 8 * (d % 3) + 12, my = 25 * y + 8 * (d / 3) + 12;
     switch (introVariant(context.game.puzzleSeed)) {
     case kIntroSlide:
-        if (d % 2 == 0) platform::drawText(screen, mx + l - 256, my, font, text, kTinted, color);
-        else platform::drawText(screen, mx - l + 256, my, font, text, kTinted, color);
+        if (d % 2 == 0)
+            platform::drawText(screen, mx + l - play::kIntroDone, my, font, text, kTinted, color);
+        else platform::drawText(screen, mx - l + play::kIntroDone, my, font, text, kTinted, color);
         break;
     case kIntroFall:
-        platform::drawText(screen, mx, my + l - 256, font, text, kTinted, color);
+        platform::drawText(screen, mx, my + l - play::kIntroDone, font, text, kTinted, color);
         break;
     case kIntroFlicker:
         platform::drawText(screen, mx, my, font, text, kTinted, flickerGrey(context));

@@ -1,21 +1,40 @@
-// The white veil over a new or resumed game, and the line it shows while it clears.
+// The white veil over a new or resumed game and the line it shows while it clears, and the
+// notice that stands on the screen while a new game is generated.
 #include "platform/draw.h"
 #include "platform/font.h"
+#include "play/operations.h"
 #include "ui/board_view.h"
+#include "ui/screen_layout.h"
 
 namespace ui {
+
+using namespace layout;
+
+constexpr platform::Color kWhite = 0xFFFFFF;
 
 // The veil thins over 24 frames while the line moves down from y = 62 to y = 124; it covers the
 // menu too, and only a dialog is drawn over it.
 void drawIntroVeil(ScreenContext& context) {
     play::ViewState& view = context.game.view;
-    if (view.introFade >= 256) return;
+    if (view.introFade >= play::kIntroDone) return;
     platform::fillRect(context.screen(),
-                       {0, 0, platform::kBackBufferWidth, platform::kBackBufferHeight}, 0xFFFFFF,
+                       {0, 0, platform::kBackBufferWidth, platform::kBackBufferHeight}, kWhite,
                        255 - view.introFade);
-    view.introFade = static_cast<int16_t>(view.introFade + 11 >= 256 ? 256 : view.introFade + 11);
-    platform::drawTextAlpha(context.screen(), 30, view.introFade / 4 + 60, context.images.introFont,
-                            context.game.shared.introText, platform::kDrawOpaque);
+    view.introFade = static_cast<int16_t>(
+        view.introFade + 11 >= play::kIntroDone ? play::kIntroDone : view.introFade + 11);
+    platform::drawTextAlpha(context.screen(), kIntroTextLeft, view.introFade / 4 + kIntroTextTop,
+                            context.images.introFont, context.game.shared.introText,
+                            platform::kDrawOpaque);
+}
+
+// The line stands where the veil's line starts; an own puzzle's empty grid gets white alone.
+void drawNewGameNotice(ScreenContext& context) {
+    const play::GameState& game = context.game;
+    if (game.view.newGameNotice == 0) return;
+    platform::clearSurface(context.screen(), kWhite);
+    if (game.ownPuzzle == 0)
+        platform::drawTextAlpha(context.screen(), kIntroTextLeft, kIntroTextTop,
+                                context.images.introFont, play::kCreatingNewGameText, 0);
 }
 
 }  // namespace ui

@@ -3,7 +3,7 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "ui/menu.h"
-#include "ui/menu_commands.h"
+#include "ui/menu_table.h"
 #include "ui/screen_layout.h"
 
 namespace ui {
@@ -48,51 +48,46 @@ int32_t highlightTop(const SubmenuEntries& entries, int entry) {
     return entries.highlightBase + kSubmenuEntryPitch * entry;
 }
 
-void drawLevelSubmenu(ScreenContext& context) {
+// "Create!Own" stands below the level submenu's line, at places of its own.
+int32_t itemTextTop(const Submenu& menu, int entry) {
+    return menu.items[entry - 1].action == MenuAction::CreateOwn ? kCreateOwnTextTop
+                                                                 : entryTop(menu.entries, entry);
+}
+
+bool isTicked(const play::GameState& game, const MenuItem& item) {
+    switch (item.action) {
+    case MenuAction::NewGame: return game.ownPuzzle == 0 && game.level == item.value;
+    case MenuAction::CreateOwn: return game.ownPuzzle == 1;
+    case MenuAction::Mark: return game.pencilMode == 1;
+    case MenuAction::Solve: return game.solutionShown == 1;
+    case MenuAction::AutoMarks: return game.autoMarks == 1;
+    case MenuAction::SoundEffects: return game.soundOn == 1;
+    case MenuAction::Theme: return game.shared.themeIndex == item.value;
+    default: return false;
+    }
+}
+
+// The panel with the highlighted entry's strip, the texts, the level submenu's line, then the
+// ticks.
+void drawSubmenu(ScreenContext& context, const Submenu& menu) {
     const play::GameState& game = context.game;
     const int s = game.view.submenuItem;
-    drawSubmenuPanel(context, kLevelSubmenu,
-                     s < kCreateOwnEntry ? highlightTop(kLevelEntries, s) : kCreateOwnHighlightTop);
-    for (int level = 0; level < play::kLevelCount; ++level)
-        drawEntryText(context, entryTop(kLevelEntries, level + 1), play::levelNames[level]);
-    blitKeyed(context, kMenuLineLeft, kMenuLineTop, context.images.menuLineImage,
-              {0, 0, kMenuLineWidth, 1});
-    drawEntryText(context, kCreateOwnTextTop, "Create!Own");
-    drawTick(context,
-             game.ownPuzzle == 1 ? kCreateOwnTextTop : entryTop(kLevelEntries, game.level + 1));
-}
-
-void drawEditSubmenu(ScreenContext& context) {
-    const play::GameState& game = context.game;
-    static constexpr const char* kTexts[] = {"Undo",  "Redo",  "Mark",
-                                             "Hints", "Solve", "Statistics"};
-    drawSubmenuPanel(context, kEditSubmenu, highlightTop(kEditEntries, game.view.submenuItem));
-    for (int entry = kUndoEntry; entry <= kStatisticsEntry; ++entry) {
-        const bool faded = entry == kHintsEntry && game.ownPuzzle == 1;
-        drawEntryText(context, entryTop(kEditEntries, entry), kTexts[entry - 1],
+    const MenuItem& highlighted = menu.items[(s < 1 ? 1 : s > menu.count ? menu.count : s) - 1];
+    drawSubmenuPanel(context, menu.frame,
+                     highlighted.action == MenuAction::CreateOwn ? kCreateOwnHighlightTop
+                                                                 : highlightTop(menu.entries, s));
+    for (int entry = 1; entry <= menu.count; ++entry) {
+        const MenuItem& item = menu.items[entry - 1];
+        if (item.action == MenuAction::CreateOwn)
+            blitKeyed(context, kMenuLineLeft, kMenuLineTop, context.images.menuLineImage,
+                      {0, 0, kMenuLineWidth, 1});
+        const bool faded = item.action == MenuAction::Hints && game.ownPuzzle == 1;
+        drawEntryText(context, itemTextTop(menu, entry), item.label,
                       faded ? kFadedOpacity : platform::kOpaque);
     }
-    if (game.pencilMode == 1) drawTick(context, entryTop(kEditEntries, kMarkEntry));
-    if (game.solutionShown == 1) drawTick(context, entryTop(kEditEntries, kSolveEntry));
-}
-
-void drawOptionsSubmenu(ScreenContext& context) {
-    const play::GameState& game = context.game;
-    drawSubmenuPanel(context, kOptionsSubmenu,
-                     highlightTop(kOptionsEntries, game.view.submenuItem));
-    drawEntryText(context, entryTop(kOptionsEntries, kAutoMarksEntry), "Auto!marks");
-    drawEntryText(context, entryTop(kOptionsEntries, kSoundEffectsEntry), "Sound!effects");
-    if (game.autoMarks == 1) drawTick(context, entryTop(kOptionsEntries, kAutoMarksEntry));
-    if (game.soundOn == 1) drawTick(context, entryTop(kOptionsEntries, kSoundEffectsEntry));
-}
-
-void drawThemesSubmenu(ScreenContext& context) {
-    const play::SharedState& shared = context.game.shared;
-    drawSubmenuPanel(context, kThemesSubmenu,
-                     highlightTop(kThemesEntries, context.game.view.submenuItem));
-    for (int theme = 0; theme < kThemeCount; ++theme)
-        drawEntryText(context, entryTop(kThemesEntries, theme + 1), themeTable[theme].name);
-    drawTick(context, entryTop(kThemesEntries, shared.themeIndex + 1));
+    for (int entry = 1; entry <= menu.count; ++entry) {
+        if (isTicked(game, menu.items[entry - 1])) drawTick(context, itemTextTop(menu, entry));
+    }
 }
 
 }  // namespace
@@ -114,13 +109,7 @@ void drawMenu(ScreenContext& context) {
                   images.mainMenuMaskImage,
                   {0, kMainMenuRowHeight * (k - 1), kMainMenuWidth, kMainMenuRowHeight * k});
 
-    switch (view.openSubmenu) {
-    case kNewGameRow: drawLevelSubmenu(context); break;
-    case kEditRow: drawEditSubmenu(context); break;
-    case kOptionsRow: drawOptionsSubmenu(context); break;
-    case kThemesRow: drawThemesSubmenu(context); break;
-    default: break;
-    }
+    if (const Submenu* menu = submenuOf(view.openSubmenu)) drawSubmenu(context, *menu);
 }
 
 }  // namespace ui

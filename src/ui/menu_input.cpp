@@ -1,5 +1,7 @@
 // The menu's keys and taps: the menu button, moving through the rows and submenus, and the tap
 // ranges of the main column and of each submenu.
+#include <algorithm>
+
 #include "platform/input.h"
 #include "play/operations.h"
 #include "ui/menu.h"
@@ -9,14 +11,9 @@
 namespace ui {
 namespace {
 
-// Hit ranges are inclusive.
-bool within(int value, int low, int high) { return value >= low && value <= high; }
+using namespace layout;
 
-bool onMenuButton(int x, int y) {
-    using namespace layout;
-    return within(x, kMenuButtonLeft, kMenuButtonLeft + kMenuButtonWidth - 1) &&
-           within(y, kMenuButtonTop, kMenuButtonTop + kMenuButtonHeight - 1);
-}
+bool within(int value, int low, int high) { return value >= low && value <= high; }
 
 // Row `row` highlighted and opened: a submenu row enters its first entry, any other row is
 // carried out.
@@ -28,72 +25,57 @@ void openRow(ScreenContext& context, int row) {
     else runMenuRow(context, row);
 }
 
-// The main menu's column, x 10 to 79, from y 155 down. The row ranges are not all 14 pixels
-// high, and row 10 is only as wide as the menu button below it.
+// The main menu's column, by the rows' tap ranges; "Exit" takes only its left part.
 void tapMainColumn(ScreenContext& context, int x, int y) {
     play::ViewState& view = context.game.view;
-    struct RowRange {
-        int top, bottom, row;
-    };
-    static constexpr RowRange kRows[] = {
-        {155, 169, kNewGameRow}, {170, 183, kSaveRow},    {184, 196, kLoadRow},
-        {197, 209, kEditRow},    {210, 223, kOptionsRow}, {224, 237, kThemesRow},
-        {238, 250, kHelpRow},    {251, 264, kAboutRow},   {265, 278, kSpacerRow},
-    };
-    for (const RowRange& range : kRows) {
+    for (int row = 1; row <= kMenuRowCount; ++row) {
+        const RowTap& range = kMainMenuRowTaps[row - 1];
         if (!within(y, range.top, range.bottom)) continue;
-        if (opensSubmenu(range.row) && view.openSubmenu == range.row) {
+        if (row == kExitRow) {
+            if (x <= kExitRowTapRight) openRow(context, row);
+        } else if (opensSubmenu(row) && view.openSubmenu == row) {
             view.openSubmenu = 0;  // its own row closes an open submenu, not the menu
             view.submenuItem = 0;
         } else {
-            openRow(context, range.row);
+            openRow(context, row);
         }
         return;
-    }
-    if (within(y, 282, 294)) {
-        if (x <= 49) openRow(context, kExitRow);
-        return;  // beside "Exit" nothing happens
     }
     closeMenu(context.game);
     view.menuItem = 0;
 }
 
-// The open submenu's area; false when (x, y) lies outside it.
-bool tapSubmenu(ScreenContext& context, int submenu, int x, int y) {
-    switch (submenu) {
+// The entry of the submenu of `row` that a tap at height y inside its area chooses, 0 for none
+// (the cut of each is described in screen_layout.h); -1 where the tap closes the menu.
+int entryAtTap(int row, const Submenu& menu, int y) {
+    switch (row) {
     case kNewGameRow:
-        if (!within(x, 81, 159) || !within(y, 131, 230)) return false;
-        if (y <= 210) {
-            // Truncating toward zero puts 131 to 133 on "Easy" too.
-            const int level = (y - 134) / 15;
-            runSubmenuEntry(context, submenu, (level > 4 ? 4 : level) + 1);
-        } else if (y >= 213) {
-            runSubmenuEntry(context, submenu, kCreateOwnEntry);
-        }
-        return true;  // 211 and 212, on the line above "Create!Own", do nothing
-    case kEditRow:
-        if (!within(x, 81, 159) || !within(y, 151, 247)) return false;
-        if (y <= 240) runSubmenuEntry(context, submenu, (y - 151) / 15 + 1);
-        else closeMenu(context.game);  // below "Statistics"
-        return true;
-    case kOptionsRow:
-        if (!within(x, 81, 169) || !within(y, 201, 237)) return false;
-        runSubmenuEntry(context, submenu, y <= 218 ? kAutoMarksEntry : kSoundEffectsEntry);
-        return true;
-    case kThemesRow: {
-        if (!within(x, 81, 159) || !within(y, 151, 290)) return false;
-        const int entry = (y - 153) / 15 + 1;
-        runSubmenuEntry(context, submenu, entry > kThemeCount ? kThemeCount : entry);
-        return true;
+        if (y <= kMenuLineTop)
+            return std::min(entryAt(y, menu.entries.firstTextTop), play::kLevelCount);
+        return y >= kCreateOwnTapTop ? kCreateOwnEntry : 0;
+    case kEditRow: {
+        const int entry = entryAt(y, menu.tap.top);
+        return entry <= menu.count ? entry : -1;
     }
-    default: return false;
+    case kOptionsRow: return y < kSoundEffectsTapTop ? 1 : 2;
+    default: return std::min(entryAt(y, menu.entries.firstTextTop), menu.count);
     }
+}
+
+// The open submenu's area; false when (x, y) lies outside it.
+bool tapSubmenu(ScreenContext& context, int row, int x, int y) {
+    const Submenu* menu = submenuOf(row);
+    if (menu == nullptr || !menu->tap.contains(x, y)) return false;
+    const int entry = entryAtTap(row, *menu, y);
+    if (entry > 0) runSubmenuEntry(context, row, entry);
+    else if (entry < 0) closeMenu(context.game);
+    return true;
 }
 
 }  // namespace
 
 bool tapMenuButton(ScreenContext& context, int x, int y) {
-    if (!onMenuButton(x, y)) return false;
+    if (!kMenuButtonTap.contains(x, y)) return false;
     play::ViewState& view = context.game.view;
     view.menuOpen = view.menuOpen == 1 ? 0 : 1;  // the rest stays, so reopening looks the same
     return true;
@@ -133,8 +115,8 @@ void handleMenuKey(ScreenContext& context, int code) {
 }
 
 void handleMenuTap(ScreenContext& context, int x, int y) {
-    if (onMenuButton(x, y)) return;  // the button itself has already acted
-    if (within(x, 10, 79)) {
+    if (kMenuButtonTap.contains(x, y)) return;  // the button itself has already acted
+    if (within(x, kMainColumnTapLeft, kMainColumnTapRight)) {
         tapMainColumn(context, x, y);
         return;
     }

@@ -18,9 +18,9 @@ void drawTitle(ScreenContext& context, const char* title);
 // A button picture with its top left corner at (left, top) and its caption-font label on it.
 void drawButton(ScreenContext& context, int32_t left, int32_t top, const char* label);
 
-// Hit ranges are inclusive pixel ranges.
+// Hit ranges are inclusive pixel ranges, as the layout's tap areas are.
 constexpr bool isInside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
+    return layout::TapArea{left, top, right, bottom}.contains(x, y);
 }
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 // Where everything stands on the 240 x 320 game screen. The game screen draws and hit-tests by
 // these numbers and the art generator draws its pictures to fit them, so the two cannot drift.
-// Drawing rectangles are (left, top, right, bottom) with right and bottom exclusive.
+// Drawing rectangles are (left, top, right, bottom) with right and bottom exclusive; tap areas
+// are inclusive pixel ranges, named beside the picture they belong to. Where a tap area is not
+// its picture, the relation is stated there and tests/ui/screen_layout_test.cpp holds it.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,18 @@
 namespace ui::layout {
 
 using platform::Rect;
+
+// Where a tap counts: left..right and top..bottom, both ends included.
+struct TapArea {
+    int32_t left, top, right, bottom;
+    constexpr bool contains(int32_t x, int32_t y) const {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    }
+};
+// The tap area that is exactly a picture.
+constexpr TapArea tapAreaOf(const Rect& picture) {
+    return {picture.left, picture.top, picture.right - 1, picture.bottom - 1};
+}
 
 // The board: cell (x, y) covers (kCellOrigin + kCellPitch*x, kCellOrigin + kCellPitch*y) and is
 // kCellSize pixels square; the grid lines between cells belong to the theme's background.
@@ -27,6 +41,29 @@ constexpr int32_t kScratchSize = 50;      // the surface the enlarged digit is d
 constexpr int32_t cellLeft(int32_t x) { return kCellOrigin + kCellPitch * x; }
 constexpr int32_t cellTop(int32_t y) { return kCellOrigin + kCellPitch * y; }
 
+// A cell's tap area is its picture and the grid line to its left and above it, so the board's
+// taps start one pixel before the first cell and end with the last one.
+constexpr TapArea kBoardTap{kCellOrigin - 1, kCellOrigin - 1,
+                            kCellOrigin + kCellPitch * 8 + kCellSize - 1,
+                            kCellOrigin + kCellPitch * 8 + kCellSize - 1};
+struct Cell {
+    int32_t x, y;
+};
+// The cell (column, row) a tap inside kBoardTap falls on.
+constexpr Cell cellAt(int32_t x, int32_t y) {
+    return {(x - kBoardTap.left) / kCellPitch, (y - kBoardTap.top) / kCellPitch};
+}
+// The digit 0..8 whose place in the cell's 3 x 3 grid of marks was tapped, cut in kMarkPitch
+// steps from the cell's corner (the marks stand kMarkOffset further in). The grid line left of
+// a cell, which cellAt gives to that cell, reads as a fourth column: the first mark of the next
+// row of marks, or beyond 8 in the last. The line above it reads as a fourth row, beyond 8.
+// Before the first cell, division truncating toward zero puts the line on the first marks.
+// The caller refuses whatever falls outside 0..8.
+constexpr int32_t markAt(int32_t x, int32_t y) {
+    return 3 * (((y - kCellOrigin) % kCellPitch) / kMarkPitch) +
+           ((x - kCellOrigin) % kCellPitch) / kMarkPitch;
+}
+
 // The bottom bar.
 constexpr int32_t kDigitBarLeft = 10;
 constexpr int32_t kDigitBarTop = 272;
@@ -40,6 +77,23 @@ constexpr int32_t kUndoLeft = 74, kUndoTop = 301;
 constexpr int32_t kRedoLeft = 91, kRedoTop = 296;
 constexpr int32_t kUndoRedoWidth = 22, kUndoRedoHeight = 15;
 constexpr int32_t kClockLeft = 170, kClockTop = 298;
+constexpr Rect kPencilPicture{kPencilLeft, kPencilTop, kPencilLeft + kPencilWidth,
+                              kPencilTop + kPencilHeight};
+constexpr Rect kUndoPicture{kUndoLeft, kUndoTop, kUndoLeft + kUndoRedoWidth,
+                            kUndoTop + kUndoRedoHeight};
+constexpr Rect kRedoPicture{kRedoLeft, kRedoTop, kRedoLeft + kUndoRedoWidth,
+                            kRedoTop + kUndoRedoHeight};
+// The pencil, Undo and Redo take the taps on their pictures; Undo and Redo overlap, and
+// their shared pixels are Undo's.
+constexpr TapArea kPencilTap = tapAreaOf(kPencilPicture);
+constexpr TapArea kUndoTap = tapAreaOf(kUndoPicture);
+constexpr TapArea kRedoTap = tapAreaOf(kRedoPicture);
+// The digit bar takes the taps from its first button's left edge to the pencil, as tall as
+// its buttons: a tap between two buttons counts for the left one, and one past the ninth
+// button (digit 9 by the pitch) takes nothing.
+constexpr TapArea kDigitBarTap{kDigitBarLeft, kDigitBarTop, kPencilLeft - 1,
+                               kDigitBarTop + kDigitButtonSize - 1};
+constexpr int32_t digitButtonAt(int32_t x) { return (x - kDigitBarLeft) / kDigitButtonPitch; }
 // The frame around digit button k while the bar is active, one pixel to spare at zoom 0; it
 // slides in from `zoom` pixels right and below.
 constexpr Rect digitChoiceFrame(int32_t k, int32_t zoom) {
@@ -55,6 +109,24 @@ constexpr int32_t kMainMenuLeft = 9, kMainMenuTop = 154;
 constexpr int32_t kMainMenuWidth = 72, kMainMenuHeight = 142;
 constexpr int32_t kMainMenuRowHeight = 14;
 constexpr int32_t kMainMenuRows = 10;
+constexpr Rect kMenuButtonPicture{kMenuButtonLeft, kMenuButtonTop,
+                                  kMenuButtonLeft + kMenuButtonWidth,
+                                  kMenuButtonTop + kMenuButtonHeight};
+constexpr TapArea kMenuButtonTap = tapAreaOf(kMenuButtonPicture);
+// The main column takes taps one pixel inside the picture's left and right edges. Its rows'
+// tap ranges are as the game has always cut them, not the picture's 14-pixel steps: each lies
+// within two pixels of the row it belongs to, and a tap in the column outside them closes the
+// menu. "Exit" takes only the taps up to kExitRowTapRight; beside it nothing happens.
+constexpr int32_t kMainColumnTapLeft = kMainMenuLeft + 1;
+constexpr int32_t kMainColumnTapRight = kMainMenuLeft + kMainMenuWidth - 2;
+struct RowTap {
+    int32_t top, bottom;
+};
+inline constexpr RowTap kMainMenuRowTaps[kMainMenuRows] = {
+    {155, 169}, {170, 183}, {184, 196}, {197, 209}, {210, 223},
+    {224, 237}, {238, 250}, {251, 264}, {265, 278}, {282, 294},
+};
+constexpr int32_t kExitRowTapRight = 49;
 
 // The submenus beside it: outline, background picture region and where it stands.
 struct SubmenuFrame {
@@ -67,6 +139,16 @@ constexpr SubmenuFrame kLevelSubmenu{{80, 130, 160, 232}, 78, 100, 79, 18};
 constexpr SubmenuFrame kEditSubmenu{{80, 150, 160, 247}, 78, 95, 79, 18};
 constexpr SubmenuFrame kOptionsSubmenu{{80, 200, 170, 237}, 88, 35, 89, 20};
 constexpr SubmenuFrame kThemesSubmenu{{80, 150, 160, 288}, 78, 136, 79, 16};
+// A submenu takes the taps inside its outline's left, top and right lines, down to a bottom of
+// its own: two pixels short of the outline for the levels, on it for Edit and Options, two
+// pixels past it for the themes.
+constexpr TapArea submenuTap(const SubmenuFrame& frame, int32_t bottom) {
+    return {frame.outline.left + 1, frame.outline.top + 1, frame.outline.right - 1, bottom};
+}
+constexpr TapArea kLevelSubmenuTap = submenuTap(kLevelSubmenu, kLevelSubmenu.outline.bottom - 2);
+constexpr TapArea kEditSubmenuTap = submenuTap(kEditSubmenu, kEditSubmenu.outline.bottom);
+constexpr TapArea kOptionsSubmenuTap = submenuTap(kOptionsSubmenu, kOptionsSubmenu.outline.bottom);
+constexpr TapArea kThemesSubmenuTap = submenuTap(kThemesSubmenu, kThemesSubmenu.outline.bottom + 2);
 constexpr int32_t kMenuLineWidth = 68;
 constexpr int32_t kTickWidth = 6, kTickHeight = 5;
 // A submenu's entries, 15 pixels apart: entry i (from 1) has its text at
@@ -85,6 +167,16 @@ constexpr SubmenuEntries kThemesEntries{153, 135};
 // The level submenu's sixth entry, "Create!Own", stands below a line of its own.
 constexpr int32_t kMenuLineLeft = 81, kMenuLineTop = 210;
 constexpr int32_t kCreateOwnTextTop = 215, kCreateOwnHighlightTop = 211;
+// The submenus' entries by tap, in kSubmenuEntryPitch steps. The levels and the themes are cut
+// from their first text's top (so the pixels above it count for the first entry) and the last
+// entry takes the rest; the levels end at the line, whose two pixels below take nothing, and
+// "Create!Own" takes the taps from kCreateOwnTapTop. Edit is cut from its tap area's top, and
+// below its sixth entry a tap closes the menu. Options splits below kSoundEffectsTapTop.
+constexpr int32_t kCreateOwnTapTop = kMenuLineTop + 3;
+constexpr int32_t kSoundEffectsTapTop = 219;
+constexpr int32_t entryAt(int32_t y, int32_t firstTop) {
+    return (y - firstTop) / kSubmenuEntryPitch + 1;
+}
 
 // The steel blue of every dialog's and submenu's outline.
 constexpr platform::Color kOutlineColor = 0x996633;

@@ -72,10 +72,9 @@ TEST_F(GameAppTest, ConstructionLeavesEverythingEmpty) {
 }
 
 TEST(GameAppLifetime, TheFactoryMakesAGameApp) {
-    platform::Application* made = platform::createGameApp();
+    std::unique_ptr<platform::Application> made = platform::createGameApp();
     ASSERT_NE(made, nullptr);
-    EXPECT_NE(dynamic_cast<app::GameApp*>(made), nullptr);
-    delete made;
+    EXPECT_NE(dynamic_cast<app::GameApp*>(made.get()), nullptr);
 }
 
 // Each GameApp holds its own phase, theme, game, shared values and engine: running one through

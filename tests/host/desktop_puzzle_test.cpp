@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ const std::string kPuzzle =
 TEST(DesktopDrop, ADroppedFileBringsItsFirstPuzzleInOrARefusal) {
     testing_support::TempFolders folders;
     platform::RecordingSoundOutput sound;
-    platform::FrameLoop loop(new platform::Application, &sound, 0);
+    platform::FrameLoop loop(std::make_unique<platform::Application>(), &sound, 0);
     desktop::DesktopWindow window(1, false);
     struct Case {
         const char* name;
@@ -63,7 +64,7 @@ TEST(DesktopDrop, ADroppedFileBringsItsFirstPuzzleInOrARefusal) {
 
 TEST(DesktopDrop, DroppedTextIsReadAsAPastedOne) {
     platform::RecordingSoundOutput sound;
-    platform::FrameLoop loop(new platform::Application, &sound, 0);
+    platform::FrameLoop loop(std::make_unique<platform::Application>(), &sound, 0);
     desktop::DesktopWindow window(1, false);
     std::vector<std::string> lines;
     desktop::PuzzleDesk desk;
@@ -85,7 +86,7 @@ TEST(DesktopDrop, DroppedTextIsReadAsAPastedOne) {
 
 TEST(DesktopDrop, WithoutADeskADropIsOnlyFreed) {
     platform::RecordingSoundOutput sound;
-    platform::FrameLoop loop(new platform::Application, &sound, 0);
+    platform::FrameLoop loop(std::make_unique<platform::Application>(), &sound, 0);
     desktop::DesktopWindow window(1, false);
     desktop::EventState state;
     SDL_Event event{};

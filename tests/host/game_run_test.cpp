@@ -32,11 +32,11 @@ protected:
         std::vector<headless::Command> script;
         headless::ScriptError error;
         EXPECT_TRUE(headless::parseScript(in, script, error)) << error.message;
-        auto factory = [] { return static_cast<app::GameApp*>(platform::createGameApp()); };
         headless::RunSettings settings;
         settings.startTick = 500;
         std::ostringstream out, err;
-        EXPECT_EQ(headless::runScript(script, factory, settings, out, err), status) << err.str();
+        EXPECT_EQ(headless::runScript(script, app::makeGameApp, settings, out, err), status)
+            << err.str();
         std::vector<std::string> lines;
         std::istringstream dumps(out.str());
         for (std::string line; std::getline(dumps, line);) lines.push_back(line);

@@ -11,7 +11,9 @@ using Calls = std::vector<std::string>;
 
 class HostTest : public ::testing::Test {
 protected:
-    HostTest() : game(new RecordingGameApp(journal)), host(game, 1000) {}
+    HostTest()
+        : game(new RecordingGameApp(journal)),
+          host(std::unique_ptr<platform::Application>(game), 1000) {}
 
     void start() {
         std::string error;
@@ -153,10 +155,10 @@ TEST(HostStart, ARefusingStartHookEndsTheProgramWithoutTheExitHook) {
         SCOPED_TRACE(order[refused]);
         FreshRun folders;
         Journal journal;
-        auto* game = new RecordingGameApp(journal);
+        auto game = std::make_unique<RecordingGameApp>(journal);
         game->refuse = order[refused];
         game->refuseResult = -3;
-        headless::HeadlessHost host(game, 0);
+        headless::HeadlessHost host(std::move(game), 0);
         std::string error;
         EXPECT_FALSE(host.start({}, error));
         EXPECT_NE(error.find("-3"), std::string::npos) << error;
@@ -173,11 +175,12 @@ TEST(HostStart, ARefusingStartHookEndsTheProgramWithoutTheExitHook) {
 TEST(HostStart, ADisplayOfAnotherSizeCannotOpen) {
     FreshRun folders;
     Journal journal;
-    auto* game = new RecordingGameApp(journal);
+    auto game = std::make_unique<RecordingGameApp>(journal);
     game->displayWidth = 320;
-    headless::HeadlessHost host(game, 0);
+    headless::HeadlessHost host(std::move(game), 0);
     std::string error;
     EXPECT_FALSE(host.start({}, error));
+    EXPECT_NE(error.find("only 240 x 320"), std::string::npos) << error;
     EXPECT_EQ(journal.calls, (Calls{"configureFramework", "configureDisplay", "onAppCreate",
                                     "onDisplayOpening", "destructor"}));
 }

@@ -33,8 +33,9 @@ class PuzzleRunTest : public ::testing::Test {
 protected:
     // A run of the real game that lasts as long as the test wants.
     void start() {
-        app = static_cast<app::GameApp*>(platform::createGameApp());
-        host = std::make_unique<headless::HeadlessHost>(app, 1000);
+        std::unique_ptr<app::GameApp> made = app::makeGameApp();
+        app = made.get();
+        host = std::make_unique<headless::HeadlessHost>(std::move(made), 1000);
         std::string error;
         ASSERT_TRUE(host->start({}, error)) << error;
     }

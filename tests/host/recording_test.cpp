@@ -34,23 +34,25 @@ TEST(RecordingScript, ReadsTheLinesARecordingWrites) {
     struct Case {
         std::string line;
         CommandKind kind;
-        int32_t a, b;
+        int32_t value, x, y;
         uint32_t millis;
         std::string path;
     };
     const Case cases[] = {
-        {"clock 34", CommandKind::Clock, 0, 0, 34, ""},
-        {"clock 4294967295", CommandKind::Clock, 0, 0, 4294967295u, ""},
-        {"pen down 12 300", CommandKind::PenDown, 12, 300, 0, ""},
-        {"pen move -5 325", CommandKind::PenMove, -5, 325, 0, ""},
-        {"pen up 239 0", CommandKind::PenUp, 239, 0, 0, ""},
-        {"repeat left", CommandKind::Repeat, platform::kKeyLeft, 0, 0, ""},
-        {"release select", CommandKind::Release, platform::kKeySelect, 0, 0, ""},
-        {"key 200", CommandKind::Key, 200, 0, 0, ""},
-        {"char 0xC8", CommandKind::Char, 200, 0, 0, ""},
-        {"char 0x20", CommandKind::Char, ' ', 0, 0, ""},
-        {"import " + kPuzzle, CommandKind::Import, 0, 0, 0, kPuzzle},
-        {"import unreadable", CommandKind::Import, 0, 0, 0, ""},
+        {"clock 34", CommandKind::Clock, 0, 0, 0, 34, ""},
+        {"clock 4294967295", CommandKind::Clock, 0, 0, 0, 4294967295u, ""},
+        {"pen down 12 300", CommandKind::PenDown, 0, 12, 300, 0, ""},
+        {"pen move -5 325", CommandKind::PenMove, 0, -5, 325, 0, ""},
+        {"pen up 239 0", CommandKind::PenUp, 0, 239, 0, 0, ""},
+        {"pen double 3 4", CommandKind::PenDoubleTap, 0, 3, 4, 0, ""},
+        {"display changed", CommandKind::DisplayChanged, 0, 0, 0, 0, ""},
+        {"repeat left", CommandKind::Repeat, platform::kKeyLeft, 0, 0, 0, ""},
+        {"release select", CommandKind::Release, platform::kKeySelect, 0, 0, 0, ""},
+        {"key 200", CommandKind::Key, 200, 0, 0, 0, ""},
+        {"char 0xC8", CommandKind::Char, 200, 0, 0, 0, ""},
+        {"char 0x20", CommandKind::Char, ' ', 0, 0, 0, ""},
+        {"import " + kPuzzle, CommandKind::Import, 0, 0, 0, 0, kPuzzle},
+        {"import unreadable", CommandKind::Import, 0, 0, 0, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -59,8 +61,9 @@ TEST(RecordingScript, ReadsTheLinesARecordingWrites) {
         std::string error;
         ASSERT_TRUE(headless::parseLine(c.line, command, hasCommand, error)) << error;
         EXPECT_EQ(command.kind, c.kind);
-        EXPECT_EQ(command.a, c.a);
-        EXPECT_EQ(command.b, c.b);
+        EXPECT_EQ(command.value, c.value);
+        EXPECT_EQ(command.x, c.x);
+        EXPECT_EQ(command.y, c.y);
         EXPECT_EQ(command.millis, c.millis);
         EXPECT_EQ(command.path, c.path);
     }
@@ -71,6 +74,8 @@ TEST(RecordingScript, ReadsTheLinesARecordingWrites) {
                                       "pen",
                                       "pen down 1",
                                       "pen side 1 2",
+                                      "display",
+                                      "display off",
                                       "pen up 100001 0",
                                       "repeat",
                                       "release enter",
@@ -119,6 +124,8 @@ TEST_F(RecorderTest, WritesEveryStepAndInputAsTheScriptLineThatReplaysIt) {
     took(Kind::Step, 33);
     took(Kind::PenMove, 0, -3, 330);
     took(Kind::PenUp, 0, 0, 319);
+    took(Kind::PenDoubleTap, 0, 5, 6);
+    took(Kind::DisplayChanged);
     took(Kind::KeyPress, platform::kKeyUp);
     took(Kind::KeyRepeat, platform::kKeyUp);
     took(Kind::KeyRelease, platform::kKeyUp);
@@ -138,12 +145,13 @@ TEST_F(RecorderTest, WritesEveryStepAndInputAsTheScriptLineThatReplaysIt) {
     recorder.close();
 
     const std::vector<std::string> expected = {
-        "frames 3",          "clock 34",          "frames 2",     "pen down 20 30",
-        "frames 1",          "pen move -3 330",   "pen up 0 319", "key up",
-        "repeat up",         "release up",        "key 7",        "char 5",
-        "char 0xE9",         "wheel -1000",       "wheel -1000",  "wheel -500",
-        "focus lost",        "clock 100",         "frames 1",     "focus gained",
-        "import " + kPuzzle, "import unreadable", "frames 30",    "frames 1"};
+        "frames 3",        "clock 34",        "frames 2",          "pen down 20 30",
+        "frames 1",        "pen move -3 330", "pen up 0 319",      "pen double 5 6",
+        "display changed", "key up",          "repeat up",         "release up",
+        "key 7",           "char 5",          "char 0xE9",         "wheel -1000",
+        "wheel -1000",     "wheel -500",      "focus lost",        "clock 100",
+        "frames 1",        "focus gained",    "import " + kPuzzle, "import unreadable",
+        "frames 30",       "frames 1"};
     EXPECT_EQ(body(), expected);
     std::string text = readText(path);
     EXPECT_NE(text.find("\n#tick 4321\n"), std::string::npos) << text.substr(0, 300);
@@ -246,8 +254,7 @@ TEST(RecordAndReplay, ARandomSessionThroughTheHeadlessHostReplaysToIdenticalFile
     const std::filesystem::path recording = session.root / "session.txt";
     auto play = [](uint32_t tick, uint64_t seed, long frames, headless::SessionRecorder* recorder,
                    const std::filesystem::path& file) {
-        auto* game = static_cast<app::GameApp*>(platform::createGameApp());
-        headless::HeadlessHost host(game, tick);
+        headless::HeadlessHost host(app::makeGameApp(), tick);
         std::string error;
         if (recorder) {
             ASSERT_TRUE(recorder->open(file.string(), tick, error)) << error;
@@ -277,8 +284,7 @@ TEST(RecordAndReplay, ARandomSessionThroughTheHeadlessHostReplaysToIdenticalFile
     headless::RunSettings settings;
     settings.startTick = header.tick;
     std::ostringstream out, err;
-    auto factory = [] { return static_cast<app::GameApp*>(platform::createGameApp()); };
-    ASSERT_EQ(headless::runScript(script, factory, settings, out, err), headless::kExitOk)
+    ASSERT_EQ(headless::runScript(script, app::makeGameApp, settings, out, err), headless::kExitOk)
         << err.str();
     EXPECT_EQ(saveFiles(replay.data), original);
     EXPECT_GT(script.size(), 1000u) << "a session of some length";

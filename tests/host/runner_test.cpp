@@ -22,7 +22,7 @@ protected:
         headless::ScriptError error;
         EXPECT_TRUE(headless::parseScript(in, script, error)) << error.message;
         auto factory = [this] {
-            auto* game = new RecordingGameApp(journal);
+            auto game = std::make_unique<RecordingGameApp>(journal);
             game->paintColor = paintColor;
             game->quitOnFirstScreen = quitOnFirstScreen;
             game->refuse = refuse;

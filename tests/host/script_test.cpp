@@ -24,8 +24,8 @@ TEST(Script, ReadsEveryCommand) {
     struct Case {
         const char* line;
         CommandKind kind;
-        int32_t a;
-        int32_t b;
+        int32_t first;   // the count, code, character or steps; a tap's x
+        int32_t second;  // a tap's y
     };
     const Case cases[] = {
         {"frames 3", CommandKind::Frames, 3, 0},
@@ -57,8 +57,12 @@ TEST(Script, ReadsEveryCommand) {
         SCOPED_TRACE(c.line);
         Command command = parsed(c.line);
         EXPECT_EQ(command.kind, c.kind);
-        EXPECT_EQ(command.a, c.a);
-        EXPECT_EQ(command.b, c.b);
+        if (c.kind == CommandKind::Tap) {
+            EXPECT_EQ(command.x, c.first);
+            EXPECT_EQ(command.y, c.second);
+        } else {
+            EXPECT_EQ(command.value, c.first);
+        }
     }
     Command shot = parsed("shot /tmp/board.png");
     EXPECT_EQ(shot.kind, CommandKind::Shot);

@@ -46,6 +46,12 @@ public:
     void onAppExit() override { note("onAppExit"); }
     void onKeyUp(int32_t code) override { note("onKeyUp " + std::to_string(code)); }
     void onPenUp(int32_t, int32_t) override { note("onPenUp"); }
+    void onPenDoubleTap(int32_t x, int32_t y) override {
+        note("onPenDoubleTap " + std::to_string(x) + "," + std::to_string(y));
+    }
+    void onDisplayChanged(platform::BackBuffer& display) override {
+        note(&display == &modules.backBuffer ? "onDisplayChanged" : "onDisplayChanged elsewhere");
+    }
 
     std::string refuse;
     bool quitNow = false;
@@ -88,7 +94,10 @@ private:
 
 class FrameLoopTest : public ::testing::Test {
 protected:
-    FrameLoopTest() : app(new ProbeApp(calls)), host(calls), loop(app, &sound, 500) {}
+    FrameLoopTest()
+        : app(new ProbeApp(calls)),
+          host(calls),
+          loop(std::unique_ptr<platform::Application>(app), &sound, 500) {}
 
     void start() {
         std::string error;
@@ -118,7 +127,7 @@ TEST_F(FrameLoopTest, AWindowOrDisplayTheHostCannotOpenEndsTheStartWithItsReason
         ProbeHost refusing(journal);
         (window ? refusing.refuseWindow : refusing.refuseDisplay) = true;
         platform::RecordingSoundOutput output;
-        platform::FrameLoop refused(new ProbeApp(journal), &output, 0);
+        platform::FrameLoop refused(std::make_unique<ProbeApp>(journal), &output, 0);
         std::string error;
         EXPECT_FALSE(refused.start(refusing, {}, error));
         EXPECT_EQ(error, window ? "no window here" : "no display here");
@@ -167,6 +176,21 @@ TEST_F(FrameLoopTest, InTheBackgroundTimePassesWithoutFramesAndLiftsStillArrive)
     EXPECT_FALSE(app->modules.audio.suspended);
     EXPECT_EQ(platform::tickCount(app->modules.clock), 1533u);
     EXPECT_EQ(platform::clockMillis(app->modules.clock), 33u);
+}
+
+// A double tap reaches its hook only (its touch came as a press, which reaches the frame); in
+// the background it is lost. A changed display reaches its hook with the back buffer.
+TEST_F(FrameLoopTest, DoubleTapsAndDisplayChangesReachTheirHooks) {
+    start();
+    loop.penDown(5, 6);
+    loop.penDoubleTap(5, 6);
+    loop.displayChanged();
+    loop.step(33);
+    loop.suspend();
+    loop.penDown(7, 8);
+    loop.penDoubleTap(7, 8);
+    EXPECT_EQ(calls, (Calls{"onPenDoubleTap 5,6", "onDisplayChanged", "onFrame 33 pen",
+                            "present 33", "onSuspend"}));
 }
 
 TEST_F(FrameLoopTest, QuittingEndsTheLoopAndTheEndClosesTheWindowBeforeTheExitHook) {

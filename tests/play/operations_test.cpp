@@ -415,23 +415,19 @@ TEST_F(PlayTest, HintsPointAtTheFirstWrongDigitInIndexOrderAndCostTwentySeconds)
     EXPECT_EQ(0, game.view.wrongFlash);
 }
 
-TEST_F(PlayTest, RequestNewGamePaintsTheNoticeScreenAndClearsTheDialog) {
-    platform::BackBuffer screen;
-    platform::createSurface(screen, 240, 320);
-    platform::AlphaSurface noFont;
+TEST_F(PlayTest, RequestNewGameAsksForTheNoticeAndClearsTheDialog) {
     game.gameReady = 1;
     game.ownPuzzle = 1;
     game.view.menuOpen = 1;
     game.view.openSubmenu = 3;
     game.shared.DialogId = 1;
-    requestNewGame(game, screen, noFont);
+    requestNewGame(game);
     EXPECT_EQ(0, game.gameReady);
     EXPECT_EQ(0, game.ownPuzzle);
     EXPECT_EQ(0, game.view.menuOpen);
     EXPECT_EQ(0, game.view.openSubmenu);
     EXPECT_EQ(0, game.shared.DialogId);
-    EXPECT_EQ(0xFFFFFFu, screen.pixels[0]);
-    EXPECT_EQ(0xFFFFFFu, screen.pixels[240 * 320 - 1]);
+    EXPECT_EQ(1, game.view.newGameNotice);
 }
 
 TEST_F(PlayTest, CloseDialogClosesTheMenuToo) {

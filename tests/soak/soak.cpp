@@ -316,8 +316,7 @@ Report run(const Settings& settings, std::ostream& log) {
     uint32_t tick = static_cast<uint32_t>(settings.seed * 7919u);
     while (report.frames < settings.frames) {
         ++report.runs;
-        auto* app = static_cast<app::GameApp*>(platform::createGameApp());
-        headless::HeadlessHost host(app, tick);
+        headless::HeadlessHost host(app::makeGameApp(), tick);
         std::string error;
         if (!host.start({}, error)) {
             log << "soak: the game did not start: " << error << '\n';

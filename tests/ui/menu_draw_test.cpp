@@ -227,4 +227,20 @@ TEST_F(MenuDrawTest, CreateOwnWhitensTheWholeScreenAndTheNextFrameSetsUpAnEmptyG
     for (int cell = 0; cell < play::kCellCount; ++cell) EXPECT_EQ(game().engine.board[cell], ' ');
 }
 
+// The frame that chooses a level ends on the notice alone, since the next one blocks while it
+// generates; that next frame sets the game up and the notice goes.
+TEST_F(MenuDrawTest, ALevelLeavesTheNewGameNoticeOnTheScreenUntilTheGameIsSetUp) {
+    drawOpen(1, 1, 3);
+    key(kKeySelect);
+    Surface expected = screen();
+    clearSurface(expected, 0xFFFFFF);
+    drawTextAlpha(expected, 30, 60, images().introFont, "Creating New Sudoku . . .", 0);
+    EXPECT_EQ(screen().pixels, expected.pixels);
+    EXPECT_FALSE(isFilled({0, 0, 240, 320}, 0xFFFFFF)) << "the notice's line is missing";
+    frames();
+    EXPECT_EQ(game().gameReady, 1);
+    EXPECT_EQ(game().level, 2);
+    EXPECT_EQ(game().view.newGameNotice, 0);
+}
+
 }  // namespace

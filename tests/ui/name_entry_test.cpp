@@ -234,7 +234,7 @@ TEST_F(NameEntryTest, ASolvedPuzzlesBestTimeNameReachesTheStatistics) {
 
     // The "Well Done" box's own answer (a new game) belongs to the message boxes; the
     // statistics dialog is opened as the menu's "Statistics" does.
-    play::requestNewGame(game(), gameApp().modules.backBuffer, gameApp().images.introFont);
+    play::requestNewGame(game());
     startGame();
     game().shared.DialogId = play::kStatisticsDialog;
     frames();

@@ -7,6 +7,7 @@
 
 #include "canvas.h"
 #include "style.h"
+#include "ui/menu_table.h"
 #include "ui/screen_layout.h"
 
 namespace artgen {
@@ -24,10 +25,9 @@ constexpr int kRows = layout::kMainMenuRows;
 // bottom reaches one pixel into the menu button below it.
 constexpr int kPanelHeight = kRows * kRowHeight;
 
-const char* const kRowLabels[kRows] = {"New Game", "Save Game", "Load Game", "Edit", "Options",
-                                       "Themes",   "Help",      "About",     "",     "Exit"};
-constexpr bool kOpensSubmenu[kRows] = {true, false, false, true,  true,
-                                       true, false, false, false, false};
+// The rows' labels, and a chevron on those that open a submenu, come from the game's own menu
+// table; the spacer row gets a separator line instead of a label.
+bool isSpacer(int row) { return ui::mainMenu[row].action == ui::MenuAction::Nothing; }
 
 void drawChevron(cairo_t* cr, double x, double y, Rgb color) {
     cairo_move_to(cr, x, y - 2.5);
@@ -42,10 +42,10 @@ void drawChevron(cairo_t* cr, double x, double y, Rgb color) {
 
 void drawRowLabel(cairo_t* cr, int row, Rgb ink) {
     const double top = row * kRowHeight;
-    if (row == 8) return;  // the spacer has no label
+    if (isSpacer(row)) return;
     setColor(cr, ink);
-    showText(cr, kLabel, 7, top + 10, kRowLabels[row]);
-    if (kOpensSubmenu[row]) drawChevron(cr, 64.5, top + 7, ink);
+    showText(cr, kLabel, 7, top + 10, ui::mainMenu[row].label);
+    if (ui::mainMenu[row].submenu != nullptr) drawChevron(cr, 64.5, top + 7, ink);
 }
 
 void panelOutline(cairo_t* cr) { roundedRect(cr, 0.5, 0.5, kMenuWidth - 1, kPanelHeight - 1, 4); }
@@ -66,8 +66,8 @@ void drawMainMenu(Canvas& canvas, bool highlighted) {
             cairo_rectangle(cr, 1, row * kRowHeight + (row == 0 ? 1 : 0), kMenuWidth - 2, 1);
             setColor(cr, {1, 1, 1}, 0.22);
             cairo_fill(cr);
-        } else if (row == 8) {
-            cairo_rectangle(cr, 8, 8 * kRowHeight + 7, kMenuWidth - 16, 1);
+        } else if (isSpacer(row)) {
+            cairo_rectangle(cr, 8, row * kRowHeight + 7, kMenuWidth - 16, 1);
             setColor(cr, kSeparator);
             cairo_fill(cr);
         }
@@ -84,8 +84,8 @@ bool writeMainMenus(const std::string& folder) {
            writeKeyedPng(mask, folder + "/mainmenu_mask.png", kAccent);
 }
 
-constexpr layout::SubmenuFrame kSubmenus[] = {layout::kLevelSubmenu, layout::kEditSubmenu,
-                                              layout::kOptionsSubmenu, layout::kThemesSubmenu};
+constexpr layout::SubmenuFrame kSubmenus[] = {ui::kLevelMenu.frame, ui::kEditMenu.frame,
+                                              ui::kOptionsMenu.frame, ui::kThemesMenu.frame};
 
 // Submenu background: the game crops each submenu's region from the top left, so the picture
 // is one even surface as large as the largest.

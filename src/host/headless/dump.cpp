@@ -148,7 +148,8 @@ void writeViewFields(JsonLine& line, const play::GameState& game) {
     // The entry zoom of the cursor cell, where a digit typed or tapped in lands.
     const bool cursorOnBoard =
         game.cursorX >= 0 && game.cursorX < 9 && game.cursorY >= 0 && game.cursorY < 9;
-    line.number("entryAnim", cursorOnBoard ? view.entryAnim[game.cursorX * 9 + game.cursorY] : 0);
+    line.number("entryAnim",
+                cursorOnBoard ? view.entryAnim[play::cellIndex(game.cursorX, game.cursorY)] : 0);
     line.number("digitChoice", view.digitChoice);
     line.number("digitBarActive", view.digitBarActive);
     line.number("digitBarZoom", view.digitBarZoom);

@@ -2,10 +2,12 @@
 // of a fixed length, and taps that last one frame.
 #include "host/headless/host.h"
 
+#include <utility>
+
 namespace headless {
 
-HeadlessHost::HeadlessHost(platform::Application* application, uint32_t startTick)
-    : loop(application, &soundOutput, startTick) {}
+HeadlessHost::HeadlessHost(std::unique_ptr<platform::Application> application, uint32_t startTick)
+    : loop(std::move(application), &soundOutput, startTick) {}
 
 HeadlessHost::~HeadlessHost() { finish(); }
 
@@ -13,15 +15,7 @@ bool HeadlessHost::start(const platform::CommandLine& commandLine, std::string& 
     return loop.start(*this, commandLine, error);
 }
 
-bool HeadlessHost::openDisplay(const platform::DisplaySettings& settings,
-                               const platform::BackBuffer& buffer, std::string& error) {
-    if (settings.width == platform::kBackBufferWidth &&
-        settings.height == platform::kBackBufferHeight &&
-        buffer.width == platform::kBackBufferWidth && buffer.height == platform::kBackBufferHeight)
-        return true;
-    error = "the display cannot be opened: only 240 x 320 exists here";
-    return false;
-}
+void HeadlessHost::runFrames(int32_t count) { runFrames(count, frameLength()); }
 
 void HeadlessHost::runFrames(int32_t count, uint32_t millis) {
     for (int32_t i = 0; i < count && loop.isRunning(); ++i)
@@ -50,6 +44,8 @@ void HeadlessHost::turnWheel(int32_t steps) { loop.turnWheel(steps); }
 void HeadlessHost::penDown(int32_t x, int32_t y) { loop.penDown(x, y); }
 void HeadlessHost::penMove(int32_t x, int32_t y) { loop.penMove(x, y); }
 void HeadlessHost::penUp(int32_t x, int32_t y) { loop.penUp(x, y); }
+void HeadlessHost::penDoubleTap(int32_t x, int32_t y) { loop.penDoubleTap(x, y); }
+void HeadlessHost::changeDisplay() { loop.displayChanged(); }
 void HeadlessHost::repeatKey(int32_t code) { loop.repeatKey(code); }
 void HeadlessHost::releaseKey(int32_t code) { loop.releaseKey(code); }
 void HeadlessHost::loseFocus() { loop.suspend(); }

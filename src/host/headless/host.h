@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/application.h"
@@ -11,24 +12,31 @@
 
 namespace headless {
 
-// Every frame is this long, whatever the wall clock says, so a run can be replayed exactly.
-inline constexpr uint32_t kFrameMillis = 33;
+// Every frame is as long as the game's frame-rate cap makes it (33 ms at 30 a second), whatever
+// the wall clock says, so a run can be replayed exactly; an unpaced game gets 33 ms too.
+constexpr uint32_t frameMillis(int32_t frameRateCap) {
+    if (frameRateCap <= 0) return 33;
+    return frameRateCap >= 1000 ? 1 : static_cast<uint32_t>(1000 / frameRateCap);
+}
 
 class HeadlessHost : private platform::HostDisplay {
 public:
     // Takes the application (not null). tickCount reads startTick until the first frame; each
-    // frame advances tickCount and clockMillis by kFrameMillis before the frame hook runs.
-    HeadlessHost(platform::Application* application, uint32_t startTick);
+    // frame advances tickCount and clockMillis by frameMillis before the frame hook runs.
+    HeadlessHost(std::unique_ptr<platform::Application> application, uint32_t startTick);
     // Ends the run orderly if it is still going.
     ~HeadlessHost();
 
     // The frame loop's start; the display is 240 x 320, the only size there is.
     bool start(const platform::CommandLine& commandLine, std::string& error);
 
-    // Runs up to `count` frames of `millis` each; stops when the application ends the loop
-    // (quitApp, or a non-zero result of onFrame). In the background time passes but no frame
-    // runs.
-    void runFrames(int32_t count, uint32_t millis = kFrameMillis);
+    // Runs up to `count` frames, of frameLength() or of `millis` each; stops when the
+    // application ends the loop (quitApp, or a non-zero result of onFrame). In the background
+    // time passes but no frame runs.
+    void runFrames(int32_t count);
+    void runFrames(int32_t count, uint32_t millis);
+    // The length of a frame unless a script says otherwise; known once started.
+    uint32_t frameLength() const { return frameMillis(loop.framework().frameRateCap); }
 
     // Input for the next frame. A tap holds the stylus down through that frame and lifts it
     // after; a key is one press event. Input in the background is lost.
@@ -40,6 +48,9 @@ public:
     void penDown(int32_t x, int32_t y);
     void penMove(int32_t x, int32_t y);
     void penUp(int32_t x, int32_t y);
+    void penDoubleTap(int32_t x, int32_t y);
+    // The window's full screen switched, as far as the game can tell.
+    void changeDisplay();
     void repeatKey(int32_t code);
     void releaseKey(int32_t code);
 
@@ -63,8 +74,6 @@ public:
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
 private:
-    bool openDisplay(const platform::DisplaySettings& display,
-                     const platform::BackBuffer& backBuffer, std::string& error) override;
     void liftPendingTap();
 
     // Declared first so that it outlives the application whose Audio points at it.

@@ -34,9 +34,8 @@ bool readScriptFile(const std::string& path, std::vector<Command>& script, Recor
 int runGame(const std::vector<Command>& script, RunSettings settings,
             const platform::CommandLine& commandLine) {
     settings.commandLine = commandLine;
-    // The game's factory makes a GameApp; the host needs the type to dump its state.
-    auto factory = [] { return static_cast<app::GameApp*>(platform::createGameApp()); };
-    return runScript(script, factory, settings, std::cout, std::cerr);
+    // The game's own GameApp, as it is: the host dumps its state.
+    return runScript(script, app::makeGameApp, settings, std::cout, std::cerr);
 }
 
 }  // namespace headless

@@ -179,6 +179,8 @@ void SessionRecorder::took(const platform::LoopEvent& event) {
     case Kind::PenDown: writeLine(penLine("down", event)); break;
     case Kind::PenMove: writeLine(penLine("move", event)); break;
     case Kind::PenUp: writeLine(penLine("up", event)); break;
+    case Kind::PenDoubleTap: writeLine(penLine("double", event)); break;
+    case Kind::DisplayChanged: writeLine("display changed"); break;
     case Kind::Step: break;
     }
     if (file) std::fflush(file);
@@ -193,7 +195,7 @@ void SessionRecorder::noteImport(const play::Givens* givens) {
 
 void SessionRecorder::writeFrames() {
     if (runFrames == 0) return;
-    if (runMillis != kFrameMillis) writeLine("clock " + std::to_string(runMillis));
+    if (runMillis != plainMillis) writeLine("clock " + std::to_string(runMillis));
     writeLine("frames " + std::to_string(runFrames));
     runFrames = 0;
     if (file) std::fflush(file);

@@ -53,6 +53,9 @@ public:
     // files as the data folder holds them now (the folders must be set up). False with the
     // reason when the file cannot be written.
     bool open(const std::string& path, uint32_t startTick, std::string& error);
+    // The length of the frames a replaying host runs unless told otherwise (HeadlessHost::
+    // frameLength); steps of another length get a `clock` line. 33 until set.
+    void setPlainFrameMillis(uint32_t millis) { plainMillis = millis; }
     // The frame loop's steps and input.
     void took(const platform::LoopEvent& event) override;
     // A puzzle handed to the game; null for a text that held none.
@@ -76,6 +79,7 @@ private:
     // after a second's worth, so a crash loses at most that much of time passing.
     uint32_t runMillis = 0;
     int32_t runFrames = 0;
+    uint32_t plainMillis = 33;
 };
 
 }  // namespace headless

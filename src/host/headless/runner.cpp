@@ -14,7 +14,7 @@ struct RunState {
     HeadlessHost& host;
     app::GameApp& game;
     SessionRecorder& recorder;
-    uint32_t nextFrameMillis = kFrameMillis;  // set by `clock` for the next `frames`
+    int64_t nextFrameMillis = -1;  // set by `clock` for the next `frames`; -1: the host's own
 };
 
 void bringIn(RunState& run, const play::Givens* givens) {
@@ -27,19 +27,22 @@ bool carryOut(const Command& command, RunState& run, std::ostream& out, std::ost
     HeadlessHost& host = run.host;
     switch (command.kind) {
     case CommandKind::Frames:
-        host.runFrames(command.a, run.nextFrameMillis);
-        run.nextFrameMillis = kFrameMillis;
+        if (run.nextFrameMillis < 0) host.runFrames(command.value);
+        else host.runFrames(command.value, static_cast<uint32_t>(run.nextFrameMillis));
+        run.nextFrameMillis = -1;
         break;
     case CommandKind::Clock: run.nextFrameMillis = command.millis; break;
-    case CommandKind::Tap: host.tap(command.a, command.b); break;
-    case CommandKind::Key: host.pressKey(command.a); break;
-    case CommandKind::Repeat: host.repeatKey(command.a); break;
-    case CommandKind::Release: host.releaseKey(command.a); break;
-    case CommandKind::Char: host.typeChar(command.a); break;
-    case CommandKind::Wheel: host.turnWheel(command.a); break;
-    case CommandKind::PenDown: host.penDown(command.a, command.b); break;
-    case CommandKind::PenMove: host.penMove(command.a, command.b); break;
-    case CommandKind::PenUp: host.penUp(command.a, command.b); break;
+    case CommandKind::Tap: host.tap(command.x, command.y); break;
+    case CommandKind::Key: host.pressKey(command.value); break;
+    case CommandKind::Repeat: host.repeatKey(command.value); break;
+    case CommandKind::Release: host.releaseKey(command.value); break;
+    case CommandKind::Char: host.typeChar(command.value); break;
+    case CommandKind::Wheel: host.turnWheel(command.value); break;
+    case CommandKind::PenDown: host.penDown(command.x, command.y); break;
+    case CommandKind::PenMove: host.penMove(command.x, command.y); break;
+    case CommandKind::PenUp: host.penUp(command.x, command.y); break;
+    case CommandKind::PenDoubleTap: host.penDoubleTap(command.x, command.y); break;
+    case CommandKind::DisplayChanged: host.changeDisplay(); break;
     case CommandKind::FocusLost: host.loseFocus(); break;
     case CommandKind::FocusGained: host.regainFocus(); break;
     case CommandKind::Import: {
@@ -73,14 +76,15 @@ bool carryOut(const Command& command, RunState& run, std::ostream& out, std::ost
 
 int runScript(const std::vector<Command>& script, const GameAppFactory& factory,
               const RunSettings& settings, std::ostream& out, std::ostream& err) {
-    app::GameApp* game = factory();
-    if (!game) {
+    std::unique_ptr<app::GameApp> made = factory();
+    if (!made) {
         err << "morvane: not enough memory to create the game\n";
         return kExitFailed;
     }
+    app::GameApp* game = made.get();  // the host's from here on; the dumps read it
     // Declared before the host, so that it outlives the loop that reports to it.
     SessionRecorder recorder;
-    HeadlessHost host(game, settings.startTick);
+    HeadlessHost host(std::move(made), settings.startTick);
     std::string error;
     if (!settings.recordPath.empty()) {
         if (!recorder.open(settings.recordPath, settings.startTick, error)) {
@@ -93,7 +97,8 @@ int runScript(const std::vector<Command>& script, const GameAppFactory& factory,
         err << "morvane: " << error << '\n';
         return kExitFailed;
     }
-    RunState run{host, *game, recorder};
+    recorder.setPlainFrameMillis(host.frameLength());
+    RunState run{host, *game, recorder, -1};
     if (settings.puzzle) bringIn(run, settings.puzzle);
     int status = kExitOk;
     for (const Command& command : script) {

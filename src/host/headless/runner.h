@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/game_app.h"
+#include "host/exit_status.h"
 #include "host/headless/script.h"
 #include "platform/application.h"
 #include "play/puzzle_text.h"
@@ -21,15 +23,14 @@ struct RunSettings {
     std::string recordPath;                // non-empty: record the run there
 };
 
-// Makes the application object; null when memory is short. The program passes createGameApp;
+// Makes the application object; null when memory is short. The program passes makeGameApp;
 // tests pass a GameApp that records what happens to it.
-using GameAppFactory = std::function<app::GameApp*()>;
+using GameAppFactory = std::function<std::unique_ptr<app::GameApp>()>;
 
-// Exit statuses of a run.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;    // the game did not start, a shot or dump failed, or
-                                         // the save at exit failed
-inline constexpr int kExitBadInput = 2;  // a wrong command line or script line
+// Exit statuses of a run: the program's own.
+using host::kExitBadInput;
+using host::kExitFailed;
+using host::kExitOk;
 
 // Creates the application, starts it, carries out the commands in order and ends orderly at
 // `quit`, at the end of the script, or when the game quits by itself (later commands are then

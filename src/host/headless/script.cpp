@@ -2,8 +2,10 @@
 #include "host/headless/script.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 
+#include "host/parse_number.h"
 #include "platform/key_names.h"
 #include "play/puzzle_text.h"
 
@@ -47,12 +49,6 @@ std::string printable(std::string_view word) {
     return word.size() > kShown ? shown + "..." : shown;
 }
 
-bool parseNumber(std::string_view word, int32_t low, int32_t high, int32_t& value) {
-    const char* end = word.data() + word.size();
-    auto [stop, status] = std::from_chars(word.data(), end, value);
-    return status == std::errc() && stop == end && value >= low && value <= high;
-}
-
 // "one of up down left right ...", from the one table of names.
 std::string keyNameChoices() {
     std::string choices = "one of";
@@ -72,14 +68,15 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
     if (name == "frames") {
         command.kind = CommandKind::Frames;
         if (!expectArguments(words, 1, "frames N", error)) return false;
-        if (parseNumber(words[1], 0, 1000000, command.a)) return true;
+        if (host::parseNumber(words[1], 0, 1000000, command.value)) return true;
         error = "frames: N must be a whole number from 0 to 1000000";
         return false;
     }
     if (name == "tap") {
         command.kind = CommandKind::Tap;
         if (!expectArguments(words, 2, "tap X Y", error)) return false;
-        if (parseNumber(words[1], 0, 239, command.a) && parseNumber(words[2], 0, 319, command.b))
+        if (host::parseNumber(words[1], 0, 239, command.x) &&
+            host::parseNumber(words[2], 0, 319, command.y))
             return true;
         error = "tap: X must be 0 to 239 and Y 0 to 319";
         return false;
@@ -90,35 +87,42 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
                                           : CommandKind::Release;
         std::string usage = std::string(name) + " NAME";
         if (!expectArguments(words, 1, usage.c_str(), error)) return false;
-        command.a = platform::keyCodeOf(words[1]);
-        if (command.a >= 0 || parseNumber(words[1], 0, platform::kKeyCodeCount - 1, command.a))
+        command.value = platform::keyCodeOf(words[1]);
+        if (command.value >= 0 ||
+            host::parseNumber(words[1], 0, platform::kKeyCodeCount - 1, command.value))
             return true;
         error = std::string(name) + ": NAME must be " + keyNameChoices() + ", or a code 0..255";
         return false;
     }
     if (name == "pen") {
-        if (!expectArguments(words, 3, "pen down|move|up X Y", error)) return false;
+        if (!expectArguments(words, 3, "pen down|move|up|double X Y", error)) return false;
         if (words[1] == "down") command.kind = CommandKind::PenDown;
         else if (words[1] == "move") command.kind = CommandKind::PenMove;
         else if (words[1] == "up") command.kind = CommandKind::PenUp;
+        else if (words[1] == "double") command.kind = CommandKind::PenDoubleTap;
         else {
-            error = "pen: expected 'down', 'move' or 'up'";
+            error = "pen: expected 'down', 'move', 'up' or 'double'";
             return false;
         }
         // The screen is 240 x 320; a stylus may be reported a little off it.
         constexpr int32_t kReach = 100000;
-        if (parseNumber(words[2], -kReach, kReach, command.a) &&
-            parseNumber(words[3], -kReach, kReach, command.b))
+        if (host::parseNumber(words[2], -kReach, kReach, command.x) &&
+            host::parseNumber(words[3], -kReach, kReach, command.y))
             return true;
         error = "pen: X and Y must be whole numbers from -100000 to 100000";
+        return false;
+    }
+    if (name == "display") {
+        command.kind = CommandKind::DisplayChanged;
+        if (!expectArguments(words, 1, "display changed", error)) return false;
+        if (words[1] == "changed") return true;
+        error = "display: expected 'changed'";
         return false;
     }
     if (name == "clock") {
         command.kind = CommandKind::Clock;
         if (!expectArguments(words, 1, "clock MS", error)) return false;
-        const char* end = words[1].data() + words[1].size();
-        auto [stop, status] = std::from_chars(words[1].data(), end, command.millis);
-        if (status == std::errc() && stop == end) return true;
+        if (host::parseNumber<uint32_t>(words[1], 0, UINT32_MAX, command.millis)) return true;
         error = "clock: MS must be a whole number from 0 to 4294967295";
         return false;
     }
@@ -141,15 +145,15 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
         if (!expectArguments(words, 1, "char C", error)) return false;
         unsigned char c = static_cast<unsigned char>(words[1].front());
         if (words[1].size() == 1 && c > 32 && c < 127) {
-            command.a = c;
+            command.value = c;
             return true;
         }
         // Any other character by its code, as a recording writes it.
         std::string_view word = words[1];
         if (word.size() > 2 && word.substr(0, 2) == "0x") {
             const char* end = word.data() + word.size();
-            auto [stop, status] = std::from_chars(word.data() + 2, end, command.a, 16);
-            if (status == std::errc() && stop == end && command.a >= 0) return true;
+            auto [stop, status] = std::from_chars(word.data() + 2, end, command.value, 16);
+            if (status == std::errc() && stop == end && command.value >= 0) return true;
         }
         error = "char: C must be one printable character, or its code as 0xNN";
         return false;
@@ -157,7 +161,7 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
     if (name == "wheel") {
         command.kind = CommandKind::Wheel;
         if (!expectArguments(words, 1, "wheel N", error)) return false;
-        if (parseNumber(words[1], -1000, 1000, command.a)) return true;
+        if (host::parseNumber(words[1], -1000, 1000, command.value)) return true;
         error = "wheel: N must be a whole number from -1000 to 1000";
         return false;
     }

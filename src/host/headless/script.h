@@ -28,6 +28,8 @@ namespace headless {
 //   pen down X Y    the stylus touches (X, Y), moves there or is lifted there, each on its
 //   pen move X Y    own (a `tap` is a down before a frame and an up after it); X and Y
 //   pen up X Y      -100000..100000, as a host may report a stylus off the screen
+//   pen double X Y  the second press of a double tap, after its `pen down`
+//   display changed the window went to full screen or back
 //   repeat NAME     the auto-repeat of a held logical key (NAME as for key)
 //   release NAME    a logical key goes up
 //   import LINE     a puzzle brought in, as a paste brings it: LINE is one 81-cell puzzle
@@ -56,6 +58,8 @@ enum class CommandKind {
     PenDown,
     PenMove,
     PenUp,
+    PenDoubleTap,
+    DisplayChanged,
     Repeat,
     Release,
     Import,
@@ -63,9 +67,10 @@ enum class CommandKind {
 
 struct Command {
     CommandKind kind = CommandKind::Quit;
-    int32_t a = 0;        // Frames: count; Tap, Pen*: x; Key, Repeat, Release: button code;
-                          // Char: character; Wheel: steps
-    int32_t b = 0;        // Tap, Pen*: y
+    int32_t value = 0;    // Frames: count; Key, Repeat, Release: button code; Char: character;
+                          // Wheel: steps
+    int32_t x = 0;        // Tap, Pen*
+    int32_t y = 0;        // Tap, Pen*
     uint32_t millis = 0;  // Clock
     std::string path;     // Shot; Import: the puzzle line, empty for `import unreadable`
     int line = 0;         // 1-based line of the script

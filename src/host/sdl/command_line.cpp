@@ -1,10 +1,9 @@
 // Reading the command line, and the usage that explains it.
 #include "host/sdl/command_line.h"
 
-#include <charconv>
-#include <cstring>
 #include <set>
 
+#include "host/parse_number.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/viewport.h"
 #include "platform/key_names.h"
@@ -38,13 +37,6 @@ const char* const kUsageText =
     "  --current        print the game in progress of the data folder: its givens as a line,\n"
     "                   its level, score and seed on standard error (--json: one JSON line)\n";
 
-template <typename Number>
-bool parseNumber(const char* text, Number low, Number high, Number& value) {
-    const char* end = text + std::strlen(text);
-    auto [stop, status] = std::from_chars(text, end, value);
-    return status == std::errc() && stop == end && stop != text && value >= low && value <= high;
-}
-
 bool takesValue(const std::string& option) {
     return option == "--data-dir" || option == "--tick" || option == "--script" ||
            option == "--scale" || option == "--frames" || option == "--puzzle" ||
@@ -69,13 +61,13 @@ bool setValue(const std::string& option, const char* value, Options& options, st
         error = option + (option == "--puzzle" ? " needs a puzzle or a file" : " needs a file");
     } else if (option == "--tick") {
         options.tickGiven = true;
-        if (parseNumber<uint32_t>(value, 0, UINT32_MAX, options.startTick)) return true;
+        if (host::parseNumber<uint32_t>(value, 0, UINT32_MAX, options.startTick)) return true;
         error = "--tick needs a whole number from 0 to 4294967295";
     } else if (option == "--scale") {
-        if (parseNumber<int>(value, kMinScale, kMaxScale, options.scale)) return true;
+        if (host::parseNumber<int>(value, kMinScale, kMaxScale, options.scale)) return true;
         error = "--scale needs a whole number from 1 to 8";
     } else if (option == "--frames") {
-        if (parseNumber<int32_t>(value, 0, kMaxFrames, options.frames)) return true;
+        if (host::parseNumber<int32_t>(value, 0, kMaxFrames, options.frames)) return true;
         error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames);
     } else {
         options.scriptPath = value;

@@ -21,7 +21,9 @@ void handleKey(const SDL_KeyboardEvent& key, platform::FrameLoop& loop, DesktopW
         if (down && !key.repeat) loop.typeChar(action.value);
         break;
     case KeyAction::Kind::ToggleFullScreen:
-        if (down && !key.repeat) window.toggleFullScreen();
+        if (!down || key.repeat) break;
+        window.toggleFullScreen();
+        loop.displayChanged();
         break;
     case KeyAction::Kind::Paste:
         if (down && !key.repeat && state.puzzles) pasteFromClipboard(*state.puzzles);
@@ -81,6 +83,7 @@ void handleEvent(const SDL_Event& event, platform::FrameLoop& loop, DesktopWindo
         if (!window.toScreen(event.button.x, event.button.y, x, y)) break;
         state.penHeld = true;
         loop.penDown(x, y);
+        if (event.button.clicks == 2) loop.penDoubleTap(x, y);
         break;
     case SDL_MOUSEMOTION:
         if (!state.penHeld) break;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "host/headless/host.h"
 #include "host/headless/recording.h"
 #include "host/sdl/events.h"
 #include "host/sdl/mixer_output.h"
@@ -68,17 +69,18 @@ int handOverToRunningGame(const std::string& folder) {
 
 class DesktopRun {
 public:
-    DesktopRun(const Options& chosen, SingleInstance& running, app::GameApp* game)
+    DesktopRun(const Options& chosen, SingleInstance& running, std::unique_ptr<app::GameApp> made)
         : options(chosen),
           instance(running),
           window(chosen.scale, chosen.fullScreen),
-          loop(game, &sound, static_cast<uint32_t>(nowMicros() / 1000)),
+          game(made.get()),
+          loop(std::move(made), &sound, static_cast<uint32_t>(nowMicros() / 1000)),
           startTick(platform::tickCount(game->modules.clock)) {
-        puzzles.bringIn = [this, game](const play::Givens* givens) {
+        puzzles.bringIn = [this](const play::Givens* givens) {
             recorder.noteImport(givens);
             game->requestImport(givens);
         };
-        puzzles.givensLine = [game]() {
+        puzzles.givensLine = [this]() {
             if (game->game.gameReady == 0) return std::string();
             return play::givensLine(play::gameGivens(game->game));
         };
@@ -93,6 +95,8 @@ public:
             loop.setObserver(&recorder);
         }
         if (!loop.start(window, commandLine, error)) return false;
+        recorder.setPlainFrameMillis(headless::frameMillis(loop.framework().frameRateCap));
+        keepAwakeInForeground(true);
         if (puzzle) puzzles.bringIn(puzzle);
         return true;
     }
@@ -131,12 +135,21 @@ private:
         if (instance.takeRaiseRequest()) window.raise();
         if (events.inBackground() && !loop.isSuspended()) {
             loop.suspend();
+            keepAwakeInForeground(false);
         } else if (!events.inBackground() && loop.isSuspended()) {
             // The time up to now passed in the background: the game's clock does not see it.
             loop.step(takeElapsedMillis(clockMark, nowMicros()));
             loop.resume();
+            keepAwakeInForeground(true);
             pacer.restart(nowMicros());
         }
+    }
+
+    // The screen saver stays off while the game is in front, if the game asks; in the
+    // background it is the desktop's again.
+    void keepAwakeInForeground(bool inFront) {
+        if (inFront && loop.framework().keepDeviceAwake) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
     }
 
     const Options& options;
@@ -146,6 +159,7 @@ private:
     headless::SessionRecorder recorder;  // likewise, as the loop reports to it
     PuzzleDesk puzzles;
     EventState events;
+    app::GameApp* game;  // owned by the loop; the puzzles go to it
     platform::FrameLoop loop;
     uint32_t startTick;
     uint64_t clockMark = 0;
@@ -184,13 +198,13 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
     }
     catchEndSignals();
     // The game's factory makes a GameApp; the window hands it the puzzles brought in.
-    auto* game = static_cast<app::GameApp*>(platform::createGameApp());
+    std::unique_ptr<app::GameApp> game = app::makeGameApp();
     int status = kExitOk;
     if (!game) {
         std::fprintf(stderr, "morvane: not enough memory to create the game\n");
         status = kExitFailed;
     } else {
-        DesktopRun run(options, instance, game);
+        DesktopRun run(options, instance, std::move(game));
         if (run.start(commandLine, puzzle, error)) {
             run.run();
             if (run.exitSaveFailed()) status = kExitFailed;

@@ -1,6 +1,7 @@
 // The desktop host's run: one game in a window until the player, a signal or --frames ends it.
 #pragma once
 
+#include "host/exit_status.h"
 #include "host/sdl/command_line.h"
 #include "platform/application.h"
 #include "play/puzzle_text.h"
@@ -8,9 +9,9 @@
 namespace desktop {
 
 // Exit statuses of the program, both hosts.
-inline constexpr int kExitOk = 0;        // also: the game already ran, and its window was raised
-inline constexpr int kExitFailed = 1;    // no display, or the game could not start
-inline constexpr int kExitBadInput = 2;  // a wrong command line
+using host::kExitBadInput;
+using host::kExitFailed;
+using host::kExitOk;
 
 // The folders must be set up. Ends orderly (the game saves) on the window's close button,
 // SIGINT, SIGTERM, SIGHUP, the game's own quit and the end of --frames. `puzzle`, when not

@@ -58,13 +58,8 @@ bool DesktopWindow::openWindow(const platform::FrameworkSettings&,
     return true;
 }
 
-bool DesktopWindow::openDisplay(const platform::DisplaySettings& display,
-                                const platform::BackBuffer& backBuffer, std::string& error) {
-    if (display.width != kWidth || display.height != kHeight || backBuffer.width != kWidth ||
-        backBuffer.height != kHeight) {
-        error = "the display cannot be opened: only 240 x 320 exists here";
-        return false;
-    }
+bool DesktopWindow::openDisplay(const platform::DisplaySettings&, const platform::BackBuffer&,
+                                std::string&) {
     SDL_ShowWindow(window);
     return true;
 }

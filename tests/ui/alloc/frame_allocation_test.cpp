@@ -63,8 +63,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folders.ready);
         ASSERT_TRUE(platform::setFolders(MORVANE_GAME_DIR, folders.data.string()));
-        gameApp = new CountingApp;
-        host = std::make_unique<headless::HeadlessHost>(gameApp, 1000);
+        auto made = std::make_unique<CountingApp>();
+        gameApp = made.get();
+        host = std::make_unique<headless::HeadlessHost>(std::move(made), 1000);
         std::string error;
         ASSERT_TRUE(host->start({}, error)) << error;
     }

@@ -1,0 +1,132 @@
+// The main menu and its submenus as one table: every row's and entry's label, the submenu it
+// opens and what it does, with where each submenu stands. The menu is drawn, moved through,
+// tapped and carried out by it, and the art generator draws the main column's labels from it.
+// A new entry is one line here and, for a new kind of action, its case in menu_commands.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <iterator>
+
+#include "play/dialogs.h"
+#include "play/game_state.h"
+#include "ui/screen_layout.h"
+#include "ui/theme.h"
+
+namespace ui {
+
+// What choosing a row or an entry does; menu_commands.cpp carries each out.
+enum class MenuAction : uint8_t {
+    Nothing,      // the spacer row: it can be highlighted and chosen, and does nothing
+    OpenSubmenu,  // the item's submenu, entered at its first entry
+    ShowDialog,   // dialog `value` over the menu, which stays open underneath
+    NewGame,      // a new game at level `value`
+    CreateOwn,    // the empty grid of an own puzzle
+    Undo,
+    Redo,
+    Mark,  // pencil mode on or off
+    Hints,
+    Solve,
+    Statistics,
+    AutoMarks,
+    SoundEffects,
+    Theme,  // theme `value`
+};
+
+struct Submenu;
+
+struct MenuItem {
+    const char* label;
+    MenuAction action;
+    int16_t value = 0;
+    const Submenu* submenu = nullptr;  // for OpenSubmenu
+};
+
+struct Submenu {
+    const MenuItem* items;
+    int32_t count;
+    layout::SubmenuFrame frame;
+    layout::SubmenuEntries entries;
+    layout::TapArea tap;
+};
+
+inline constexpr MenuItem kLevelItems[] = {
+    {play::levelNames[0], MenuAction::NewGame, 0}, {play::levelNames[1], MenuAction::NewGame, 1},
+    {play::levelNames[2], MenuAction::NewGame, 2}, {play::levelNames[3], MenuAction::NewGame, 3},
+    {play::levelNames[4], MenuAction::NewGame, 4}, {"Create!Own", MenuAction::CreateOwn},
+};
+inline constexpr MenuItem kEditItems[] = {
+    {"Undo", MenuAction::Undo},   {"Redo", MenuAction::Redo},
+    {"Mark", MenuAction::Mark},   {"Hints", MenuAction::Hints},
+    {"Solve", MenuAction::Solve}, {"Statistics", MenuAction::Statistics},
+};
+inline constexpr MenuItem kOptionsItems[] = {
+    {"Auto!marks", MenuAction::AutoMarks},
+    {"Sound!effects", MenuAction::SoundEffects},
+};
+inline constexpr MenuItem kThemesItems[] = {
+    {themeTable[0].name, MenuAction::Theme, 0}, {themeTable[1].name, MenuAction::Theme, 1},
+    {themeTable[2].name, MenuAction::Theme, 2}, {themeTable[3].name, MenuAction::Theme, 3},
+    {themeTable[4].name, MenuAction::Theme, 4}, {themeTable[5].name, MenuAction::Theme, 5},
+    {themeTable[6].name, MenuAction::Theme, 6}, {themeTable[7].name, MenuAction::Theme, 7},
+    {themeTable[8].name, MenuAction::Theme, 8},
+};
+static_assert(std::size(kLevelItems) == play::kLevelCount + 1);
+static_assert(std::size(kThemesItems) == kThemeCount);
+
+inline constexpr Submenu kLevelMenu{kLevelItems, std::size(kLevelItems), layout::kLevelSubmenu,
+                                    layout::kLevelEntries, layout::kLevelSubmenuTap};
+inline constexpr Submenu kEditMenu{kEditItems, std::size(kEditItems), layout::kEditSubmenu,
+                                   layout::kEditEntries, layout::kEditSubmenuTap};
+inline constexpr Submenu kOptionsMenu{kOptionsItems, std::size(kOptionsItems),
+                                      layout::kOptionsSubmenu, layout::kOptionsEntries,
+                                      layout::kOptionsSubmenuTap};
+inline constexpr Submenu kThemesMenu{kThemesItems, std::size(kThemesItems), layout::kThemesSubmenu,
+                                     layout::kThemesEntries, layout::kThemesSubmenuTap};
+
+// The rows of the main menu, top to bottom, numbered as menuItem and openSubmenu count them.
+enum MenuRow {
+    kNewGameRow = 1,
+    kSaveRow,
+    kLoadRow,
+    kEditRow,
+    kOptionsRow,
+    kThemesRow,
+    kHelpRow,
+    kAboutRow,
+    kSpacerRow,
+    kExitRow,
+};
+constexpr int kMenuRowCount = layout::kMainMenuRows;
+
+inline constexpr MenuItem mainMenu[kMenuRowCount] = {
+    {"New Game", MenuAction::OpenSubmenu, 0, &kLevelMenu},
+    {"Save Game", MenuAction::ShowDialog, play::kSaveList},
+    {"Load Game", MenuAction::ShowDialog, play::kLoadList},
+    {"Edit", MenuAction::OpenSubmenu, 0, &kEditMenu},
+    {"Options", MenuAction::OpenSubmenu, 0, &kOptionsMenu},
+    {"Themes", MenuAction::OpenSubmenu, 0, &kThemesMenu},
+    {"Help", MenuAction::ShowDialog, play::kHelpBox},
+    {"About", MenuAction::ShowDialog, play::kAboutBox},
+    {"", MenuAction::Nothing},
+    {"Exit", MenuAction::ShowDialog, play::kConfirmQuit},
+};
+
+// The submenu row `row` (1..10) opens; null for any other row or number.
+constexpr const Submenu* submenuOf(int row) {
+    return row >= 1 && row <= kMenuRowCount ? mainMenu[row - 1].submenu : nullptr;
+}
+constexpr bool opensSubmenu(int row) { return submenuOf(row) != nullptr; }
+
+// The entry "Create!Own" of the level submenu, which stands below a line of its own.
+constexpr int kCreateOwnEntry = play::kLevelCount + 1;
+
+// The highest entry number for each value of openSubmenu, 0..10: 1 where no submenu opens.
+inline constexpr std::array<int32_t, kMenuRowCount + 1> submenuLength = [] {
+    std::array<int32_t, kMenuRowCount + 1> lengths{};
+    for (int row = 0; row <= kMenuRowCount; ++row)
+        lengths[row] = opensSubmenu(row) ? submenuOf(row)->count : 1;
+    return lengths;
+}();
+
+}  // namespace ui
