@@ -24,7 +24,8 @@ namespace headless {
 //   focus lost      the window loses the foreground
 //   focus gained    the window is back in the foreground
 //   clock MS        the frames of the next `frames` line last MS ms each (0..4294967295)
-//                   instead of 33: clockMillis and tickCount advance by MS before each
+//                   instead of the host's own 33: clockMillis and tickCount advance by MS
+//                   before each
 //   pen down X Y    the stylus touches (X, Y), moves there or is lifted there, each on its
 //   pen move X Y    own (a `tap` is a down before a frame and an up after it); X and Y
 //   pen up X Y      -100000..100000, as a host may report a stylus off the screen
