@@ -1,30 +1,71 @@
-// Parsing of morvane-sudoku's command line: a command, then its options in any order.
+// Parsing of morvane-sudoku's command line with getopt_long: a command, then its options in
+// any order. Every command reads its options through the one loop below; print adds its own
+// values through print_arguments.cpp.
 #include "cli/arguments.h"
 
+#include <getopt.h>
+
+#include <bitset>
 #include <charconv>
 #include <cstring>
-#include <vector>
 
 #include "engine/sudoku.h"
 
 namespace cli {
 
-const char* const usageText =
-    "usage: morvane-sudoku generate [--level easy|normal|hard|extreme|impossible|any]\n"
-    "                               [--seed S] [--count N] [--json]\n"
-    "       morvane-sudoku solve\n"
-    "       morvane-sudoku grade [--json]\n"
-    "       morvane-sudoku print -o FILE [--level L] [--seed S] [--count N] [--file F]\n"
-    "                            [--per-page 1|2|4|6] [--paper a4|letter] [--solutions]\n"
-    "                            [--format pdf|svg|png]\n"
-    "solve and grade read one puzzle per line from standard input: 81 characters,\n"
-    "'1'-'9' for a given, '.' or '0' for an empty cell, character i = cell index i.\n"
-    "generate defaults to --level any, a seed from the clock and --count 1;\n"
-    "N is 1 to 1000000, S is 0 to 4294967295.\n"
-    "print deals as generate does, or prints the lines of F (- for standard input), as a PDF\n"
-    "(-o - for standard output), or one SVG or PNG per puzzle named by a pattern: -o p-%d.svg.\n";
-
 namespace {
+
+// getopt_long's values for the options; above any character, so they never meet a short one.
+enum OptionId {
+    kHelp = 'h',
+    kOutput = 'o',
+    kLevel = 256,
+    kSeed,
+    kCount,
+    kJson,
+    kVersion,
+    kFile,
+    kPerPage,
+    kPaper,
+    kFormat,
+    kSolutions,
+    kOptionIdEnd,
+};
+
+constexpr option kHelpOption = {"help", no_argument, nullptr, kHelp};
+constexpr option kDealOptions[] = {
+    {"level", required_argument, nullptr, kLevel},
+    {"seed", required_argument, nullptr, kSeed},
+    {"count", required_argument, nullptr, kCount},
+};
+constexpr option kEnd = {nullptr, 0, nullptr, 0};
+
+constexpr option kToolOptions[] = {kHelpOption, {"version", no_argument, nullptr, kVersion}, kEnd};
+constexpr option kGenerateOptions[] = {kHelpOption,
+                                       kDealOptions[0],
+                                       kDealOptions[1],
+                                       kDealOptions[2],
+                                       {"json", no_argument, nullptr, kJson},
+                                       kEnd};
+constexpr option kSolveOptions[] = {kHelpOption, kEnd};
+constexpr option kGradeOptions[] = {kHelpOption, {"json", no_argument, nullptr, kJson}, kEnd};
+constexpr option kPrintOptions[] = {
+    kHelpOption,
+    kDealOptions[0],
+    kDealOptions[1],
+    kDealOptions[2],
+    {"file", required_argument, nullptr, kFile},
+    {"per-page", required_argument, nullptr, kPerPage},
+    {"paper", required_argument, nullptr, kPaper},
+    {"format", required_argument, nullptr, kFormat},
+    {"solutions", no_argument, nullptr, kSolutions},
+    kEnd,
+};
+
+// '+': stop at the first word that is no option, and never reorder argv; ':': a missing
+// value is told apart from an unknown option.
+const char* const kShortOptions = "+:h";
+const char* const kPrintShortOptions = "+:ho:";
 
 // The game's level names in lower case ("easy", "impossible").
 struct LevelOptionNames {
@@ -69,80 +110,158 @@ bool parseNumber(const char* text, Number& value) {
     return status == std::errc() && stop == end;
 }
 
+constexpr Command kCommands[] = {Command::Generate, Command::Solve, Command::Grade, Command::Print};
+
 bool parseCommand(const char* text, Command& command) {
-    if (std::strcmp(text, "generate") == 0) command = Command::Generate;
-    else if (std::strcmp(text, "solve") == 0) command = Command::Solve;
-    else if (std::strcmp(text, "grade") == 0) command = Command::Grade;
-    else return false;
-    return true;
+    for (Command each : kCommands) {
+        if (std::strcmp(text, commandName(each)) == 0) {
+            command = each;
+            return true;
+        }
+    }
+    return false;
 }
 
-// Reads the option at argv[i] (and its value); advances i past what it used.
-bool parseOption(int argc, const char* const* argv, int& i, Options& options, std::string& error) {
-    std::string name = argv[i];
-    bool isGenerate = options.command == Command::Generate;
-    bool takesValue = name == "--level" || name == "--seed" || name == "--count";
-    if (name == "--json" && options.command != Command::Solve) {
-        options.json = true;
-        ++i;
-        return true;
+const option* optionsOf(Command command) {
+    switch (command) {
+    case Command::Generate: return kGenerateOptions;
+    case Command::Solve: return kSolveOptions;
+    case Command::Grade: return kGradeOptions;
+    case Command::Print: return kPrintOptions;
     }
-    if (!takesValue || !isGenerate) {
-        error = "unknown option '" + name + "' for this command";
-        return false;
+    return kSolveOptions;
+}
+
+// The option as the command line spells it: "--level", "-o".
+std::string optionName(const option* table, int id) {
+    for (const option* o = table; o->name != nullptr; ++o)
+        if (o->val == id) return std::string("--") + o->name;
+    return std::string("-") + static_cast<char>(id);
+}
+
+bool isInTable(const option* table, int id) {
+    for (const option* o = table; o->name != nullptr; ++o)
+        if (o->val == id) return true;
+    return false;
+}
+
+// What getopt_long refused: the word it stopped at is the one before optind.
+// `where` names the command, or is empty before one.
+std::string refusal(int answer, const option* table, int argc, char* const* argv,
+                    const std::string& where) {
+    if (answer == ':') return "option " + optionName(table, optopt) + " needs a value";
+    if (isInTable(table, optopt)) return "option " + optionName(table, optopt) + " takes no value";
+    if (optopt != 0) return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
+    std::string word = optind - 1 < argc ? argv[optind - 1] : "";
+    return "unknown option '" + word.substr(0, word.find('=')) + "'" + where;
+}
+
+// Sets one option that generate or print reads; false for a value it does not take.
+bool setOption(int id, const char* value, Options& options) {
+    switch (id) {
+    case kLevel: return parseLevel(value, options.level);
+    case kSeed: options.seedGiven = true; return parseNumber(value, options.seed);
+    case kCount:
+        return parseNumber(value, options.count) && options.count >= 1 &&
+               options.count <= kLargestCount;
+    case kJson: options.json = true; return true;
+    case kHelp: options.help = true; return true;
+    case kVersion: options.version = true; return true;
+    case kFile: return setPrintOption(PrintOption::File, value, options.print);
+    case kPerPage: return setPrintOption(PrintOption::PerPage, value, options.print);
+    case kPaper: return setPrintOption(PrintOption::Paper, value, options.print);
+    case kFormat: return setPrintOption(PrintOption::Format, value, options.print);
+    case kOutput: return setPrintOption(PrintOption::Output, value, options.print);
+    case kSolutions: return setPrintOption(PrintOption::Solutions, value, options.print);
     }
-    if (i + 1 >= argc) {
-        error = "option " + name + " needs a value";
-        return false;
+    return false;
+}
+
+// Reads the options of argv[1] on, to the first word that is not one; returns the index of
+// that word, or -1 with the reason in `error`.
+int readOptions(int argc, char* const* argv, const char* shortOptions, const option* table,
+                const std::string& where, Options& options, std::bitset<kOptionIdEnd>& given,
+                std::string& error) {
+    optind = 0;  // glibc: start afresh, so that every call parses from argv[1]
+    opterr = 0;  // the messages are ours
+    int index = 0;
+    for (int id; (id = getopt_long(argc, argv, shortOptions, table, &index)) != -1;) {
+        if (id == '?' || id == ':') {
+            error = refusal(id, table, argc, argv, where);
+            return -1;
+        }
+        if (given[id]) {
+            error = "option " + optionName(table, id) + " is given twice";
+            return -1;
+        }
+        given[id] = true;
+        if (!setOption(id, optarg, options)) {
+            error = "bad value '" + std::string(optarg) + "' for " + optionName(table, id);
+            return -1;
+        }
     }
-    const char* value = argv[i + 1];
-    i += 2;
-    bool ok = true;
-    if (name == "--level") {
-        ok = parseLevel(value, options.level);
-    } else if (name == "--seed") {
-        ok = parseNumber(value, options.seed);
-        options.seedGiven = true;
-    } else {
-        ok = parseNumber(value, options.count) && options.count >= 1 &&
-             options.count <= kLargestCount;
-    }
-    if (!ok) error = "bad value '" + std::string(value) + "' for " + name;
-    return ok;
+    return optind;
+}
+
+// What print reads from its options once all are in: the dealing options and the combinations.
+bool finishPrint(Options& options, const std::bitset<kOptionIdEnd>& given, std::string& error) {
+    PrintOptions& print = options.print;
+    print.level = options.level;
+    print.seedGiven = options.seedGiven;
+    print.seed = options.seed;
+    print.count = options.count;
+    PrintGiven printGiven;
+    printGiven.deal = given[kLevel] || given[kSeed] || given[kCount];
+    printGiven.output = given[kOutput];
+    printGiven.perPage = given[kPerPage];
+    return checkPrintOptions(print, printGiven, error);
 }
 
 }  // namespace
 
-bool refuseRepeat(const std::string& option, std::vector<std::string>& seen, std::string& error) {
-    for (const std::string& before : seen) {
-        if (before == option) {
-            error = "option " + option + " is given twice";
-            return false;
-        }
-    }
-    seen.push_back(option);
-    return true;
-}
-
 bool parseArguments(int argc, const char* const* argv, Options& options, std::string& error) {
-    if (argc < 2) {
+    // getopt_long takes argv as writable but, with '+', never reorders it.
+    char* const* words = const_cast<char* const*>(argv);
+    std::bitset<kOptionIdEnd> given;
+    int first = readOptions(argc, words, kShortOptions, kToolOptions, "", options, given, error);
+    if (first < 0) return false;
+    if (options.help || options.version) return true;
+    if (first >= argc) {
         error = "no command given";
         return false;
     }
-    if (std::strcmp(argv[1], "print") == 0) {
-        options.command = Command::Print;
-        return parsePrintArguments(argc, argv, 2, options.print, error);
-    }
-    if (!parseCommand(argv[1], options.command)) {
-        error = "unknown command '" + std::string(argv[1]) + "'";
+    if (!parseCommand(argv[first], options.command)) {
+        error = "unknown command '" + std::string(argv[first]) + "'";
         return false;
     }
-    std::vector<std::string> seen;
-    for (int i = 2; i < argc;) {
-        if (!refuseRepeat(argv[i], seen, error)) return false;
-        if (!parseOption(argc, argv, i, options, error)) return false;
+    options.commandGiven = true;
+    // The command's options: its word stands where a program name would.
+    const int commandArgc = argc - first;
+    char* const* commandWords = words + first;
+    const option* table = optionsOf(options.command);
+    const char* shortOptions =
+        options.command == Command::Print ? kPrintShortOptions : kShortOptions;
+    given.reset();
+    const std::string where = std::string(" for ") + commandName(options.command);
+    int rest =
+        readOptions(commandArgc, commandWords, shortOptions, table, where, options, given, error);
+    if (rest < 0) return false;
+    if (options.help) return true;
+    if (rest < commandArgc) {
+        error = "unexpected argument '" + std::string(commandWords[rest]) + "'";
+        return false;
     }
-    return true;
+    return options.command != Command::Print || finishPrint(options, given, error);
+}
+
+const char* commandName(Command command) {
+    switch (command) {
+    case Command::Generate: return "generate";
+    case Command::Solve: return "solve";
+    case Command::Grade: return "grade";
+    case Command::Print: return "print";
+    }
+    return "generate";
 }
 
 const char* levelOptionName(int level) {

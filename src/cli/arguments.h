@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "cli/print_options.h"
 
@@ -15,7 +14,10 @@ enum class Command { Generate, Solve, Grade, Print };
 constexpr int kAnyLevel = -1;
 
 struct Options {
+    bool commandGiven = false;  // false for a bare --help or --version
     Command command = Command::Generate;
+    bool help = false;     // --help: the tool's or the command's help on standard output
+    bool version = false;  // --version
     int level = kAnyLevel;
     bool seedGiven = false;
     uint32_t seed = 0;
@@ -24,15 +26,14 @@ struct Options {
     PrintOptions print;  // the print command's own
 };
 
-// The usage text printed for a wrong command line.
-extern const char* const usageText;
-
-// Fills `options` from argv; on a wrong command line returns false with the reason in `error`.
+// Fills `options` from argv: the command, then its options in any order, each value as the
+// next word or after '=' (getopt_long's rules). On a wrong command line returns false with the
+// reason in `error`; `options` then still says which command it was, for its usage. An option
+// given twice is refused, as the game's own command line does.
 bool parseArguments(int argc, const char* const* argv, Options& options, std::string& error);
 
-// A repeated option is refused, as the game's own command line does: false, with the reason in
-// `error`, when `option` is already in `seen`; otherwise it is added.
-bool refuseRepeat(const std::string& option, std::vector<std::string>& seen, std::string& error);
+// The command's word on the command line ("generate").
+const char* commandName(Command command);
 
 // The lower-case name of a generate level ("hard", "any").
 const char* levelOptionName(int level);

@@ -40,7 +40,9 @@ void printGameJson(std::ostream& out, const engine::SudokuEngine& sudoku, uint32
         << ", \"subsets\": " << sudoku.subsetPasses << "}\n";
 }
 
-const char* rejectionWord(int result) {
+// The word for the engine's answer: "unique", "none", "multiple" or "gave-up".
+const char* resultWord(int result) {
+    if (result == engine::kSolveUnique) return "unique";
     if (result == engine::kSolveNone) return "none";
     if (result == engine::kSolveGaveUp) return "gave-up";
     return "multiple";
@@ -61,8 +63,9 @@ std::string jsonText(const std::string& text) {
 }
 
 // Runs `check` on every valid line; an invalid line goes to `refuse`, with its reason on
-// `errors` too. Stops early when the output fails; a read error looks like the end of the
-// input here, and the caller asks the stream why.
+// `errors` too; both are given the line's number. Blank and comment lines are skipped. Stops
+// early when the output fails; a read error looks like the end of the input here, and the
+// caller asks the stream why.
 template <typename Check, typename Refuse>
 int forEachPuzzle(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& out,
                   std::ostream& errors, Check check, Refuse refuse) {
@@ -79,10 +82,12 @@ int forEachPuzzle(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& 
             reason = "longer than " + std::to_string(kLineCapacity - 1) + " characters";
         } else {
             const size_t length = static_cast<size_t>(in.gcount()) - (in.eof() ? 0 : 1);
-            valid = readPuzzleLine(std::string_view(buffer, length), board, reason);
+            const std::string_view line(buffer, length);
+            if (isSkippedLine(line)) continue;
+            valid = readPuzzleLine(line, board, reason);
         }
         if (!valid) {
-            refuse(reason);
+            refuse(number, reason);
             errors << "line " << number << ": " << reason << "\n";
             status = 1;
             if (tooLong) {
@@ -99,7 +104,7 @@ int forEachPuzzle(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& 
             std::memset(sudoku.solution, 0, sizeof sudoku.solution);
             status = 1;
         }
-        check(result);
+        check(number, result);
     }
     return status;
 }
@@ -125,36 +130,38 @@ int runSolve(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& out,
              std::ostream& errors) {
     return forEachPuzzle(
         sudoku, in, out, errors,
-        [&](int result) {
+        [&](int, int result) {
             bool unique = result == engine::kSolveUnique;
-            out << (unique ? solutionText(sudoku) : rejectionWord(result)) << "\n";
+            out << (unique ? solutionText(sudoku) : resultWord(result)) << "\n";
         },
-        [&](const std::string&) { out << "invalid\n"; });
+        [&](int, const std::string&) { out << "invalid\n"; });
 }
 
 int runGrade(engine::SudokuEngine& sudoku, const Options& options, std::istream& in,
              std::ostream& out, std::ostream& errors) {
     return forEachPuzzle(
         sudoku, in, out, errors,
-        [&](int result) {
+        [&](int number, int result) {
             bool unique = result == engine::kSolveUnique;
             int score = sudoku.difficultyScore();
             const char* grade = engine::levelNames[engine::gradeOfScore(score)];
             if (!options.json) {
                 if (unique) out << grade << " " << score << "\n";
-                else out << rejectionWord(result) << "\n";
-            } else if (unique) {
-                out << "{\"result\": 1, \"score\": " << score << ", \"grade\": \"" << grade
-                    << "\", \"solution\": \"" << solutionText(sudoku) << "\"}\n";
-            } else {
-                out << "{\"result\": " << result
-                    << ", \"score\": null, \"grade\": null, \"solution\": null}\n";
+                else out << resultWord(result) << "\n";
+                return;
             }
+            out << "{\"line\": " << number << ", \"result\": \"" << resultWord(result)
+                << "\", \"resultCode\": " << result;
+            if (unique)
+                out << ", \"score\": " << score << ", \"grade\": \"" << grade
+                    << "\", \"solution\": \"" << solutionText(sudoku) << "\"}\n";
+            else out << ", \"score\": null, \"grade\": null, \"solution\": null}\n";
         },
-        [&](const std::string& reason) {
+        [&](int number, const std::string& reason) {
             if (options.json)
-                out << "{\"result\": null, \"score\": null, \"grade\": null, \"solution\": null, "
-                       "\"error\": \""
+                out << "{\"line\": " << number
+                    << ", \"result\": \"invalid\", \"resultCode\": null, \"score\": null, "
+                       "\"grade\": null, \"solution\": null, \"error\": \""
                     << jsonText(reason) << "\"}\n";
             else out << "invalid\n";
         });

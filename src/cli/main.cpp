@@ -2,6 +2,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/print_command.h"
+#include "cli/usage.h"
 
 #include <unistd.h>
 
@@ -51,8 +52,19 @@ int main(int argc, char** argv) {
     cli::Options options;
     std::string error;
     if (!cli::parseArguments(argc, argv, options, error)) {
-        std::cerr << "morvane-sudoku: " << error << "\n" << cli::usageText;
+        std::cerr << "morvane-sudoku: " << error << "\n"
+                  << cli::synopsisText(options.commandGiven, options.command)
+                  << "Try 'morvane-sudoku "
+                  << (options.commandGiven ? cli::commandName(options.command) : "")
+                  << (options.commandGiven ? " " : "") << "--help' for more.\n";
         return 2;
+    }
+    if (options.help || options.version) {
+        if (options.help)
+            std::cout << cli::synopsisText(options.commandGiven, options.command)
+                      << cli::helpText(options.commandGiven, options.command);
+        else std::cout << "morvane-sudoku " MORVANE_VERSION "\n";
+        return checkStandardStreams(0, 0);
     }
     engine::SudokuEngine sudoku;  // the run's one engine, about 40 KB
     errno = 0;

@@ -1,23 +1,11 @@
-// Parsing of the print command's options. --level, --seed and --count go through generate's
-// own parser, so they accept and refuse exactly what generate does.
-#include "cli/arguments.h"
+// The values and the combinations of the print command's own options.
 #include "cli/print_options.h"
 
 #include <cstring>
-#include <vector>
 
 namespace cli {
 
 namespace {
-
-bool isDealOption(const std::string& name) {
-    return name == "--level" || name == "--seed" || name == "--count";
-}
-
-bool needsValue(const std::string& name) {
-    return isDealOption(name) || name == "--file" || name == "--per-page" || name == "--paper" ||
-           name == "--format" || name == "-o";
-}
 
 bool parsePerPage(const char* value, int& perPage) {
     for (int allowed : {1, 2, 4, 6}) {
@@ -44,14 +32,21 @@ bool parseFormat(const std::string& value, PrintFormat& format) {
     return true;
 }
 
-struct Given {
-    bool deal = false;
-    bool output = false;
-    bool perPage = false;
-};
+}  // namespace
 
-// The combinations that cannot work, once every option is read.
-bool checkCombination(const PrintOptions& options, const Given& given, std::string& error) {
+bool setPrintOption(PrintOption option, const char* value, PrintOptions& options) {
+    switch (option) {
+    case PrintOption::File: options.file = value; return !options.file.empty();
+    case PrintOption::PerPage: return parsePerPage(value, options.perPage);
+    case PrintOption::Paper: return parsePaper(value, options.paper);
+    case PrintOption::Format: return parseFormat(value, options.format);
+    case PrintOption::Output: options.output = value; return true;
+    case PrintOption::Solutions: options.solutions = true; return true;
+    }
+    return false;
+}
+
+bool checkPrintOptions(const PrintOptions& options, const PrintGiven& given, std::string& error) {
     if (!given.output) error = "print needs -o FILE (- for standard output)";
     else if (options.output.empty()) error = "-o needs a file name";
     else if (!options.file.empty() && given.deal)
@@ -67,64 +62,6 @@ bool checkCombination(const PrintOptions& options, const Given& given, std::stri
     else if (options.format != PrintFormat::Pdf && given.perPage)
         error = "--per-page is for the PDF format; svg and png hold one puzzle per file";
     return error.empty();
-}
-
-}  // namespace
-
-bool parsePrintArguments(int argc, const char* const* argv, int first, PrintOptions& options,
-                         std::string& error) {
-    std::vector<const char*> deal = {argv[0], "generate"};
-    Given given;
-    std::vector<std::string> seen;
-    for (int i = first; i < argc;) {
-        const std::string name = argv[i];
-        if (!refuseRepeat(name, seen, error)) return false;
-        if (name == "--solutions") {
-            options.solutions = true;
-            ++i;
-            continue;
-        }
-        if (!needsValue(name)) {
-            error = "unknown option '" + name + "' for this command";
-            return false;
-        }
-        if (i + 1 >= argc) {
-            error = "option " + name + " needs a value";
-            return false;
-        }
-        const char* value = argv[i + 1];
-        i += 2;
-        bool ok = true;
-        if (isDealOption(name)) {
-            deal.push_back(argv[i - 2]);
-            deal.push_back(value);
-            given.deal = true;
-        } else if (name == "--file") {
-            options.file = value;
-            ok = !options.file.empty();
-        } else if (name == "--per-page") {
-            ok = parsePerPage(value, options.perPage);
-            given.perPage = true;
-        } else if (name == "--paper") {
-            ok = parsePaper(value, options.paper);
-        } else if (name == "--format") {
-            ok = parseFormat(value, options.format);
-        } else {
-            options.output = value;
-            given.output = true;
-        }
-        if (!ok) {
-            error = "bad value '" + std::string(value) + "' for " + name;
-            return false;
-        }
-    }
-    Options dealt;
-    if (!parseArguments(static_cast<int>(deal.size()), deal.data(), dealt, error)) return false;
-    options.level = dealt.level;
-    options.seedGiven = dealt.seedGiven;
-    options.seed = dealt.seed;
-    options.count = dealt.count;
-    return checkCombination(options, given, error);
 }
 
 bool isFilePattern(const std::string& pattern) {

@@ -26,9 +26,22 @@ struct PrintOptions {
     std::string output;
 };
 
-// Parses the words after "print" (argv[first] on); false with the reason in `error`.
-bool parsePrintArguments(int argc, const char* const* argv, int first, PrintOptions& options,
-                         std::string& error);
+// The options that only print takes. The command line (arguments.cpp) reads them and the
+// dealing options; these two check what print alone decides.
+enum class PrintOption { File, PerPage, Paper, Format, Output, Solutions };
+
+// Sets one option from its value (ignored for Solutions); false for a value it does not take.
+bool setPrintOption(PrintOption option, const char* value, PrintOptions& options);
+
+// Which options the command line named, for the combinations that cannot work.
+struct PrintGiven {
+    bool deal = false;  // --level, --seed or --count
+    bool output = false;
+    bool perPage = false;
+};
+
+// False, with the reason in `error`, for a combination of options that cannot work.
+bool checkPrintOptions(const PrintOptions& options, const PrintGiven& given, std::string& error);
 
 // Whether `pattern` holds exactly one "%d" and no other '%'.
 bool isFilePattern(const std::string& pattern);

@@ -61,6 +61,7 @@ bool readPuzzles(engine::SudokuEngine& sudoku, std::istream& in,
     bool good = true;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
+        if (isSkippedLine(line)) continue;
         char board[engine::kCellCount];
         std::string reason;
         if (!readPuzzleLine(line, board, reason)) {

@@ -22,8 +22,9 @@ struct PrintedPuzzle {
 void dealPuzzles(engine::SudokuEngine& sudoku, const PrintOptions& options,
                  std::vector<PrintedPuzzle>& puzzles);
 
-// Every line of `in` as a puzzle. False when a line is not a puzzle or not uniquely solvable:
-// each such line is named on `errors` by its number, and `puzzles` is then incomplete.
+// Every line of `in` as a puzzle, blank and comment lines skipped. False when a line is not a
+// puzzle or not uniquely solvable: each such line is named on `errors` by its number, and `puzzles`
+// is then incomplete.
 bool readPuzzles(engine::SudokuEngine& sudoku, std::istream& in,
                  std::vector<PrintedPuzzle>& puzzles, std::ostream& errors);
 

@@ -46,6 +46,11 @@ bool readPuzzleLine(std::string_view line, char (&board)[81], std::string& reaso
     return readCharacters(line, board, reason) && checkRepeats(board, reason);
 }
 
+bool isSkippedLine(std::string_view line) {
+    const size_t first = line.find_first_not_of(" \t\r");
+    return first == std::string_view::npos || line[0] == '#';
+}
+
 std::string boardText(const char (&board)[81]) {
     std::string text(kCells, '.');
     for (int i = 0; i < kCells; ++i) {

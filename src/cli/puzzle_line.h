@@ -12,6 +12,10 @@ namespace cli {
 // solver takes that for granted. On refusal returns false with the reason in `reason`.
 bool readPuzzleLine(std::string_view line, char (&board)[81], std::string& reason);
 
+// Whether a line of a puzzle file carries no puzzle and is skipped: blank (nothing but spaces,
+// tabs and a trailing '\r') or a comment starting with '#'.
+bool isSkippedLine(std::string_view line);
+
 // The board as text: '.' for an empty cell.
 std::string boardText(const char (&board)[81]);
 

@@ -56,12 +56,20 @@ std::string defaultDataDir() {
     return "";
 }
 
-std::string findGameDir(const char* argv0) {
-    fs::path here = programFolder(argv0);
-    if (isFolder(here / "resource") || isFolder(here / "sounds")) return here.string();
-    fs::path installed = here.parent_path() / "share" / "morvane";
-    if (here.filename() == "bin" && isFolder(installed)) return installed.string();
-    return here.string();
+std::vector<std::string> gameDirCandidates(const char* argv0, const std::string& fromProgram,
+                                           const std::string& installed) {
+    const fs::path here = programFolder(argv0);
+    std::vector<std::string> candidates = {here.string()};
+    if (!fromProgram.empty())
+        candidates.push_back((here / fromProgram).lexically_normal().string());
+    if (!installed.empty()) candidates.push_back(installed);
+    return candidates;
+}
+
+std::string findGameDir(const std::vector<std::string>& candidates) {
+    for (const std::string& candidate : candidates)
+        if (isFolder(fs::path(candidate) / "resource")) return candidate;
+    return "";
 }
 
 bool ensureFolder(const std::string& path) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -18,10 +19,15 @@ const std::string& dataFolder();
 // $HOME/.local/share/morvane; "" when neither can be found. Not created here.
 std::string defaultDataDir();
 
-// The folder of the running program (/proc/self/exe, else argv0) when it holds "resource" or
-// "sounds"; otherwise <prefix>/share/morvane beside an installed program's bin/ when that
-// exists; otherwise the program's folder.
-std::string findGameDir(const char* argv0);
+// The folders that may hold the game's data, in the order they are tried: the folder of the
+// running program (/proc/self/exe, else argv0), so that a build tree runs in place; then
+// `fromProgram` taken from that folder, so that an installed tree can be moved whole; then
+// `installed`, the data folder the build was configured with. Empty arguments are left out.
+std::vector<std::string> gameDirCandidates(const char* argv0, const std::string& fromProgram,
+                                           const std::string& installed);
+
+// The first candidate that holds a "resource" folder; "" when none does.
+std::string findGameDir(const std::vector<std::string>& candidates);
 
 // Creates `path` and its missing parents; true when it exists as a folder afterwards.
 bool ensureFolder(const std::string& path);

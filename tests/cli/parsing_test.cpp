@@ -44,6 +44,22 @@ TEST(ParseArguments, AcceptsEachCommandsOwnOptionsOnly) {
         {{"print", "-o", "a.pdf", "--paper", "a4", "--paper", "letter"}, false},
         {{"print", "-o", "a.pdf", "--solutions", "--solutions"}, false},
         {{"print", "-o", "a.pdf", "--seed", "1", "--count", "2", "--solutions"}, true},
+        // getopt_long's forms: a value after '=', attached to a short option, an unambiguous
+        // abbreviation; no value for an option that takes none.
+        {{"generate", "--level=hard", "--seed=7", "--count=2"}, true},
+        {{"generate", "--lev", "hard"}, true},
+        {{"generate", "--level="}, false},
+        {{"generate", "--json=yes"}, false},
+        {{"print", "-oa.pdf", "--paper=letter", "--per-page=2"}, true},
+        {{"print", "-o", "a.pdf", "--p", "a4"}, false},  // --paper or --per-page
+        {{"print", "-o", "a.pdf", "-x"}, false},
+        {{"--version"}, true},
+        {{"--help"}, true},
+        {{"-h"}, true},
+        {{"--verbose"}, false},
+        {{"solve", "--help"}, true},
+        {{"print", "--help"}, true},  // without -o: help needs nothing else
+        {{"generate", "--help", "--bogus"}, false},
     };
     for (const ArgumentsCase& c : cases) {
         std::vector<const char*> argv = {"morvane-sudoku"};
@@ -71,6 +87,74 @@ TEST(ParseArguments, FillsTheOptions) {
     EXPECT_EQ(options.seed, 9u);
     EXPECT_FALSE(options.json);
     EXPECT_STREQ(cli::levelOptionName(cli::kAnyLevel), "any");
+}
+
+// The messages name what was wrong as the command line spelt it.
+TEST(ParseArguments, SaysWhichOptionWasWrong) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"generate", "--level=medium"}, "bad value 'medium' for --level"},
+        {{"generate", "--seed"}, "option --seed needs a value"},
+        {{"generate", "--json=1"}, "option --json takes no value"},
+        {{"generate", "--seed=1", "--seed", "1"}, "option --seed is given twice"},
+        {{"solve", "--json"}, "unknown option '--json' for solve"},
+        {{"grade", "--level=hard"}, "unknown option '--level' for grade"},
+        {{"grade", "-q"}, "unknown option '-q'"},
+        {{"generate", "7"}, "unexpected argument '7'"},
+        {{"print", "-o"}, "option -o needs a value"},
+        {{"--json"}, "unknown option '--json'"},
+        {{"create"}, "unknown command 'create'"},
+        {{}, "no command given"},
+    };
+    for (const auto& [words, message] : cases) {
+        std::vector<const char*> argv = {"morvane-sudoku"};
+        argv.insert(argv.end(), words.begin(), words.end());
+        cli::Options options;
+        std::string error;
+        EXPECT_FALSE(
+            cli::parseArguments(static_cast<int>(argv.size()), argv.data(), options, error));
+        EXPECT_EQ(error, message);
+    }
+}
+
+TEST(ParseArguments, HelpAndVersionBelongToTheToolOrToTheCommand) {
+    struct Case {
+        std::vector<const char*> words;
+        bool help, version, commandGiven;
+        cli::Command command;
+    };
+    const Case cases[] = {
+        {{"--help"}, true, false, false, cli::Command::Generate},
+        {{"--version"}, false, true, false, cli::Command::Generate},
+        {{"grade", "--json", "--help"}, true, false, true, cli::Command::Grade},
+        {{"print", "-h"}, true, false, true, cli::Command::Print},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = {"morvane-sudoku"};
+        argv.insert(argv.end(), c.words.begin(), c.words.end());
+        cli::Options options;
+        std::string error;
+        ASSERT_TRUE(cli::parseArguments(static_cast<int>(argv.size()), argv.data(), options, error))
+            << error;
+        EXPECT_EQ(options.help, c.help);
+        EXPECT_EQ(options.version, c.version);
+        EXPECT_EQ(options.commandGiven, c.commandGiven);
+        if (c.commandGiven) {
+            EXPECT_EQ(options.command, c.command);
+        }
+    }
+}
+
+TEST(ParseArguments, PrintTakesTheDealingOptionsAsGenerateDoes) {
+    const char* argv[] = {"morvane-sudoku", "print", "--seed=5", "--level",
+                          "normal",         "-o-",   "--count=3"};
+    cli::Options options;
+    std::string error;
+    ASSERT_TRUE(cli::parseArguments(7, argv, options, error)) << error;
+    EXPECT_EQ(options.print.level, 1);
+    EXPECT_TRUE(options.print.seedGiven);
+    EXPECT_EQ(options.print.seed, 5u);
+    EXPECT_EQ(options.print.count, 3);
+    EXPECT_EQ(options.print.output, "-");
 }
 
 const std::string valid =
@@ -109,6 +193,13 @@ TEST(ReadPuzzleLine, RefusesWrongLengthCharactersAndRepeatedGivens) {
         EXPECT_EQ(cli::readPuzzleLine(c.line, board, reason), c.ok) << c.line;
         EXPECT_NE(reason.find(c.reasonPart), std::string::npos) << c.line << ": " << reason;
     }
+}
+
+TEST(ReadPuzzleLine, BlankAndCommentLinesAreSkipped) {
+    for (const char* line : {"", "\r", "  \t ", "#", "# a comment", "#8.7..9"})
+        EXPECT_TRUE(cli::isSkippedLine(line)) << line;
+    for (const char* line : {" #", ".", "x"}) EXPECT_FALSE(cli::isSkippedLine(line)) << line;
+    EXPECT_FALSE(cli::isSkippedLine(valid));
 }
 
 TEST(ReadPuzzleLine, MapsEmptyCellsToSpacesAndBack) {

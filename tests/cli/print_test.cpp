@@ -177,9 +177,10 @@ TEST_F(PrintTest, GivenLinesAreGradedAndCarryTheirLine) {
                   givenDigits(kHardPuzzle) + withoutSpaces(caption(2, grades[1], kHardPuzzle)) +
                   "Page1of1");
 
-    std::ofstream(path("puzzles.txt")) << kHardPuzzle << "\n";
-    ASSERT_EQ(print("--file '" + path("puzzles.txt") + "' -o '" + path("file.pdf") + "'").status,
-              0);
+    // A comment and blank lines are skipped; the puzzle keeps its line.
+    std::ofstream(path("puzzles.txt")) << "# one hard puzzle\n\n" << kHardPuzzle << "\n  \n";
+    ToolRun commented = print("--file '" + path("puzzles.txt") + "' -o '" + path("file.pdf") + "'");
+    ASSERT_EQ(commented.status, 0) << commented.errors;
     EXPECT_EQ(infoField(info(path("file.pdf")), "Pages"), "1");
 }
 
@@ -342,7 +343,7 @@ TEST_F(PrintTest, WrongOptionsExitWithTwoTheReasonAndTheUsage) {
         {"-o s.pdf --file", "option --file needs a value"},
         {"-o s.pdf --file p.txt --count 2", "cannot be combined with --level, --seed or --count"},
         {"-o s.pdf --json", "unknown option '--json'"},
-        {"-o s.pdf extra", "unknown option 'extra'"},
+        {"-o s.pdf extra", "unexpected argument 'extra'"},
         {"--format svg -o p.svg", "exactly one %d"},
         {"--format svg -o p-%d-%d.svg", "exactly one %d"},
         {"--format png -o p-%s-%d.png", "exactly one %d"},

@@ -67,7 +67,7 @@ TEST(Tool, SolveAnswersEveryLineAndFlagsBadOnes) {
                         std::string(81, '.') + "\n" +        // 2 several
                         "3" + hardPuzzle.substr(1) + "\n" +  // 3 no solution
                         hardPuzzle.substr(0, 80) + "\n" +    // 4 too short
-                        "\n" +                               // 5 empty
+                        " x\n" +                             // 5 not a puzzle
                         "7" + hardPuzzle.substr(1) + "\n" +  // 6 7 repeats in row 0
                         hardPuzzle + "\r\n";                 // 7 unique, CRLF
     ToolRun run = runTool("solve", input);
@@ -76,9 +76,27 @@ TEST(Tool, SolveAnswersEveryLineAndFlagsBadOnes) {
               hardSolution + "\nmultiple\nnone\ninvalid\ninvalid\ninvalid\n" + hardSolution + "\n");
     EXPECT_NE(run.errors.find("line 4: expected 81 characters, got 80"), std::string::npos)
         << run.errors;
-    EXPECT_NE(run.errors.find("line 5:"), std::string::npos);
+    EXPECT_NE(run.errors.find("line 5: expected 81 characters, got 2"), std::string::npos);
     EXPECT_NE(run.errors.find("line 6: digit 7 repeats in row 0"), std::string::npos) << run.errors;
     EXPECT_EQ(run.errors.find("line 1:"), std::string::npos);
+}
+
+// A puzzle file may carry comments and blank lines: they print nothing and fail nothing, and
+// the lines after them keep their numbers.
+TEST(Tool, BlankAndCommentLinesAreSkipped) {
+    const std::string input = "# two puzzles\n\n" + hardPuzzle + "\n   \r\n#" + hardPuzzle +
+                              "\nabc\n" + hardPuzzle + "\n";
+    ToolRun solved = runTool("solve", input);
+    EXPECT_EQ(solved.status, 1);
+    EXPECT_EQ(solved.out, hardSolution + "\ninvalid\n" + hardSolution + "\n");
+    EXPECT_EQ(solved.errors, "line 6: expected 81 characters, got 3\n");
+    ToolRun graded = runTool("grade --json", input);
+    EXPECT_NE(graded.out.find("{\"line\": 3, \"result\": \"unique\""), std::string::npos);
+    EXPECT_NE(graded.out.find("{\"line\": 6, \"result\": \"invalid\""), std::string::npos);
+    EXPECT_NE(graded.out.find("{\"line\": 7, \"result\": \"unique\""), std::string::npos);
+    ToolRun comments = runTool("grade", "# nothing but a comment\n\n");
+    EXPECT_EQ(comments.status, 0);
+    EXPECT_EQ(comments.out, "");
 }
 
 TEST(Tool, SolveSucceedsWhenEveryLineIsUnique) {
@@ -92,15 +110,21 @@ TEST(Tool, GradeNamesTheLevelAndScore) {
     ToolRun run = runTool("grade", hardPuzzle + "\n" + std::string(81, '0') + "\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "Impossible 61\nmultiple\n");
-    ToolRun json = runTool("grade --json", hardPuzzle + "\nabc\n");
+    ToolRun json = runTool("grade --json", hardPuzzle + "\nabc\n" + std::string(81, '.') + "\n" +
+                                               "3" + hardPuzzle.substr(1) + "\n");
     EXPECT_EQ(json.status, 1);
     EXPECT_EQ(json.out,
-              "{\"result\": 1, \"score\": 61, \"grade\": \"Impossible\", \"solution\": \"" +
+              "{\"line\": 1, \"result\": \"unique\", \"resultCode\": 1, \"score\": 61, "
+              "\"grade\": \"Impossible\", \"solution\": \"" +
                   hardSolution +
-                  "\"}\n{\"result\": null, \"score\": null, \"grade\": null, \"solution\": null, "
-                  "\"error\": \"expected 81 characters, got 3\"}\n");
-    ToolRun several = runTool("grade --json", std::string(81, '.'));
-    EXPECT_NE(several.out.find("\"grade\": null"), std::string::npos) << several.out;
+                  "\"}\n"
+                  "{\"line\": 2, \"result\": \"invalid\", \"resultCode\": null, \"score\": null, "
+                  "\"grade\": null, \"solution\": null, \"error\": \"expected 81 characters, got "
+                  "3\"}\n"
+                  "{\"line\": 3, \"result\": \"multiple\", \"resultCode\": 2, \"score\": null, "
+                  "\"grade\": null, \"solution\": null}\n"
+                  "{\"line\": 4, \"result\": \"none\", \"resultCode\": 0, \"score\": null, "
+                  "\"grade\": null, \"solution\": null}\n");
 }
 
 TEST(Tool, WrongCommandLinesExitWithTwoAndTheUsage) {
@@ -111,6 +135,34 @@ TEST(Tool, WrongCommandLinesExitWithTwoAndTheUsage) {
         EXPECT_TRUE(run.out.empty()) << arguments;
         EXPECT_NE(run.errors.find("usage: morvane-sudoku"), std::string::npos) << arguments;
     }
+}
+
+// --help is asked for, so it goes to standard output with status 0; each command has its own.
+TEST(Tool, HelpAndVersionGoToStandardOutput) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--help", "Commands ("},          {"-h", "Exit status:"},
+        {"generate --help", "finalSeed"},  {"solve --help", "gave-up"},
+        {"grade --help", "resultCode"},    {"print --help", "--per-page N"},
+        {"grade --json -h", "JSON Lines"},
+    };
+    for (const auto& [arguments, part] : cases) {
+        ToolRun run = runTool(arguments);
+        EXPECT_EQ(run.status, 0) << arguments;
+        EXPECT_EQ(run.out.rfind("usage: morvane-sudoku", 0), 0u) << arguments;
+        EXPECT_NE(run.out.find(part), std::string::npos) << arguments;
+        EXPECT_EQ(run.errors, "") << arguments;
+    }
+    ToolRun version = runTool("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "morvane-sudoku 0.1.0\n");
+    EXPECT_EQ(runCommand(std::string("{ '") + MORVANE_SUDOKU + "' --help >/dev/full; }").status, 1);
+}
+
+TEST(Tool, ValuesAfterAnEqualsSignDealTheSamePuzzles) {
+    ToolRun spaced = runTool("generate --level hard --seed 4 --count 2");
+    ToolRun joined = runTool("generate --level=hard --seed=4 --count=2");
+    EXPECT_EQ(joined.status, 0);
+    EXPECT_EQ(joined.out, spaced.out);
 }
 
 // Standard input that cannot be read and standard output that cannot be written: a message with

@@ -27,6 +27,12 @@ TEST(DesktopCommandLine, TheWindowsOptionsAreRead) {
     EXPECT_EQ(options.dataDir, "/tmp/x");
     EXPECT_EQ(options.frames, 90);
 
+    desktop::Options joined;
+    ASSERT_TRUE(parse({"--scale=3", "--data-dir=/tmp/x=y", "--frames=90"}, joined, error)) << error;
+    EXPECT_EQ(joined.scale, 3);
+    EXPECT_EQ(joined.dataDir, "/tmp/x=y");
+    EXPECT_EQ(joined.frames, 90);
+
     desktop::Options plain;
     ASSERT_TRUE(parse({}, plain, error));
     EXPECT_EQ(plain.scale, 0) << "the display's default";
@@ -52,6 +58,11 @@ TEST(DesktopCommandLine, WrongArgumentsGetOneLineReasons) {
         {{"--headless", "--scale", "2"}, "--scale is for the window, not for --headless"},
         {{"--headless", "--fullscreen"}, "--fullscreen is for the window, not for --headless"},
         {{"--headless", "--frames", "3"}, "--frames is for the window, not for --headless"},
+        {{"--scale="}, "--scale needs a whole number from 1 to 8"},
+        {{"--scale=2", "--scale", "2"}, "--scale is given twice"},
+        {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+        {{"--speed=2"}, "unknown argument '--speed'"},
+        {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--headless", "--tick", "4294967296"},
          "--tick needs a whole number from 0 to 4294967295"},
     };

@@ -1,12 +1,23 @@
 #!/bin/sh
-# The menu entry and the AppStream metainfo pass their validators (each when installed; the
-# test is skipped when neither is).
-dir="$1"
+# The menu entry and the AppStream metainfo pass their validators, and the man pages as the
+# build configured them (in BUILT) read without a warning from groff; each check runs when its
+# tool is installed, and the test is skipped when none is.
+# Arguments: the source's packaging folder, the build's.
+dir="$1" built="$2"
 ran=0 failures=0
+if command -v groff >/dev/null; then
+    ran=1
+    for page in "$built/morvane.6" "$built/morvane-sudoku.6"; do
+        grep -n '@[A-Z_]*@' "$page" && {
+            echo "FAILED: $page keeps a variable the build did not fill"; failures=$((failures + 1)); }
+        warnings=$(groff -man -ww -z "$page" 2>&1)
+        [ -z "$warnings" ] || { echo "FAILED: groff on $page: $warnings"; failures=$((failures + 1)); }
+    done
+fi
 if command -v desktop-file-validate >/dev/null; then
     ran=1
-    desktop-file-validate "$dir/morvane.desktop" || failures=$((failures + 1))
-    grep -q '^Categories=Game;LogicGame;$' "$dir/morvane.desktop" || {
+    desktop-file-validate "$dir/org.morvane.Morvane.desktop" || failures=$((failures + 1))
+    grep -q '^Categories=Game;LogicGame;$' "$dir/org.morvane.Morvane.desktop" || {
         echo "FAILED: the menu entry is not in Game;LogicGame"; failures=$((failures + 1)); }
 fi
 if command -v appstreamcli >/dev/null; then
@@ -14,5 +25,5 @@ if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$dir/org.morvane.Morvane.metainfo.xml" ||
         failures=$((failures + 1))
 fi
-[ "$ran" -eq 1 ] || { echo "SKIPPED: neither desktop-file-validate nor appstreamcli is installed"; exit 77; }
+[ "$ran" -eq 1 ] || { echo "SKIPPED: none of groff, desktop-file-validate and appstreamcli is installed"; exit 77; }
 [ "$failures" -eq 0 ]

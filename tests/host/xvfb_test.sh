@@ -8,8 +8,8 @@
 morvane="$1"
 close_window="$2"
 skip() { echo "SKIPPED: $1"; exit 77; }
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/install-deps)"
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps --dev)"
+command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/install-deps --dev)"
 [ -x "$close_window" ] || skip "morvane-close-window was not built (no X11 headers)"
 
 work=$(mktemp -d)

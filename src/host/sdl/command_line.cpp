@@ -43,6 +43,11 @@ bool takesValue(const std::string& option) {
            option == "--record";
 }
 
+bool takesNoValue(const std::string& option) {
+    return option == "--headless" || option == "--help" || option == "--version" ||
+           option == "--fullscreen";
+}
+
 bool isHeadlessOnly(const std::string& option) {
     return option == "--tick" || option == "--script";
 }
@@ -105,6 +110,18 @@ bool parseCommandLine(int argc, char** argv, Options& options, std::string& erro
     std::string windowOption, headlessOption;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
+        // --name=value gives the value in the same word.
+        const char* joinedValue = nullptr;
+        const size_t equals = option.find('=');
+        if (option.rfind("--", 0) == 0 && equals != std::string::npos) {
+            joinedValue = argv[i] + equals + 1;
+            option.resize(equals);
+            if (!takesValue(option)) {
+                error = takesNoValue(option) ? option + " takes no value"
+                                             : "unknown argument '" + option + "'";
+                return false;
+            }
+        }
         if (option == "--headless") {
             options.headless = true;
         } else if (option == "--help" || option == "-h") {
@@ -118,13 +135,14 @@ bool parseCommandLine(int argc, char** argv, Options& options, std::string& erro
         } else if (!takesValue(option)) {
             error = "unknown argument '" + option + "'";
             return false;
-        } else if (i + 1 >= argc) {
+        } else if (joinedValue == nullptr && i + 1 >= argc) {
             error = option + " needs a value";
             return false;
         } else if (!seen.insert(option).second) {
             error = option + " is given twice";
             return false;
-        } else if (!setValue(option, argv[++i], options, error)) {
+        } else if (!setValue(option, joinedValue != nullptr ? joinedValue : argv[++i], options,
+                             error)) {
             return false;
         }
         if (isWindowOnly(option)) windowOption = option;

@@ -25,7 +25,16 @@ int setUpFolders(const desktop::Options& options, const char* argv0) {
                      "give --data-dir DIR\n";
         return desktop::kExitFailed;
     }
-    if (!platform::setFolders(platform::findGameDir(argv0), dataDir)) {
+    // The game's pictures and sounds: beside the program, or where it was installed.
+    const std::vector<std::string> tried =
+        platform::gameDirCandidates(argv0, MORVANE_DATA_DIR_FROM_PROGRAM, MORVANE_DATA_DIR);
+    const std::string gameDir = platform::findGameDir(tried);
+    if (gameDir.empty()) {
+        std::cerr << "morvane: the game's data (a folder named resource) is in none of:\n";
+        for (const std::string& folder : tried) std::cerr << "  " << folder << "\n";
+        return desktop::kExitFailed;
+    }
+    if (!platform::setFolders(gameDir, dataDir)) {
         std::cerr << "morvane: cannot create the data folder '" << dataDir << "'\n";
         return options.dataDir.empty() ? desktop::kExitFailed : desktop::kExitBadInput;
     }
