@@ -43,13 +43,13 @@ expect 2 '--current takes only --json and --data-dir' --current --headless
 
 # A game brought in headless, then printed as the screen shows it.
 expect 0 '' --headless --data-dir "$data" --puzzle "$work/book.txt:1"
-"$morvane" --current --data-dir "$data" >"$work/line" 2>"$work/err" || fail "--current failed"
-[ "$(cat "$work/line")" = "$puzzle" ] || fail "--current printed '$(cat "$work/line")'"
-grep -q '^Normal, score 13, seed 0$' "$work/err" || fail "--current said '$(cat "$work/err")'"
+"$morvane" --current --data-dir "$data" >"$work/current" || fail "--current failed"
+printf '%s\n# Normal, score 13, seed 0\n' "$puzzle" | cmp -s - "$work/current" ||
+    fail "--current printed '$(cat "$work/current")'"
 "$morvane" --current --json --data-dir "$data" >"$work/json" 2>"$work/err" || fail "--json failed"
 grep -q "^{\"puzzle\": \"$puzzle\", \"level\": \"normal\", \"score\": 13, \"seed\": 0, " "$work/json" ||
     fail "--current --json printed '$(cat "$work/json")'"
-"$morvane" --current --data-dir "$data" 2>/dev/null | "$tool" print --file - -o "$work/today.pdf" ||
+"$morvane" --current --data-dir "$data" | "$tool" print --file - -o "$work/today.pdf" ||
     fail "the current game did not print"
 [ "$(head -c 5 "$work/today.pdf")" = "%PDF-" ] || fail "the print is no PDF"
 # The sheet as written: the first row of the printed grid is the puzzle's first row.

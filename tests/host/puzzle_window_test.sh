@@ -96,8 +96,8 @@ game=""
 [ -f "$data/gamestate1.sav" ] || fail "nothing was saved into slot 1"
 theme=$(od -An -tu2 -j 2294 -N 2 "$data/gamestate.sav" | tr -d ' ')
 [ "$theme" = "1" ] || fail "the theme chosen is $theme, not the second one"
-"$morvane" --current --data-dir "$data" >"$work/current" 2>/dev/null
-[ "$(cat "$work/current")" = "$puzzle" ] || fail "the game is '$(cat "$work/current")'"
+"$morvane" --current --data-dir "$data" >"$work/current"
+[ "$(head -n 1 "$work/current")" = "$puzzle" ] || fail "the game is '$(cat "$work/current")'"
 
 "$morvane" --headless --data-dir "$work/replay" --script "$work/session.txt" 2>"$work/replay.err" ||
     fail "the replay failed: $(cat "$work/replay.err")"

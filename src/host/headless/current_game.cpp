@@ -52,8 +52,9 @@ int printCurrentGame(bool json, std::ostream& out, std::ostream& err) {
             << ", \"solution\": " << (gradedOk ? "\"" + solutionLine(graded) + "\"" : "null")
             << "}\n";
     } else {
-        out << play::givensLine(givens) << '\n';
-        err << (own ? "an own puzzle being typed in" : play::levelNames[game->level]) << ", score "
+        // A comment line, which the engine tool's print and grade skip.
+        out << play::givensLine(givens) << "\n# "
+            << (own ? "an own puzzle being typed in" : play::levelNames[game->level]) << ", score "
             << (gradedOk ? score : "none") << ", seed " << game->puzzleSeed << '\n';
     }
     out.flush();

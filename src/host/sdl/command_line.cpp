@@ -35,7 +35,7 @@ const char* const kUsageText =
     "  --record FILE    write the session to FILE as a script; --headless --data-dir NEW\n"
     "                   --script FILE replays it from the files it started with\n"
     "  --current        print the game in progress of the data folder: its givens as a line,\n"
-    "                   its level, score and seed on standard error (--json: one JSON line)\n";
+    "                   then its level, score and seed as a # line (--json: one JSON line)\n";
 
 bool takesValue(const std::string& option) {
     return option == "--data-dir" || option == "--tick" || option == "--script" ||
