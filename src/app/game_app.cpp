@@ -4,8 +4,11 @@
 #include <new>
 
 #include "app/resource_loader.h"
+#include "platform/clock.h"
 #include "platform/draw.h"
+#include "play/dialogs.h"
 #include "play/effects.h"
+#include "ui/next_change.h"
 
 namespace app {
 
@@ -48,6 +51,14 @@ int32_t GameApp::onFrame(platform::BackBuffer&, uint32_t) {
 void GameApp::onAppExit() {
     writeSaveFiles();
     state.AppPhase = Phase::Exiting;
+}
+
+platform::NextChange GameApp::nextChange() const {
+    if (state.AppPhase != Phase::Running) return {};
+    // A puzzle brought in is carried out by the next frame, unless it waits for a best
+    // time's name, which only input finishes.
+    if (importRequest.pending && game.shared.DialogId != play::kNewBestTimeDialog) return {};
+    return ui::nextScreenChange(game, platform::clockMillis(modules.clock));
 }
 
 // The back buffer keeps the logo through the loading frame: nothing draws over it until the

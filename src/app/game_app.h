@@ -34,6 +34,8 @@ public:
     int32_t onFrame(platform::BackBuffer& display, uint32_t elapsedMillis) override;
     // Writes the configuration and the game in progress; the phase becomes Exiting.
     void onAppExit() override;
+    // Only the running game screen ever stands still (ui::nextScreenChange).
+    platform::NextChange nextChange() const override;
 
     // A puzzle brought in from outside (the command line, the clipboard, a dropped file), or
     // null for a text that held none. The next frame of the running game carries it out: the

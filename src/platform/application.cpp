@@ -26,5 +26,6 @@ void Application::onPenDown(int32_t, int32_t) {}
 void Application::onPenDoubleTap(int32_t, int32_t) {}
 void Application::onPenMove(int32_t, int32_t) {}
 void Application::onDisplayChanged(BackBuffer&) {}
+NextChange Application::nextChange() const { return {}; }
 
 }  // namespace platform

@@ -45,6 +45,17 @@ struct PlatformModules {
     AppClock clock;
 };
 
+// When the game's picture can next change without input (Application::nextChange).
+struct NextChange {
+    enum class Kind {
+        NextFrame,  // the next frame may draw differently or change a field
+        AtClock,    // nothing changes until clockMillis reaches `clockMillis`
+        OnInput,    // nothing changes until input arrives
+    };
+    Kind kind = Kind::NextFrame;
+    uint32_t clockMillis = 0;
+};
+
 // The application base class. A host creates the object through createGameApp and calls the
 // hooks in this order (the declaration order is the order of their slots):
 //   configureFramework, configureDisplay; onAppCreate, onDisplayOpening, then onAppInit once
@@ -78,6 +89,12 @@ public:
     // The display changed its mode (the window went to or left full screen); the back buffer
     // stays as it was.
     virtual void onDisplayChanged(BackBuffer& display);  // 20
+
+    // Asked between frames: would a frame run now without input draw the picture the last one
+    // drew and change no field, and until when? NextFrame (the default) says it may differ; the
+    // frame loop then runs every frame. Otherwise the frame loop may skip frames that would
+    // repeat the last one exactly (FrameLoop::frameDue).
+    virtual NextChange nextChange() const;
 
     // Asks the host to leave its main loop after the current hook; onAppExit follows.
     void quitApp() { quitRequested = true; }

@@ -68,12 +68,47 @@ bool FrameLoop::step(uint32_t elapsedMillis) {
     PlatformModules& modules = app->modules;
     advanceClock(modules.clock, elapsedMillis);
     if (suspended) return false;
-    int32_t result = app->onFrame(modules.backBuffer, elapsedMillis);
+    const bool quiet = wouldBeQuiet();
+    inputPending = false;
+    int32_t result = app->onFrame(modules.backBuffer, millisSkipped + elapsedMillis);
+    millisSkipped = 0;
+    lastFrameQuiet = quiet;
     endInputFrame(modules.input);
     endAudioFrame(modules.audio);
     host->present(modules.backBuffer);
     if (result != 0 || app->isQuitRequested()) running = false;
     return true;
+}
+
+bool FrameLoop::wouldBeQuiet() const {
+    if (inputPending) return false;
+    const NextChange next = app->nextChange();
+    switch (next.kind) {
+    case NextChange::Kind::NextFrame: return false;
+    case NextChange::Kind::OnInput: return true;
+    case NextChange::Kind::AtClock:
+        // Signed, so that the comparison survives the millisecond clock wrapping around.
+        return static_cast<int32_t>(next.clockMillis - clockMillis(app->modules.clock)) > 0;
+    }
+    return false;
+}
+
+bool FrameLoop::frameDue() const {
+    return running && !suspended && !(lastFrameQuiet && wouldBeQuiet());
+}
+
+int64_t FrameLoop::millisUntilDue() const {
+    if (frameDue()) return 0;
+    const NextChange next = app->nextChange();
+    if (next.kind != NextChange::Kind::AtClock) return -1;
+    return static_cast<int32_t>(next.clockMillis - clockMillis(app->modules.clock));
+}
+
+void FrameLoop::passTime(uint32_t elapsedMillis) {
+    if (!running) return;
+    note(LoopEvent::Kind::PassTime, elapsedMillis);
+    advanceClock(app->modules.clock, elapsedMillis);
+    if (!suspended) millisSkipped += elapsedMillis;
 }
 
 void FrameLoop::suspend() {
@@ -94,20 +129,21 @@ void FrameLoop::resume() {
     resumeAudio(modules.audio);
     clearInput(modules.input);
     resumeClock(modules.clock);
+    lastFrameQuiet = false;
     if (app->onResume() != 0) running = false;
 }
 
 void FrameLoop::pressKey(int32_t code) {
     if (!takesInput()) return;
     note(LoopEvent::Kind::KeyPress, code);
-    pushKeyEvent(app->modules.input, kKeyPress, code);
+    inputPending = pushKeyEvent(app->modules.input, kKeyPress, code) || inputPending;
     app->onKeyDown(code);
 }
 
 void FrameLoop::repeatKey(int32_t code) {
     if (!takesInput()) return;
     note(LoopEvent::Kind::KeyRepeat, code);
-    pushKeyEvent(app->modules.input, kKeyRepeat, code);
+    inputPending = pushKeyEvent(app->modules.input, kKeyRepeat, code) || inputPending;
 }
 
 void FrameLoop::releaseKey(int32_t code) {
@@ -119,13 +155,14 @@ void FrameLoop::releaseKey(int32_t code) {
 void FrameLoop::typeChar(int32_t character) {
     if (!takesInput()) return;
     note(LoopEvent::Kind::Char, character);
-    pushChar(app->modules.input, character);
+    inputPending = pushChar(app->modules.input, character) || inputPending;
 }
 
 void FrameLoop::turnWheel(int32_t steps) {
     if (!takesInput()) return;
     note(LoopEvent::Kind::Wheel, steps);
     pushWheelSteps(app->modules.input, steps);
+    inputPending = true;
     for (int32_t i = 0; i < (steps < 0 ? -steps : steps); ++i) app->onWheel(steps < 0 ? -1 : 1);
 }
 
@@ -133,6 +170,7 @@ void FrameLoop::penDown(int32_t x, int32_t y) {
     if (!takesInput()) return;
     note(LoopEvent::Kind::PenDown, 0, x, y);
     pushPenDown(app->modules.input, x, y);
+    inputPending = true;
     app->onPenDown(x, y);
 }
 
@@ -140,6 +178,7 @@ void FrameLoop::penMove(int32_t x, int32_t y) {
     if (!takesInput() || !app->modules.input.penTouching) return;
     note(LoopEvent::Kind::PenMove, 0, x, y);
     pushPenMove(app->modules.input, x, y);
+    inputPending = true;
     app->onPenMove(x, y);
 }
 
@@ -147,6 +186,7 @@ void FrameLoop::penUp(int32_t x, int32_t y) {
     if (!started || !app) return;
     note(LoopEvent::Kind::PenUp, 0, x, y);
     pushPenUp(app->modules.input, x, y);
+    inputPending = true;
     app->onPenUp(x, y);
 }
 

@@ -52,6 +52,21 @@ public:
     // non-zero result of onFrame or a quitApp ends the loop.
     bool step(uint32_t elapsedMillis);
 
+    // Idle frames. A frame that began with no input pending and the application saying that
+    // nothing would change (Application::nextChange) drew the picture the one before it drew
+    // and changed no field, so every frame after it repeats it exactly until input arrives or
+    // the clock reaches the time the application named. frameDue is false for those frames: a
+    // host may let their time pass instead (passTime) and run the next frame that is due. The
+    // frame after any other frame is always due, and so is the first one after a start or a
+    // return from the background.
+    bool frameDue() const;
+    // How long, in milliseconds of the frame clock, until a frame is due: 0 when one is due
+    // now, -1 when none is until input.
+    int64_t millisUntilDue() const;
+    // Time passes without a frame: the clocks advance, and the next frame's elapsedMillis
+    // counts it.
+    void passTime(uint32_t elapsedMillis);
+
     // Leaving the foreground: onSuspend, the clock stopped, the sound paused. Coming back: the
     // sound resumed, pending input dropped, the clock restarted, onResume. A repeated change
     // is ignored; a non-zero result ends the loop.
@@ -100,6 +115,8 @@ public:
 private:
     bool runStartHooks(const CommandLine& commandLine, std::string& error);
     bool takesInput() const { return running && !suspended; }
+    // A frame run now would change nothing: no input is pending and the application is still.
+    bool wouldBeQuiet() const;
     void note(LoopEvent::Kind kind, int64_t value = 0, int32_t x = 0, int32_t y = 0) {
         if (observer) observer->took(LoopEvent{kind, value, x, y});
     }
@@ -113,6 +130,9 @@ private:
     bool running = false;
     bool suspended = false;
     bool saveFailedAtExit = false;
+    bool inputPending = false;    // input arrived since the last frame
+    bool lastFrameQuiet = false;  // the last frame that ran changed nothing
+    uint32_t millisSkipped = 0;   // passed without a frame since the last one
 };
 
 }  // namespace platform

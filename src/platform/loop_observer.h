@@ -8,8 +8,9 @@ namespace platform {
 
 struct LoopEvent {
     enum class Kind {
-        Step,  // value: the milliseconds the step advanced the clocks by; in the background
-               // no frame ran
+        Step,      // value: the milliseconds the step advanced the clocks by; in the background
+                   // no frame ran
+        PassTime,  // value: milliseconds that passed without a frame (FrameLoop::passTime)
         Suspend,
         Resume,
         KeyPress,        // value: the button code

@@ -28,7 +28,7 @@ status=$?
 saved "$work/ninety" || fail "--frames 90 did not write both save files"
 [ -e "$work/ninety/morvane.fifo" ] && fail "the FIFO was left behind"
 
-SDL_AUDIODRIVER=none-such "$morvane" --frames 3 --data-dir "$work/silent" 2>"$work/err"
+SDL_AUDIODRIVER=none-such "$morvane" --frames 30 --data-dir "$work/silent" 2>"$work/err"
 status=$?
 [ $status -eq 0 ] || fail "without a sound device the run ended with $status"
 [ "$(grep -c 'no sound.*runs silent' "$work/err")" -eq 1 ] && [ "$(wc -l <"$work/err")" -eq 1 ] ||

@@ -41,6 +41,7 @@ TEST(RecordingScript, ReadsTheLinesARecordingWrites) {
     const Case cases[] = {
         {"clock 34", CommandKind::Clock, 0, 0, 0, 34, ""},
         {"clock 4294967295", CommandKind::Clock, 0, 0, 0, 4294967295u, ""},
+        {"pass 250", CommandKind::PassTime, 0, 0, 0, 250, ""},
         {"pen down 12 300", CommandKind::PenDown, 0, 12, 300, 0, ""},
         {"pen move -5 325", CommandKind::PenMove, 0, -5, 325, 0, ""},
         {"pen up 239 0", CommandKind::PenUp, 0, 239, 0, 0, ""},
@@ -68,6 +69,8 @@ TEST(RecordingScript, ReadsTheLinesARecordingWrites) {
         EXPECT_EQ(command.path, c.path);
     }
     const std::string wrongLines[] = {"clock",
+                                      "pass",
+                                      "pass x",
                                       "clock -1",
                                       "clock 4294967296",
                                       "clock 3 4",
@@ -120,6 +123,9 @@ TEST_F(RecorderTest, WritesEveryStepAndInputAsTheScriptLineThatReplaysIt) {
     for (int i = 0; i < 3; ++i) took(Kind::Step, 33);
     took(Kind::Step, 34);
     took(Kind::Step, 34);
+    took(Kind::PassTime, 20);  // time let pass, then a frame: one step of the whole time
+    took(Kind::PassTime, 14);
+    took(Kind::Step, 0);
     took(Kind::PenDown, 0, 20, 30);
     took(Kind::Step, 33);
     took(Kind::PenMove, 0, -3, 330);
@@ -133,6 +139,7 @@ TEST_F(RecorderTest, WritesEveryStepAndInputAsTheScriptLineThatReplaysIt) {
     took(Kind::Char, '5');
     took(Kind::Char, 0xE9);
     took(Kind::Wheel, -2500);
+    took(Kind::PassTime, 7);  // and time let pass before something else
     took(Kind::Suspend);
     took(Kind::Step, 100);
     took(Kind::Resume);
@@ -144,14 +151,33 @@ TEST_F(RecorderTest, WritesEveryStepAndInputAsTheScriptLineThatReplaysIt) {
     for (int i = 0; i < 31; ++i) took(Kind::Step, 33);
     recorder.close();
 
-    const std::vector<std::string> expected = {
-        "frames 3",        "clock 34",        "frames 2",          "pen down 20 30",
-        "frames 1",        "pen move -3 330", "pen up 0 319",      "pen double 5 6",
-        "display changed", "key up",          "repeat up",         "release up",
-        "key 7",           "char 5",          "char 0xE9",         "wheel -1000",
-        "wheel -1000",     "wheel -500",      "focus lost",        "clock 100",
-        "frames 1",        "focus gained",    "import " + kPuzzle, "import unreadable",
-        "frames 30",       "frames 1"};
+    const std::vector<std::string> expected = {"frames 3",
+                                               "clock 34",
+                                               "frames 3",
+                                               "pen down 20 30",
+                                               "frames 1",
+                                               "pen move -3 330",
+                                               "pen up 0 319",
+                                               "pen double 5 6",
+                                               "display changed",
+                                               "key up",
+                                               "repeat up",
+                                               "release up",
+                                               "key 7",
+                                               "char 5",
+                                               "char 0xE9",
+                                               "wheel -1000",
+                                               "wheel -1000",
+                                               "wheel -500",
+                                               "pass 7",
+                                               "focus lost",
+                                               "clock 100",
+                                               "frames 1",
+                                               "focus gained",
+                                               "import " + kPuzzle,
+                                               "import unreadable",
+                                               "frames 30",
+                                               "frames 1"};
     EXPECT_EQ(body(), expected);
     std::string text = readText(path);
     EXPECT_NE(text.find("\n#tick 4321\n"), std::string::npos) << text.substr(0, 300);

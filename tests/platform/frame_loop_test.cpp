@@ -52,9 +52,11 @@ public:
     void onDisplayChanged(platform::BackBuffer& display) override {
         note(&display == &modules.backBuffer ? "onDisplayChanged" : "onDisplayChanged elsewhere");
     }
+    platform::NextChange nextChange() const override { return next; }
 
     std::string refuse;
     bool quitNow = false;
+    platform::NextChange next;  // NextFrame: every frame may differ
 
 private:
     int32_t note(const std::string& call) {
@@ -202,6 +204,46 @@ TEST_F(FrameLoopTest, QuittingEndsTheLoopAndTheEndClosesTheWindowBeforeTheExitHo
     loop.finish();
     loop.finish();
     EXPECT_EQ(calls, (Calls{"onFrame 33", "present 33", "closeWindow", "onAppExit", "destructor"}));
+}
+
+TEST_F(FrameLoopTest, AFrameThatChangedNothingIsRepeatedOnlyByInputOrTheClock) {
+    using Kind = platform::NextChange::Kind;
+    start();
+    EXPECT_TRUE(loop.step(33));
+    EXPECT_TRUE(loop.frameDue()) << "an application that may always change runs every frame";
+
+    app->next = {Kind::AtClock, 1000};
+    EXPECT_TRUE(loop.frameDue()) << "the frame after a changing one always runs";
+    loop.step(33);  // clock 66: quiet
+    EXPECT_FALSE(loop.frameDue());
+    EXPECT_EQ(loop.millisUntilDue(), 934);
+    loop.passTime(900);
+    EXPECT_FALSE(loop.frameDue());
+    EXPECT_EQ(loop.millisUntilDue(), 34);
+    loop.passTime(34);
+    EXPECT_TRUE(loop.frameDue()) << "the clock reached the time the application named";
+    EXPECT_EQ(loop.millisUntilDue(), 0);
+    calls.clear();
+    loop.step(0);
+    EXPECT_EQ(calls.front(), "onFrame 934") << "the skipped time counts as the frame's";
+    app->next = {Kind::AtClock, 2000};
+    EXPECT_TRUE(loop.frameDue()) << "the frame the clock woke changed something";
+
+    app->next = {Kind::OnInput, 0};
+    loop.step(33);
+    EXPECT_FALSE(loop.frameDue());
+    EXPECT_EQ(loop.millisUntilDue(), -1);
+    loop.releaseKey(platform::kKeyUp);
+    EXPECT_FALSE(loop.frameDue()) << "a release is not queued, so it changes nothing";
+    loop.typeChar('5');
+    EXPECT_TRUE(loop.frameDue());
+    loop.step(33);
+    EXPECT_TRUE(loop.frameDue()) << "what the input did shows on the next frame";
+    loop.step(33);
+    EXPECT_FALSE(loop.frameDue());
+    loop.suspend();
+    loop.resume();
+    EXPECT_TRUE(loop.frameDue()) << "back from the background, a frame runs";
 }
 
 TEST(KeyNames, EveryLogicalKeyHasOneNameAndOneCode) {

@@ -18,8 +18,18 @@ bool HeadlessHost::start(const platform::CommandLine& commandLine, std::string& 
 void HeadlessHost::runFrames(int32_t count) { runFrames(count, frameLength()); }
 
 void HeadlessHost::runFrames(int32_t count, uint32_t millis) {
-    for (int32_t i = 0; i < count && loop.isRunning(); ++i)
-        if (loop.step(millis)) liftPendingTap();
+    for (int32_t i = 0; i < count && loop.isRunning(); ++i) {
+        uint32_t elapsed = millis;
+        if (skipIdle && !loop.isSuspended()) {
+            loop.passTime(millis);
+            elapsed = 0;
+            if (!loop.frameDue()) {
+                ++skipped;
+                continue;
+            }
+        }
+        if (loop.step(elapsed)) liftPendingTap();
+    }
 }
 
 void HeadlessHost::liftPendingTap() {
@@ -44,6 +54,7 @@ void HeadlessHost::turnWheel(int32_t steps) { loop.turnWheel(steps); }
 void HeadlessHost::penDown(int32_t x, int32_t y) { loop.penDown(x, y); }
 void HeadlessHost::penMove(int32_t x, int32_t y) { loop.penMove(x, y); }
 void HeadlessHost::penUp(int32_t x, int32_t y) { loop.penUp(x, y); }
+void HeadlessHost::passTime(uint32_t millis) { loop.passTime(millis); }
 void HeadlessHost::penDoubleTap(int32_t x, int32_t y) { loop.penDoubleTap(x, y); }
 void HeadlessHost::changeDisplay() { loop.displayChanged(); }
 void HeadlessHost::repeatKey(int32_t code) { loop.repeatKey(code); }

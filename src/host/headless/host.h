@@ -38,6 +38,11 @@ public:
     // The length of a frame unless a script says otherwise; known once started.
     uint32_t frameLength() const { return frameMillis(loop.framework().frameRateCap); }
 
+    // Off at start. On, a frame that is not due (FrameLoop::frameDue) is skipped as the desktop
+    // skips it: its time passes and nothing runs. The game must not be able to tell.
+    void skipIdleFrames(bool skip) { skipIdle = skip; }
+    long framesSkipped() const { return skipped; }
+
     // Input for the next frame. A tap holds the stylus down through that frame and lifts it
     // after; a key is one press event. Input in the background is lost.
     void tap(int32_t x, int32_t y);
@@ -49,6 +54,8 @@ public:
     void penMove(int32_t x, int32_t y);
     void penUp(int32_t x, int32_t y);
     void penDoubleTap(int32_t x, int32_t y);
+    // Time passes without a frame, as the window lets it while nothing would change.
+    void passTime(uint32_t millis);
     // The window's full screen switched, as far as the game can tell.
     void changeDisplay();
     void repeatKey(int32_t code);
@@ -79,6 +86,8 @@ private:
     // Declared first so that it outlives the application whose Audio points at it.
     platform::RecordingSoundOutput soundOutput;
     platform::FrameLoop loop;
+    bool skipIdle = false;
+    long skipped = 0;
     bool tapPending = false;  // the stylus is down for the next frame
     int32_t tapX = 0;
     int32_t tapY = 0;

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -151,14 +152,28 @@ bool SessionRecorder::open(const std::string& path, uint32_t startTick, std::str
 void SessionRecorder::took(const platform::LoopEvent& event) {
     using Kind = platform::LoopEvent::Kind;
     if (!file) return;
+    if (event.kind == Kind::PassTime) {
+        if (passedMillis + static_cast<uint64_t>(event.value) > UINT32_MAX) {
+            writeFrames();
+            writePassedTime();
+        }
+        passedMillis += static_cast<uint64_t>(event.value);
+        return;
+    }
     if (event.kind == Kind::Step) {
-        uint32_t millis = static_cast<uint32_t>(event.value);
+        if (passedMillis + static_cast<uint64_t>(event.value) > UINT32_MAX) {
+            writeFrames();
+            writePassedTime();
+        }
+        uint32_t millis = static_cast<uint32_t>(passedMillis + static_cast<uint64_t>(event.value));
+        passedMillis = 0;
         if (runFrames > 0 && millis != runMillis) writeFrames();
         runMillis = millis;
         if (++runFrames >= kFramesPerLine) writeFrames();
         return;
     }
     writeFrames();
+    writePassedTime();
     switch (event.kind) {
     case Kind::Suspend: writeLine("focus lost"); break;
     case Kind::Resume: writeLine("focus gained"); break;
@@ -181,7 +196,8 @@ void SessionRecorder::took(const platform::LoopEvent& event) {
     case Kind::PenUp: writeLine(penLine("up", event)); break;
     case Kind::PenDoubleTap: writeLine(penLine("double", event)); break;
     case Kind::DisplayChanged: writeLine("display changed"); break;
-    case Kind::Step: break;
+    case Kind::Step:
+    case Kind::PassTime: break;
     }
     if (file) std::fflush(file);
 }
@@ -189,6 +205,7 @@ void SessionRecorder::took(const platform::LoopEvent& event) {
 void SessionRecorder::noteImport(const play::Givens* givens) {
     if (!file) return;
     writeFrames();
+    writePassedTime();
     writeLine("import " + (givens ? play::givensLine(*givens) : std::string("unreadable")));
     if (file) std::fflush(file);
 }
@@ -199,6 +216,12 @@ void SessionRecorder::writeFrames() {
     writeLine("frames " + std::to_string(runFrames));
     runFrames = 0;
     if (file) std::fflush(file);
+}
+
+void SessionRecorder::writePassedTime() {
+    if (passedMillis == 0) return;
+    writeLine("pass " + std::to_string(passedMillis));
+    passedMillis = 0;
 }
 
 void SessionRecorder::writeLine(const std::string& line) {
@@ -226,6 +249,7 @@ void SessionRecorder::writeLine(const std::string& line) {
 void SessionRecorder::close() {
     if (!file) return;
     writeFrames();
+    writePassedTime();
     if (file && std::fclose(file) != 0)
         std::fprintf(stderr, "morvane: cannot finish the recording '%s'\n", filePath.c_str());
     file = nullptr;

@@ -70,6 +70,7 @@ public:
 
 private:
     void writeFrames();
+    void writePassedTime();
     void writeLine(const std::string& line);
 
     std::FILE* file = nullptr;
@@ -80,6 +81,10 @@ private:
     uint32_t runMillis = 0;
     int32_t runFrames = 0;
     uint32_t plainMillis = 33;
+    // Time let pass without a frame and not yet written. Passing time and then stepping by 0
+    // is the same to the game as stepping by the whole time, so it joins the next step; only
+    // time that passes before something else is written as `pass`.
+    uint64_t passedMillis = 0;
 };
 
 }  // namespace headless

@@ -32,6 +32,7 @@ bool carryOut(const Command& command, RunState& run, std::ostream& out, std::ost
         run.nextFrameMillis = -1;
         break;
     case CommandKind::Clock: run.nextFrameMillis = command.millis; break;
+    case CommandKind::PassTime: host.passTime(command.millis); break;
     case CommandKind::Tap: host.tap(command.x, command.y); break;
     case CommandKind::Key: host.pressKey(command.value); break;
     case CommandKind::Repeat: host.repeatKey(command.value); break;

@@ -119,11 +119,12 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
         error = "display: expected 'changed'";
         return false;
     }
-    if (name == "clock") {
-        command.kind = CommandKind::Clock;
-        if (!expectArguments(words, 1, "clock MS", error)) return false;
+    if (name == "clock" || name == "pass") {
+        command.kind = name == "clock" ? CommandKind::Clock : CommandKind::PassTime;
+        std::string usage = std::string(name) + " MS";
+        if (!expectArguments(words, 1, usage.c_str(), error)) return false;
         if (host::parseNumber<uint32_t>(words[1], 0, UINT32_MAX, command.millis)) return true;
-        error = "clock: MS must be a whole number from 0 to 4294967295";
+        error = std::string(name) + ": MS must be a whole number from 0 to 4294967295";
         return false;
     }
     if (name == "import") {

@@ -26,6 +26,8 @@ namespace headless {
 //   clock MS        the frames of the next `frames` line last MS ms each (0..4294967295)
 //                   instead of the host's own 33: clockMillis and tickCount advance by MS
 //                   before each
+//   pass MS         MS ms (0..4294967295) pass without a frame, as a window lets them pass
+//                   while nothing would change; the next frame's elapsed time counts them
 //   pen down X Y    the stylus touches (X, Y), moves there or is lifted there, each on its
 //   pen move X Y    own (a `tap` is a down before a frame and an up after it); X and Y
 //   pen up X Y      -100000..100000, as a host may report a stylus off the screen
@@ -56,6 +58,7 @@ enum class CommandKind {
     Dump,
     Quit,
     Clock,
+    PassTime,
     PenDown,
     PenMove,
     PenUp,
@@ -72,7 +75,7 @@ struct Command {
                           // Wheel: steps
     int32_t x = 0;        // Tap, Pen*
     int32_t y = 0;        // Tap, Pen*
-    uint32_t millis = 0;  // Clock
+    uint32_t millis = 0;  // Clock, PassTime
     std::string path;     // Shot; Import: the puzzle line, empty for `import unreadable`
     int line = 0;         // 1-based line of the script
 };

@@ -19,6 +19,8 @@ public:
     void restart(uint64_t nowMicros) { nextStart = nowMicros; }
 
     uint64_t period() const { return periodMicros; }
+    // When the next frame may start, as the last sleepAfterFrame or restart set it.
+    uint64_t nextFrameAt() const { return nextStart; }
 
 private:
     uint64_t periodMicros;

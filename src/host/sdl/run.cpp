@@ -2,7 +2,11 @@
 #include "host/sdl/run.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -12,6 +16,7 @@
 #include "host/headless/host.h"
 #include "host/headless/recording.h"
 #include "host/sdl/events.h"
+#include "host/sdl/idle_wait.h"
 #include "host/sdl/mixer_output.h"
 #include "host/sdl/pacing.h"
 #include "host/sdl/single_instance.h"
@@ -23,17 +28,34 @@
 namespace desktop {
 namespace {
 
-// While in the background the loop wakes this often to let time pass and to hear a second start.
-constexpr int kBackgroundWaitMillis = 100;
 // How long a second start waits for a first one that is still opening its window.
 constexpr int kRaisePatienceMillis = 3000;
+// How long a start waits for the folder of a game that may be ending, and how often it looks.
+constexpr int kClosingPatienceMillis = 250;
+constexpr int kClaimRetryMillis = 10;
+
+// While no frame is due, in the background too, the loop still looks this often for a second
+// start's raise request.
+constexpr int kRaiseLookMillis = 1000;
 
 volatile std::sig_atomic_t endSignal = 0;
+// Written by the signal handler, so that a loop asleep in its idle wait wakes at once.
+int endSignalPipe[2] = {-1, -1};
 
-void noteEndSignal(int signal) { endSignal = signal; }
+void noteEndSignal(int signal) {
+    endSignal = signal;
+    const int saved = errno;
+    if (endSignalPipe[1] >= 0) {
+        ssize_t written = write(endSignalPipe[1], "!", 1);
+        (void)written;
+    }
+    errno = saved;
+}
 
 // SIGINT, SIGTERM and SIGHUP end the game as the close button does, so it saves.
 void catchEndSignals() {
+    if (endSignalPipe[0] < 0 && pipe2(endSignalPipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        endSignalPipe[0] = endSignalPipe[1] = -1;
     struct sigaction action {};
     action.sa_handler = noteEndSignal;
     sigemptyset(&action.sa_mask);
@@ -102,23 +124,67 @@ public:
     }
     // After run(): the game could not write its save files at the end (it has said why).
     bool exitSaveFailed() const { return loop.exitSaveFailed(); }
+    bool soundStarted() const { return sound.started(); }
 
+    // Frames at the game's pace while they are due; while none is, one sleep until input, the
+    // game's next change or a signal. Input that arrives in a pause is taken at once and acted
+    // on by the next frame when its turn comes. --frames counts the frame periods that passed
+    // without a due frame as frames.
     void run() {
         uint64_t now = nowMicros();
         FramePacer pacer(loop.framework().frameRateCap, loop.framework().yieldEveryFrame, now);
         clockMark = now;
-        int32_t framesRun = 0;
+        idle.watchWindowSystem(SDL_GetWindowFromID(window.id()));
+        idle.watch(endSignalPipe[0]);
+        int64_t framesRun = 0;
+        uint64_t idleMicros = 0;
+        auto framesCounted = [&]() -> int64_t {
+            return framesRun +
+                   static_cast<int64_t>(pacer.period() > 0 ? idleMicros / pacer.period() : 0);
+        };
         while (!shouldEnd()) {
             takeEvents(pacer);
             if (shouldEnd()) break;
             if (loop.isSuspended()) {
                 loop.step(takeElapsedMillis(clockMark, nowMicros()));
-                SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
+                idle.wait(kRaiseLookMillis);
+                drainEndSignalPipe();
                 continue;
             }
-            if (loop.step(takeElapsedMillis(clockMark, nowMicros()))) ++framesRun;
-            if (options.frames >= 0 && framesRun >= options.frames) break;
-            sleepMicros(pacer.sleepAfterFrame(nowMicros()));
+            loop.passTime(takeElapsedMillis(clockMark, nowMicros()));
+            now = nowMicros();
+            const uint64_t paceLeft = pacer.nextFrameAt() > now ? pacer.nextFrameAt() - now : 0;
+            if (loop.frameDue()) {
+                if (paceLeft > 0) {
+                    // The pause between frames also ends at a close or a signal, which then
+                    // need not wait for the next frame's turn.
+                    idle.wait(static_cast<int>((paceLeft + 999) / 1000));
+                    drainEndSignalPipe();
+                    continue;
+                }
+                if (loop.step(0)) ++framesRun;
+                if (options.frames >= 0 && framesCounted() >= options.frames) break;
+                pacer.sleepAfterFrame(nowMicros());
+                continue;
+            }
+            // A millisecond more than the game asks: the clocks count whole milliseconds, and a
+            // wake a fraction early would find nothing due yet and sleep once more.
+            const int64_t untilDue = loop.millisUntilDue();
+            int64_t waitMillis =
+                untilDue < 0 || untilDue >= kRaiseLookMillis ? kRaiseLookMillis : untilDue + 1;
+            waitMillis = std::max<int64_t>(waitMillis, static_cast<int64_t>(paceLeft / 1000));
+            if (options.frames >= 0 && pacer.period() > 0)
+                waitMillis = std::min<int64_t>(waitMillis,
+                                               (options.frames - framesCounted()) *
+                                                       static_cast<int64_t>(pacer.period()) / 1000 +
+                                                   1);
+            idle.wait(static_cast<int>(waitMillis));
+            drainEndSignalPipe();
+            const uint64_t woke = nowMicros();
+            idleMicros += woke - now;
+            if (options.frames >= 0 && framesCounted() >= options.frames) break;
+            // The last frame is a period or more behind: a frame that is due now runs at once.
+            if (woke > pacer.nextFrameAt()) pacer.restart(woke);
         }
         loop.finish();
         recorder.close();
@@ -145,6 +211,11 @@ private:
         }
     }
 
+    static void drainEndSignalPipe() {
+        char bytes[16];
+        while (endSignalPipe[0] >= 0 && read(endSignalPipe[0], bytes, sizeof bytes) > 0) {}
+    }
+
     // The screen saver stays off while the game is in front, if the game asks; in the
     // background it is the desktop's again.
     void keepAwakeInForeground(bool inFront) {
@@ -154,6 +225,7 @@ private:
 
     const Options& options;
     SingleInstance& instance;
+    IdleWait idle;
     MixerOutput sound;                   // outlives the loop, whose game plays through it
     DesktopWindow window;                // likewise
     headless::SessionRecorder recorder;  // likewise, as the loop reports to it
@@ -172,7 +244,16 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
     const std::string& folder = platform::dataFolder();
     SingleInstance instance;
     std::string error;
-    switch (instance.claim(folder, error)) {
+    SingleInstance::Claim claim = instance.claim(folder, error);
+    // A game that is closing holds the folder for the moment of its saves: a start right after
+    // the close finds it free a little later, and must not ask the closing game to raise.
+    for (int waited = 0;
+         claim == SingleInstance::Claim::HeldByAnother && waited < kClosingPatienceMillis;
+         waited += kClaimRetryMillis) {
+        sleepMicros(kClaimRetryMillis * 1000);
+        claim = instance.claim(folder, error);
+    }
+    switch (claim) {
     case SingleInstance::Claim::Ours: break;
     case SingleInstance::Claim::HeldByAnother:
         if (puzzle)
@@ -200,6 +281,7 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
     // The game's factory makes a GameApp; the window hands it the puzzles brought in.
     std::unique_ptr<app::GameApp> game = app::makeGameApp();
     int status = kExitOk;
+    bool soundStarted = false;
     if (!game) {
         std::fprintf(stderr, "morvane: not enough memory to create the game\n");
         status = kExitFailed;
@@ -212,8 +294,15 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
             std::fprintf(stderr, "morvane: %s\n", error.c_str());
             status = kExitFailed;
         }
+        // The saves are on disk: the next start may have the folder, whatever the sound does.
+        instance.release();
+        soundStarted = run.soundStarted();
     }
-    SDL_Quit();
+    // SDL_Quit only where it is quick. With the sound started it would close the audio device,
+    // which joins SDL's audio threads and, under PulseAudio, waits for the stream to drain: a
+    // second or more. The device is paused by now and the window gone; the end of the process
+    // closes the rest, the sound server's stream and the X connection included.
+    if (!soundStarted) SDL_Quit();
     return status;
 }
 

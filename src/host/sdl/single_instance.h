@@ -29,12 +29,13 @@ public:
     // up to `patienceMillis` for a holder that is still starting to open its FIFO.
     static bool askToRaise(const std::string& folder, int patienceMillis);
 
+    // Gives the folder up now (the destructor does too): the FIFO goes, then the lock.
+    void release();
+
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
 private:
-    void release();
-
     int lockFd = -1;
     int fifoFd = -1;
     std::string fifoPath;

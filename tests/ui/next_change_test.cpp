@@ -1,0 +1,89 @@
+// When the game screen says it can next change: the cases a skipped frame would get wrong if
+// the answer were off by one field. The random walk in tests/soak/idle_frames_test.cpp checks
+// the same against the frames themselves.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "play/dialogs.h"
+#include "ui/next_change.h"
+
+namespace {
+
+using Kind = platform::NextChange::Kind;
+
+// A resumed game at rest: the fades over, a digit in every cell, the clock ticked at 5000.
+std::unique_ptr<play::GameState> gameAtRest() {
+    auto game = std::make_unique<play::GameState>();
+    game->gameReady = 1;
+    game->view.introFade = 256;
+    game->view.cursorFade = 255;
+    game->view.digitChoice = 0;
+    std::memset(game->engine.board, '5', sizeof game->engine.board);
+    game->shared.clockTick = 5000;
+    return game;
+}
+
+TEST(NextScreenChange, AtRestTheNextSecondOfTheClockIsTheNextChange) {
+    auto game = gameAtRest();
+    const platform::NextChange next = ui::nextScreenChange(*game, 5400);
+    EXPECT_EQ(next.kind, Kind::AtClock);
+    EXPECT_EQ(next.clockMillis, 6000u);
+    EXPECT_EQ(ui::nextScreenChange(*game, 6000).kind, Kind::NextFrame) << "a second is due";
+    game->shared.clockTick = static_cast<int32_t>(0xFFFFFF00u);  // the clock wraps around
+    EXPECT_EQ(ui::nextScreenChange(*game, 0xFFFFFF10u).clockMillis, 0xFFFFFF00u + 1000u);
+}
+
+TEST(NextScreenChange, WithTheClockStandingOnlyInputChangesAnything) {
+    const std::function<void(play::GameState&)> standing[] = {
+        [](play::GameState& g) { g.shared.DialogId = play::kConfirmQuit; },
+        [](play::GameState& g) { g.shared.DialogId = play::kSaveList; },
+        [](play::GameState& g) { g.ownPuzzle = 1; },
+    };
+    for (const auto& stand : standing) {
+        auto game = gameAtRest();
+        stand(*game);
+        EXPECT_EQ(ui::nextScreenChange(*game, 9000).kind, Kind::OnInput);
+    }
+    auto menu = gameAtRest();
+    menu->view.menuOpen = 1;
+    EXPECT_EQ(ui::nextScreenChange(*menu, 5400).kind, Kind::AtClock) << "the menu keeps it going";
+}
+
+TEST(NextScreenChange, AnythingTheNextFrameStepsMakesItChange) {
+    const std::function<void(play::GameState&)> moving[] = {
+        [](play::GameState& g) { g.gameReady = 0; },
+        [](play::GameState& g) { g.view.introFade = 253; },
+        [](play::GameState& g) { g.view.cursorFade = 250; },
+        [](play::GameState& g) { g.view.entryAnim[40] = 16; },
+        [](play::GameState& g) { g.view.entryAnim[40] = -44; },
+        [](play::GameState& g) { g.view.undoFlash = 1; },
+        [](play::GameState& g) { g.view.redoFlash = 1; },
+        [](play::GameState& g) { g.view.wrongFlash = 1; },
+        [](play::GameState& g) {
+            g.view.digitBarActive = 1;
+            g.view.digitBarZoom = 1;
+        },
+        [](play::GameState& g) { g.view.digitChoice = -1; },
+    };
+    for (size_t i = 0; i < std::size(moving); ++i) {
+        auto game = gameAtRest();
+        game->shared.DialogId = play::kHelpBox;  // moving counts even where the clock stands
+        moving[i](*game);
+        EXPECT_EQ(ui::nextScreenChange(*game, 5400).kind, Kind::NextFrame) << "case " << i;
+    }
+}
+
+TEST(NextScreenChange, CountersTheFrameDoesNotStepAreNoMovement) {
+    auto game = gameAtRest();
+    game->engine.board[40] = ' ';  // an erased digit keeps its zoom counter, undrawn
+    game->view.entryAnim[40] = 196;
+    game->view.digitBarZoom = 5;  // the bar is not active: its frame is not drawn
+    EXPECT_EQ(ui::nextScreenChange(*game, 5400).kind, Kind::AtClock);
+    game->solutionShown = 1;  // the solution draws a digit there, and it zooms
+    EXPECT_EQ(ui::nextScreenChange(*game, 5400).kind, Kind::NextFrame);
+}
+
+}  // namespace
