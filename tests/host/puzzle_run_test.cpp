@@ -134,6 +134,8 @@ TEST_F(PuzzleRunTest, ARefusedOrUnreadablePuzzleShowsTheOwnPuzzleVerdictOverTheU
     const play::Givens* const refused[] = {nullptr, &breaksRules};
     for (const play::Givens* givens : refused) {
         app->requestImport(givens);
+        EXPECT_EQ(app->nextChange().kind, platform::NextChange::Kind::NextFrame)
+            << "a window that lets idle frames pass runs the next one";
         host->runFrames(1);
         EXPECT_EQ(game().shared.DialogId, play::kInvalidPuzzle);
         EXPECT_EQ(std::memcmp(board, game().engine.board, sizeof board), 0);
