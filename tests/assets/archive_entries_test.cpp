@@ -135,4 +135,60 @@ TEST(ArchiveEntries, OpaquePicturesHoldNoKeyColour) {
     }
 }
 
+// The finer archives hold the same entries, each exactly k times as wide and as tall, so every
+// region the game names covers k x k pixels per unit.
+std::string scaled(const char* archive, int scale) {
+    std::string path = archive;
+    return path.insert(path.size() - 4, "@" + std::to_string(scale) + "x");
+}
+
+template <typename Picture>
+void expectScaledTwin(const Entry& e, int scale, Picture& plain, Picture& fine) {
+    ASSERT_TRUE(assets::loadEntry(e.archive, e.name, plain));
+    ASSERT_TRUE(assets::loadEntry(scaled(e.archive, scale).c_str(), e.name, fine));
+    EXPECT_EQ(fine.width, scale * plain.width);
+    EXPECT_EQ(fine.height, scale * plain.height);
+}
+
+TEST(ArchiveEntries, EveryScaleHoldsEachEntryScaleTimesAsLarge) {
+    for (int scale = 2; scale <= 4; ++scale) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        for (const Entry& e : kEntries) {
+            SCOPED_TRACE(e.name);
+            if (e.alpha) {
+                platform::AlphaSurface plain, fine;
+                expectScaledTwin(e, scale, plain, fine);
+            } else {
+                platform::Surface plain, fine;
+                expectScaledTwin(e, scale, plain, fine);
+            }
+        }
+        EXPECT_TRUE(assets::readEntry(scaled(kImages, scale).c_str(), "1font.bmp").empty());
+    }
+}
+
+// A proportional font's glyph columns are marked in its top rows: at scale k the top 2k rows,
+// each run k times as long and starting k times as far in.
+TEST(ArchiveEntries, FinerFontMarkersAreThePlainOnesScaled) {
+    for (const char* name :
+         {"sys_font1.png", "sys_font2.png", "time_font.png", "dialog_font.png"}) {
+        platform::AlphaSurface plain;
+        ASSERT_TRUE(assets::loadEntry(kFonts, name, plain)) << name;
+        for (int scale = 2; scale <= 4; ++scale) {
+            platform::AlphaSurface fine;
+            ASSERT_TRUE(assets::loadEntry(scaled(kFonts, scale).c_str(), name, fine)) << name;
+            ASSERT_EQ(fine.width, scale * plain.width) << name;
+            int wrong = 0;
+            for (int y = 0; y < 2 * scale; ++y) {
+                for (int x = 0; x < fine.width; ++x) {
+                    const bool marked = (fine.pixels[y * fine.width + x] >> 24) >= 128;
+                    const uint32_t p = plain.pixels[(y / scale) * plain.width + x / scale];
+                    wrong += marked != ((p >> 24) >= 128);
+                }
+            }
+            EXPECT_EQ(wrong, 0) << name << " at scale " << scale;
+        }
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "contrast.h"
@@ -28,28 +29,33 @@ TEST(ContrastRatio, MatchesTheWcagFigures) {
         EXPECT_NEAR(contrast::contrastRatio(c.a, c.b), c.ratio, 0.01) << std::hex << c.a;
 }
 
-TEST(ThemeContrast, EveryGlyphReadsOnEveryCellAndOnTheCursor) {
-    std::vector<contrast::ThemeContrast> themes;
-    ASSERT_TRUE(contrast::measureThemes(MORVANE_GAME_DIR, themes));
-    ASSERT_EQ(static_cast<int>(themes.size()), ui::kThemeCount);
-    for (const contrast::ThemeContrast& t : themes) {
-        SCOPED_TRACE(ui::themeTable[t.theme].name);
-        for (int glyph = 0; glyph < contrast::kGlyphKinds; ++glyph) {
-            SCOPED_TRACE(contrast::glyphName(glyph));
-            const contrast::Sample& cell = t.onCells[glyph];
-            EXPECT_GE(cell.best(), contrast::kCellGoal)
-                << "core " << cell.core << ", edge " << cell.edge << " at cell (" << cell.cellX
-                << ", " << cell.cellY << ")";
-            EXPECT_GE(t.onCursor[glyph].best(), contrast::kCursorGoal)
-                << "core " << t.onCursor[glyph].core << ", edge " << t.onCursor[glyph].edge
-                << " on the cursor";
+// At scale 1 a glyph reads by its core or its rim; at finer scales by its outline alone.
+TEST(ThemeContrast, EveryGlyphReadsOnEveryCellAndOnTheCursorAtEveryScale) {
+    for (int scale = 1; scale <= contrast::kScales; ++scale) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        std::vector<contrast::ThemeContrast> themes;
+        ASSERT_TRUE(contrast::measureThemes(MORVANE_GAME_DIR, scale, themes));
+        ASSERT_EQ(static_cast<int>(themes.size()), ui::kThemeCount);
+        for (const contrast::ThemeContrast& t : themes) {
+            SCOPED_TRACE(ui::themeTable[t.theme].name);
+            for (int glyph = 0; glyph < contrast::kGlyphKinds; ++glyph) {
+                SCOPED_TRACE(contrast::glyphName(glyph));
+                const contrast::Sample& cell = t.onCells[glyph];
+                EXPECT_GE(cell.measure(scale), contrast::kCellGoal)
+                    << "core " << cell.core << ", edge " << cell.edge << " at cell (" << cell.cellX
+                    << ", " << cell.cellY << ")";
+                const contrast::Sample& cursor = t.onCursor[glyph];
+                EXPECT_GE(cursor.measure(scale), contrast::kCursorGoal)
+                    << "core " << cursor.core << ", edge " << cursor.edge << " on the cursor";
+            }
+            const contrast::Sample& pair = t.highlightAgainstMark;
+            EXPECT_GE(pair.best(), contrast::kHighlightGoal)
+                << "highlighted against plain " << pair.core << ", its edge " << pair.edge
+                << " at cell (" << pair.cellX << ", " << pair.cellY << ")";
         }
-        const contrast::Sample& pair = t.highlightAgainstMark;
-        EXPECT_GE(pair.best(), contrast::kHighlightGoal)
-            << "highlighted against plain " << pair.core << ", its edge " << pair.edge
-            << " at cell (" << pair.cellX << ", " << pair.cellY << ")";
+        if (::testing::Test::HasFailure())
+            std::fputs(contrast::formatTable(themes).c_str(), stderr);
     }
-    if (::testing::Test::HasFailure()) std::fputs(contrast::formatTable(themes).c_str(), stderr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game_folder.h"
 #include "platform/font.h"
@@ -74,6 +75,89 @@ TEST(GridFonts, TenCellsOfGreyGlyphsOnTheKey) {
             }
             EXPECT_GT(ink, 0) << "digit " << digit;
             EXPECT_GT(edge, ink / 3) << "digit " << digit << " has little dark edge";
+        }
+    }
+}
+
+// The key pixels of one glyph cell: those reached from the border (outside) and the holes left
+// inside (counters), counted as connected pieces.
+struct CellKey {
+    std::vector<bool> outside;
+    int holes = 0;
+};
+
+CellKey findKey(const platform::Surface& font, const platform::Rect& cell) {
+    const int w = cell.right - cell.left, h = cell.bottom - cell.top;
+    auto key = [&](int x, int y) {
+        return (font.pixels[(cell.top + y) * font.width + cell.left + x] & 0xFFFFFF) == kKey;
+    };
+    CellKey result;
+    result.outside.assign(w * h, false);
+    std::vector<bool> seen(w * h, false);
+    auto flood = [&](int start, bool outside) {
+        std::vector<int> todo{start};
+        while (!todo.empty()) {
+            const int at = todo.back();
+            todo.pop_back();
+            const int x = at % w, y = at / w;
+            if (seen[at] || !key(x, y)) continue;
+            seen[at] = true;
+            result.outside[at] = outside;
+            if (x > 0) todo.push_back(at - 1);
+            if (x < w - 1) todo.push_back(at + 1);
+            if (y > 0) todo.push_back(at - w);
+            if (y < h - 1) todo.push_back(at + w);
+        }
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) flood(y * w + x, true);
+    for (int at = 0; at < w * h; ++at) {
+        if (seen[at] || !key(at % w, at / w)) continue;
+        ++result.holes;
+        flood(at, false);
+    }
+    return result;
+}
+
+// At finer scales every glyph has a black outline all round: no pixel outside it lies within
+// half a unit (a round pen of k / 2 pixels) of its coloured ink. And the digits with holes keep
+// them open.
+TEST(GridFonts, FinerGlyphsAreOutlinedAllRoundAndKeepTheirCounters) {
+    for (int scale = 2; scale <= 4; ++scale) {
+        const std::string archive = "resource/fonts@" + std::to_string(scale) + "x.epk";
+        const int pen = scale / 2;
+        for (const GridFont& f : kGridFonts) {
+            SCOPED_TRACE(std::string(f.name) + " at scale " + std::to_string(scale));
+            platform::Surface font;
+            ASSERT_TRUE(assets::loadEntry(archive.c_str(), f.name, font));
+            ASSERT_TRUE(platform::setFontRange(font, 48, 57));
+            ASSERT_TRUE(platform::buildGridFont(font, kKey));
+            for (int digit = 0; digit <= 9; ++digit) {
+                const platform::Rect cell = font.font.glyphs[digit];
+                const int w = cell.right - cell.left, h = cell.bottom - cell.top;
+                const CellKey key = findKey(font, cell);
+                int bare = 0;
+                for (int y = 0; y < h; ++y) {
+                    for (int x = 0; x < w; ++x) {
+                        if (!key.outside[y * w + x]) continue;
+                        for (int dy = -pen; dy <= pen; ++dy) {
+                            for (int dx = -pen; dx <= pen; ++dx) {
+                                const int nx = x + dx, ny = y + dy;
+                                const bool inPen = dx * dx + dy * dy <= pen * pen;
+                                if (!inPen || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                                const uint32_t p =
+                                    font.pixels[(cell.top + ny) * font.width + cell.left + nx] &
+                                    0xFFFFFF;
+                                bare += p != kKey && p != 0;
+                            }
+                        }
+                    }
+                }
+                EXPECT_EQ(bare, 0) << "digit " << digit << " touches the outside";
+                const int holes = digit == 8 ? 2 : digit == 0 || digit == 6 || digit == 9 ? 1 : 0;
+                EXPECT_GE(key.holes, holes) << "digit " << digit << " has lost a counter";
+            }
         }
     }
 }

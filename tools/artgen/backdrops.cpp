@@ -17,23 +17,37 @@ constexpr int kHeight = platform::kBackBufferHeight;
 constexpr double kBandTop = 241;
 constexpr double kBandMiddle = 253.5;
 
+// One pixel of a texture: its centre in the game's units, for the smooth shapes, and its place
+// on the picture's own pixel grid, which the grain is hashed from, so a finer picture gets a
+// finer grain.
+struct TexturePixel {
+    double x, y;
+    int column, row;
+};
+
 // Lays a per-pixel texture over the picture: value v in [-1, 1] lightens (v > 0) or darkens
 // (v < 0) the pixel with opacity |v|.
-void overlayTexture(cairo_t* cr, const std::function<double(int, int)>& value) {
-    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+void overlayTexture(cairo_t* cr, const std::function<double(const TexturePixel&)>& value) {
+    const int scale = cairo_image_surface_get_width(cairo_get_target(cr)) / kWidth;
+    const int width = kWidth * scale, height = kHeight * scale;
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     unsigned char* data = cairo_image_surface_get_data(layer);
     const int stride = cairo_image_surface_get_stride(layer);
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = 0; y < height; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < kWidth; ++x) {
-            const double v = std::clamp(value(x, y), -1.0, 1.0);
+        for (int x = 0; x < width; ++x) {
+            const TexturePixel p{(x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5, x, y};
+            const double v = std::clamp(value(p), -1.0, 1.0);
             const uint32_t a = static_cast<uint32_t>(std::lround(std::fabs(v) * 255));
             row[x] = (a << 24) | (v > 0 ? a * 0x010101u : 0);
         }
     }
     cairo_surface_mark_dirty(layer);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, layer, 0, 0);
     cairo_paint(cr);
+    cairo_restore(cr);
     cairo_surface_destroy(layer);
 }
 
@@ -52,7 +66,8 @@ void circle(cairo_t* cr, double x, double y, double r) {
 void grayBackdrop(cairo_t* cr) {
     verticalGradient(cr, 0, kHeight, rgb(78, 81, 88), rgb(40, 42, 46));
     fillAll(cr);
-    overlayTexture(cr, [](int x, int y) { return (hashNoise(x, y, 1) - 0.5) * 0.05; });
+    overlayTexture(
+        cr, [](const TexturePixel& p) { return (hashNoise(p.column, p.row, 1) - 0.5) * 0.05; });
 }
 
 void grayOrnament(cairo_t* cr) {
@@ -151,12 +166,12 @@ void blueOrnament(cairo_t* cr) {
 void greenBackdrop(cairo_t* cr) {
     setColor(cr, rgb(22, 104, 58));
     fillAll(cr);
-    overlayTexture(cr, [](int x, int y) {
-        const double dx = (x - 120) / 150.0;
-        const double dy = (y - 150) / 200.0;
+    overlayTexture(cr, [](const TexturePixel& p) {
+        const double dx = (p.x - 120) / 150.0;
+        const double dy = (p.y - 150) / 200.0;
         const double vignette = -(dx * dx + dy * dy) * 0.45;
-        const double fibre = (hashNoise(x, y, 4) - 0.5) * 0.12;
-        const double cloud = (smoothNoise(x / 18.0, y / 18.0, 5) - 0.5) * 0.08;
+        const double fibre = (hashNoise(p.column, p.row, 4) - 0.5) * 0.12;
+        const double cloud = (smoothNoise(p.x / 18.0, p.y / 18.0, 5) - 0.5) * 0.08;
         return vignette + fibre + cloud;
     });
 }
@@ -235,10 +250,10 @@ double foldShade(double x) {
 void drapeBackdrop(cairo_t* cr) {
     setColor(cr, rgb(132, 26, 44));
     fillAll(cr);
-    overlayTexture(cr, [](int x, int y) {
-        const double fold = foldShade(x + std::sin(y / 90.0) * 4);
+    overlayTexture(cr, [](const TexturePixel& p) {
+        const double fold = foldShade(p.x + std::sin(p.y / 90.0) * 4);
         const double sheen = fold > 0 ? fold * 0.22 : fold * 0.45;
-        return sheen + (hashNoise(x, y, 6) - 0.5) * 0.04 - (y / 320.0) * 0.18;
+        return sheen + (hashNoise(p.column, p.row, 6) - 0.5) * 0.04 - (p.y / 320.0) * 0.18;
     });
 }
 
@@ -259,7 +274,7 @@ void drapeOrnament(cairo_t* cr) {
     }
 }
 
-// ---- Olympic: night stadium with the five rings ----
+// ---- Olympic: a night stadium and its running track ----
 
 void olympicBackdrop(cairo_t* cr) {
     verticalGradient(cr, 0, kHeight, rgb(22, 40, 90), rgb(6, 12, 34));
@@ -272,19 +287,36 @@ void olympicBackdrop(cairo_t* cr) {
     cairo_pattern_destroy(glow);
 }
 
+// A running track seen from the stands: the red oval with its white lane lines round a green
+// pitch, and the finish line across the home straight.
 void olympicOrnament(cairo_t* cr) {
-    roundedRect(cr, 84, 242, 72, 23, 11.5);
-    setColor(cr, rgb(250, 250, 252));
+    constexpr double left = 26, top = 242, width = 188, height = 23;
+    roundedRect(cr, left, top, width, height, height / 2);
+    setColor(cr, rgb(196, 82, 58));
     cairo_fill(cr);
-    const Rgb colors[] = {rgb(0, 129, 200), rgb(20, 20, 24), rgb(238, 51, 78), rgb(252, 177, 49),
-                          rgb(0, 166, 81)};
-    const double centers[5][2] = {{104, 250}, {120, 250}, {136, 250}, {112, 257}, {128, 257}};
-    cairo_set_line_width(cr, 1.9);
-    for (int i = 0; i < 5; ++i) {
-        setColor(cr, colors[i]);
-        circle(cr, centers[i][0], centers[i][1], 6.6);
+    setColor(cr, {1, 1, 1}, 0.75);
+    cairo_set_line_width(cr, 0.7);
+    for (double inset : {1.6, 3.6, 5.6}) {
+        roundedRect(cr, left + inset, top + inset, width - 2 * inset, height - 2 * inset,
+                    height / 2 - inset);
         cairo_stroke(cr);
     }
+    constexpr double infield = 6.4;
+    roundedRect(cr, left + infield, top + infield, width - 2 * infield, height - 2 * infield,
+                height / 2 - infield);
+    setColor(cr, rgb(54, 140, 76));
+    cairo_fill(cr);
+    // The pitch inside: halfway line and centre circle.
+    setColor(cr, {1, 1, 1}, 0.6);
+    cairo_set_line_width(cr, 0.6);
+    cairo_move_to(cr, 120, top + infield + 0.5);
+    cairo_line_to(cr, 120, top + height - infield - 0.5);
+    cairo_stroke(cr);
+    circle(cr, 120, top + height / 2, 2.8);
+    cairo_stroke(cr);
+    setColor(cr, {1, 1, 1}, 0.9);
+    cairo_rectangle(cr, 150, top + height - infield, 1.2, infield);
+    cairo_fill(cr);
 }
 
 // ---- Christmas: snowfall on pine green ----
@@ -307,6 +339,8 @@ void christmasBackdrop(cairo_t* cr) {
         const double x = hashNoise(i, 0, 8) * kWidth;
         const double y = hashNoise(i, 1, 8) * kHeight;
         const double r = 0.7 + hashNoise(i, 2, 8) * 1.3;
+        // The tray lets the backdrop through, and a speck on a button reads as dirt.
+        if (y + 3.2 >= kTrayTop) continue;
         if (i % 7 == 0) {
             snowflake(cr, x, y, 3.2);
         } else {
@@ -346,9 +380,9 @@ void christmasOrnament(cairo_t* cr) {
 void metalBackdrop(cairo_t* cr) {
     verticalGradient(cr, 0, kHeight, rgb(176, 182, 190), rgb(118, 124, 134));
     fillAll(cr);
-    overlayTexture(cr, [](int x, int y) {
-        const double streak = (smoothNoise(x / 60.0, y * 1.0, 9) - 0.5) * 0.22;
-        const double grain = (hashNoise(x, y, 10) - 0.5) * 0.05;
+    overlayTexture(cr, [](const TexturePixel& p) {
+        const double streak = (smoothNoise(p.x / 60.0, p.y, 9) - 0.5) * 0.22;
+        const double grain = (hashNoise(p.column, p.row, 10) - 0.5) * 0.05;
         return streak + grain;
     });
 }

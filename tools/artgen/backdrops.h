@@ -3,8 +3,12 @@
 #pragma once
 
 #include "canvas.h"
+#include "ui/screen_layout.h"
 
 namespace artgen {
+
+// The bottom tray under the board starts 5 pixels above the digit bar.
+constexpr double kTrayTop = ui::layout::kDigitBarTop - 5;
 
 struct BoardLook {
     Rgb boxCells[9];     // cell colour per box, box = (x / 3) * 3 + y / 3

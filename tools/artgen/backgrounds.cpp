@@ -91,9 +91,7 @@ void drawBoard(cairo_t* cr, const BoardLook& look) {
 }
 
 // The tray under the board holds the digit bar, the menu button, Undo and Redo, and a darker
-// well for the clock; it starts 5 pixels above the digit bar and ends one above the screen's
-// bottom.
-constexpr double kTrayTop = kDigitBarTop - 5;
+// well for the clock; it ends one above the screen's bottom.
 constexpr double kTrayHeight = platform::kBackBufferHeight - 1 - kTrayTop;
 constexpr double kWellLeft = kClockLeft - 5;
 constexpr double kWellTop = kClockTop - 3;
@@ -125,12 +123,12 @@ void drawBackground(Canvas& canvas, int theme) {
     drawTray(cr, art.board);
 }
 
-bool writeBackgrounds(const std::string& folder) {
+bool writeBackgrounds(const Output& out) {
     for (int theme = 0; theme < kThemeCount; ++theme) {
-        Canvas canvas(platform::kBackBufferWidth, platform::kBackBufferHeight);
+        Canvas canvas(platform::kBackBufferWidth, platform::kBackBufferHeight, out.scale);
         drawBackground(canvas, theme);
         // Drawn opaque: the matte never shows, since every pixel is painted.
-        if (!writeKeyedPng(canvas, folder + "/" + themeTable[theme].backgroundFile, {0, 0, 0}))
+        if (!writeKeyedPng(canvas, out.path(themeTable[theme].backgroundFile), {0, 0, 0}))
             return false;
     }
     return true;

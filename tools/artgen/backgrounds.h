@@ -9,10 +9,11 @@
 
 namespace artgen {
 
-// Draws theme number `theme` (0 to 8)'s background onto a 240 x 320 canvas.
+// Draws theme number `theme` (0 to 8)'s background onto a 240 x 320 canvas of any scale.
 void drawBackground(Canvas& canvas, int theme);
 
-// Writes "1back.png" to "9back.png" into folder; false on the first failure.
-bool writeBackgrounds(const std::string& folder);
+// Writes "1back.png" to "9back.png" into the output's folder at its scale; false on the
+// first failure.
+bool writeBackgrounds(const Output& out);
 
 }  // namespace artgen

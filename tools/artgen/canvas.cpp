@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace artgen {
@@ -19,11 +20,14 @@ Rgb mix(Rgb a, Rgb b, double t) {
 Rgb lighten(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
 Rgb darken(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height, int scale)
     : width_(width),
       height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)) {}
+      scale_(scale),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale)),
+      cr_(cairo_create(surface_)) {
+    cairo_scale(cr_, scale, scale);
+}
 
 Canvas::~Canvas() {
     cairo_destroy(cr_);
@@ -57,6 +61,8 @@ const char* const kFaceFiles[kFaceCount] = {
 FT_Library library = nullptr;
 std::array<FT_Face, kFaceCount> ftFaces{};
 std::array<cairo_font_face_t*, kFaceCount> cairoFaces{};
+// The scale-1 context texts are measured on; it goes before the faces it refers to.
+std::unique_ptr<Canvas> measuring;
 
 }  // namespace
 
@@ -73,10 +79,12 @@ bool loadFaces(const std::string& folder) {
         }
         cairoFaces[i] = cairo_ft_font_face_create_for_ft_face(ftFaces[i], 0);
     }
+    measuring = std::make_unique<Canvas>(1, 1);
     return true;
 }
 
 void releaseFaces() {
+    measuring.reset();
     for (int i = 0; i < kFaceCount; ++i) {
         if (cairoFaces[i]) cairo_font_face_destroy(cairoFaces[i]);
         if (ftFaces[i]) FT_Done_Face(ftFaces[i]);
@@ -103,11 +111,15 @@ void useTextStyle(cairo_t* cr, const TextStyle& style) {
     cairo_font_options_destroy(options);
 }
 
-double textAdvance(cairo_t* cr, const TextStyle& style, const std::string& text) {
-    useTextStyle(cr, style);
+cairo_text_extents_t textExtents(const TextStyle& style, const std::string& text) {
+    useTextStyle(measuring->cr(), style);
     cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    return extents.x_advance;
+    cairo_text_extents(measuring->cr(), text.c_str(), &extents);
+    return extents;
+}
+
+double textAdvance(const TextStyle& style, const std::string& text) {
+    return textExtents(style, text).x_advance;
 }
 
 void showText(cairo_t* cr, const TextStyle& style, double x, double y, const std::string& text) {
@@ -118,12 +130,13 @@ void showText(cairo_t* cr, const TextStyle& style, double x, double y, const std
 }
 
 void showTextCentered(cairo_t* cr, const TextStyle& style, double x, double y,
-                      const std::string& text) {
+                      const std::string& text, Measure measure) {
+    cairo_t* on = measure == Measure::AsDrawn ? cr : measuring->cr();
+    useTextStyle(on, style);
+    cairo_text_extents_t extents, capital;
+    cairo_text_extents(on, text.c_str(), &extents);
+    cairo_text_extents(on, "H", &capital);
     useTextStyle(cr, style);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    cairo_text_extents_t capital;
-    cairo_text_extents(cr, "H", &capital);
     const double left = std::round(x - extents.x_advance / 2);
     const double baseline = std::round(y - capital.y_bearing / 2);
     cairo_move_to(cr, left, baseline);
@@ -206,12 +219,12 @@ bool writeAlphaPng(const Canvas& canvas, const std::string& path) {
 bool writeKeyedPng(const Canvas& canvas, const std::string& path, Rgb matte) {
     canvas.flush();
     cairo_surface_t* out =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas.width(), canvas.height());
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas.pixelWidth(), canvas.pixelHeight());
     unsigned char* data = cairo_image_surface_get_data(out);
     const int stride = cairo_image_surface_get_stride(out);
-    for (int y = 0; y < canvas.height(); ++y) {
+    for (int y = 0; y < canvas.pixelHeight(); ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < canvas.width(); ++x) {
+        for (int x = 0; x < canvas.pixelWidth(); ++x) {
             const Channels c = split(canvas.pixel(x, y));
             if (c.a < 128) {
                 row[x] = 0xFF00FF;
@@ -233,8 +246,8 @@ bool writeKeyedPng(const Canvas& canvas, const std::string& path, Rgb matte) {
 
 bool writeGlyphBmp(const Canvas& canvas, const std::string& path) {
     canvas.flush();
-    const int width = canvas.width();
-    const int height = canvas.height();
+    const int width = canvas.pixelWidth();
+    const int height = canvas.pixelHeight();
     const int rowBytes = (width * 3 + 3) & ~3;
     const uint32_t imageBytes = static_cast<uint32_t>(rowBytes * height);
     std::vector<unsigned char> file(54 + imageBytes, 0);

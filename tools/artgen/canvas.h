@@ -22,10 +22,19 @@ Rgb mix(Rgb a, Rgb b, double t);
 Rgb lighten(Rgb c, double t);  // toward white by t
 Rgb darken(Rgb c, double t);   // toward black by t
 
-// An ARGB32 cairo surface with its context, transparent at first.
+// Where one run of the generator writes its files, and the scale it draws them at: every
+// picture is `scale` times as wide and as tall as the game's coordinates of it.
+struct Output {
+    std::string folder;
+    int scale = 1;
+    std::string path(const std::string& name) const { return folder + "/" + name; }
+};
+
+// An ARGB32 cairo surface with its context, transparent at first. Width and height are in the
+// game's units; the surface holds scale x scale pixels per unit, and the context draws in units.
 class Canvas {
 public:
-    Canvas(int width, int height);
+    Canvas(int width, int height, int scale = 1);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -34,8 +43,11 @@ public:
     cairo_surface_t* surface() const { return surface_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    int scale() const { return scale_; }
+    int pixelWidth() const { return width_ * scale_; }
+    int pixelHeight() const { return height_ * scale_; }
 
-    // Premultiplied 0xAARRGGBB of pixel (x, y); call flush() after drawing first.
+    // Premultiplied 0xAARRGGBB of pixel (x, y), counted in pixels; call flush() after drawing.
     uint32_t pixel(int x, int y) const;
     void setPixel(int x, int y, uint32_t argb);
     void flush() const;
@@ -44,6 +56,7 @@ public:
 private:
     int width_;
     int height_;
+    int scale_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };
@@ -67,12 +80,18 @@ struct TextStyle {
 };
 
 void useTextStyle(cairo_t* cr, const TextStyle& style);
-double textAdvance(cairo_t* cr, const TextStyle& style, const std::string& text);
+// Texts are measured as at scale 1, so a layout rounded to whole units is the same at every
+// scale and only the drawing gets finer.
+double textAdvance(const TextStyle& style, const std::string& text);
+cairo_text_extents_t textExtents(const TextStyle& style, const std::string& text);
 // Draws text with its baseline starting at (x, y) in the current source.
 void showText(cairo_t* cr, const TextStyle& style, double x, double y, const std::string& text);
 // Draws text centred on x with its capital letters centred vertically on y.
+// Where a centred text is measured: at scale 1, like every layout of the game's art, or on the
+// context it is drawn on (the icon, drawn on a grid scaled to each of its sizes).
+enum class Measure { AtScaleOne, AsDrawn };
 void showTextCentered(cairo_t* cr, const TextStyle& style, double x, double y,
-                      const std::string& text);
+                      const std::string& text, Measure measure = Measure::AtScaleOne);
 
 void setColor(cairo_t* cr, Rgb c, double alpha = 1);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);

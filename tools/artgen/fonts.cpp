@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "glyph_edges.h"
 #include "themes.h"
 
 namespace artgen {
@@ -52,78 +53,20 @@ void setDigitSource(cairo_t* cr, Finish finish, double top, double bottom) {
 
 // ---- mark font: a hand-set 5 x 6 pixel digit per cell, crisp at 1x ----
 
+// Every pair of marks differs in at least six pixels as drawn with the shadow, also where a dark
+// colour merges the shadow with the ink: 6 and 9 have a slanted tail where 8 has a loop, 3 and 5
+// end flat, 0 is slashed, so none of them reads as an 8.
 const char* const kMarkGlyphs[10][kMarkCoreHeight] = {
-    {".###.", "#...#", "#..##", "##..#", "#...#", ".###."},
+    {".###.", "#...#", "#..##", "#.#.#", "##..#", ".###."},
     {"..#..", ".##..", "..#..", "..#..", "..#..", ".###."},
     {".###.", "#...#", "...#.", "..#..", ".#...", "#####"},
-    {"####.", "....#", ".###.", "....#", "....#", "####."},
+    {"####.", "....#", "..##.", "....#", "....#", "####."},
     {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#."},
-    {"#####", "#....", "####.", "....#", "#...#", ".###."},
-    {".###.", "#....", "####.", "#...#", "#...#", ".###."},
+    {"#####", "#....", "####.", "....#", "....#", "####."},
+    {"...#.", "..#..", ".#...", "####.", "#...#", ".###."},
     {"#####", "....#", "...#.", "..#..", ".#...", ".#..."},
     {".###.", "#...#", ".###.", "#...#", "#...#", ".###."},
-    {".###.", "#...#", "#...#", ".####", "....#", ".###."},
-};
-
-// ---- the dark rim ----
-
-// The tint keeps black black, so a one-pixel black rim round every glyph gives it an edge that
-// reads wherever its colour does not: on light cells and on the cursor. The rim stays out of
-// counters and of gaps narrower than three pixels (ink on both sides within two), so a dark
-// glyph keeps its holes and notches and does not fill up into a blob.
-class GlyphMask {
-public:
-    GlyphMask(int width, int height) : width_(width), height_(height), ink_(width * height) {}
-    void set(int x, int y) { ink_[y * width_ + x] = true; }
-    bool ink(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width_ && y < height_ && ink_[y * width_ + x];
-    }
-    // Marks what lies outside the glyph: every pixel reached from the border without crossing
-    // ink. The rest of the non-ink pixels are counters, closed holes like those of 6, 8 and 9.
-    void findOutside() {
-        outside_.assign(ink_.size(), false);
-        std::vector<int> todo;
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                if (x == 0 || y == 0 || x == width_ - 1 || y == height_ - 1)
-                    todo.push_back(y * width_ + x);
-        while (!todo.empty()) {
-            const int at = todo.back();
-            todo.pop_back();
-            if (ink_[at] || outside_[at]) continue;
-            outside_[at] = true;
-            const int x = at % width_, y = at / width_;
-            if (x > 0) todo.push_back(at - 1);
-            if (x < width_ - 1) todo.push_back(at + 1);
-            if (y > 0) todo.push_back(at - width_);
-            if (y < height_ - 1) todo.push_back(at + width_);
-        }
-    }
-    // Whether (x, y) takes the rim: outside the glyph and touching its ink, also diagonally.
-    // Counters stay clear, so a dark digit keeps its holes open.
-    bool rim(int x, int y) const {
-        if (ink(x, y) || !outside_[y * width_ + x]) return false;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (ink(x + dx, y + dy)) return !inGap(x, y);
-        return false;
-    }
-    // Whether (x, y) takes the shadow that ink casts one pixel right and down.
-    bool shadow(int x, int y) const {
-        if (ink(x, y)) return false;
-        return (ink(x - 1, y) || ink(x, y - 1) || ink(x - 1, y - 1)) && !inGap(x, y);
-    }
-
-private:
-    bool inGap(int x, int y) const {
-        return (inkWithin(x, y, -1, 0) && inkWithin(x, y, 1, 0)) ||
-               (inkWithin(x, y, 0, -1) && inkWithin(x, y, 0, 1));
-    }
-    bool inkWithin(int x, int y, int dx, int dy) const {
-        return ink(x + dx, y + dy) || ink(x + 2 * dx, y + 2 * dy);
-    }
-    int width_, height_;
-    std::vector<bool> ink_, outside_;
+    {".###.", "#...#", ".####", "...#.", "..#..", ".#..."},
 };
 
 constexpr uint32_t kRimPixel = 0xFF000000;  // opaque black
@@ -154,13 +97,12 @@ const ProportionalFont kProportionalFonts[] = {
 
 std::string codeText(int code) { return std::string(1, static_cast<char>(code)); }
 
-int glyphWidth(cairo_t* cr, const ProportionalFont& font, int code) {
+int glyphWidth(const ProportionalFont& font, int code) {
     const int pad = font.halo > 0 ? 1 : 0;  // the halo reaches past the advance
     if (code == 127) return std::max(1, static_cast<int>(std::lround(font.text.size * 0.5)));
-    const int space = static_cast<int>(std::lround(textAdvance(cr, font.text, " ")));
+    const int space = static_cast<int>(std::lround(textAdvance(font.text, " ")));
     if (font.blankBang && code == '!') return std::max(1, space);
-    return std::max(1, static_cast<int>(std::lround(textAdvance(cr, font.text, codeText(code))))) +
-           pad;
+    return std::max(1, static_cast<int>(std::lround(textAdvance(font.text, codeText(code))))) + pad;
 }
 
 // DEL has no picture in DejaVu; a thin box keeps its place visible.
@@ -196,16 +138,14 @@ void drawGlyph(cairo_t* cr, const ProportionalFont& font, int code, int left, in
     cairo_restore(cr);
 }
 
-bool writeProportionalFont(const ProportionalFont& font, const std::string& folder) {
-    Canvas measure(1, 1);
+bool writeProportionalFont(const ProportionalFont& font, const Output& out) {
     int total = 0;
-    for (int code = font.first; code <= font.last; ++code)
-        total += glyphWidth(measure.cr(), font, code) + 1;
-    Canvas canvas(total, font.glyphRows + 2);
+    for (int code = font.first; code <= font.last; ++code) total += glyphWidth(font, code) + 1;
+    Canvas canvas(total, font.glyphRows + 2, out.scale);
     cairo_t* cr = canvas.cr();
     int left = 0;
     for (int code = font.first; code <= font.last; ++code) {
-        const int width = glyphWidth(cr, font, code);
+        const int width = glyphWidth(font, code);
         // Row 0 marks the glyph's columns; the column after it stays clear as the separator.
         cairo_rectangle(cr, left, 0, width, 1);
         setColor(cr, font.color);
@@ -213,83 +153,145 @@ bool writeProportionalFont(const ProportionalFont& font, const std::string& fold
         drawGlyph(cr, font, code, left, width);
         left += width + 1;
     }
-    return writeAlphaPng(canvas, folder + "/" + font.file);
+    return writeAlphaPng(canvas, out.path(font.file));
+}
+
+// The dark edge at scale 1: a rim round the digits, a shadow under the marks.
+enum class Edge { Rim, Shadow };
+
+// The pen of the outline at scale k. A digit's is a whole unit, as wide as its rim at scale 1,
+// so a digit keeps its weight at every scale; a mark's is about half a unit, since its shadow
+// at scale 1 darkens one side only.
+int outlineRadius(int scale, Edge edge) { return edge == Edge::Rim ? scale : (scale + 1) / 2; }
+
+// Replaces everything that is not ink in the cell of `width` x `height` pixels at `left` by its
+// dark edge or by nothing: at scale 1 the rim or the shadow, at finer scales the outline. The
+// faintest antialiasing becomes edge or nothing, so the edge hugs the visible ink.
+void edgeGlyph(Canvas& canvas, int left, int width, int height, Edge edge) {
+    GlyphMask mask(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((canvas.pixel(left + x, y) >> 24) >= kDigitInkAlpha) mask.set(x, y);
+    mask.findOutside();
+    std::vector<bool> outline;
+    if (canvas.scale() > 1) outline = mask.outline(outlineRadius(canvas.scale(), edge));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (mask.ink(x, y)) continue;
+            const bool dark = canvas.scale() > 1  ? bool(outline[y * width + x])
+                              : edge == Edge::Rim ? mask.rim(x, y)
+                                                  : mask.shadow(x, y);
+            canvas.setPixel(left + x, y, dark ? kRimPixel : 0);
+        }
+    }
 }
 
 }  // namespace
 
+// Laid out in whole units as at scale 1, drawn at the canvas's scale.
 void drawDigitFont(Canvas& canvas, int theme) {
     const DigitLook& look = kDigitLooks[theme];
     cairo_t* cr = canvas.cr();
-    useTextStyle(cr, look.text);
-    cairo_text_extents_t capital;
-    cairo_text_extents(cr, "0123456789", &capital);
+    const cairo_text_extents_t capital = textExtents(look.text, "0123456789");
     const double inkTop = capital.y_bearing;  // negative: above the baseline
     const double baseline = std::round((kDigitCellSize - capital.height) / 2 - inkTop);
     for (int d = 0; d < 10; ++d) {
         const std::string text = codeText('0' + d);
-        cairo_text_extents_t ink;
-        useTextStyle(cr, look.text);
-        cairo_text_extents(cr, text.c_str(), &ink);
+        const cairo_text_extents_t ink = textExtents(look.text, text);
         const double cellLeft = d * kDigitCellSize;
         const double x = std::round(cellLeft + (kDigitCellSize - ink.width) / 2 - ink.x_bearing);
         cairo_save(cr);
-        // One pixel all round stays free for the rim.
+        // One unit all round stays free for the rim or the outline.
         cairo_rectangle(cr, cellLeft + 1, 1, kDigitCellSize - 2, kDigitCellSize - 2);
         cairo_clip(cr);
+        useTextStyle(cr, look.text);
         setDigitSource(cr, look.finish, baseline + inkTop, baseline);
         cairo_move_to(cr, x, baseline);
         cairo_show_text(cr, text.c_str());
         cairo_new_path(cr);
         cairo_restore(cr);
     }
-    // The faintest antialiasing becomes rim or nothing, so the rim hugs the visible ink.
     canvas.flush();
-    for (int d = 0; d < 10; ++d) {
-        const int left = d * kDigitCellSize;
-        GlyphMask mask(kDigitCellSize, kDigitCellSize);
-        for (int y = 0; y < kDigitCellSize; ++y)
-            for (int x = 0; x < kDigitCellSize; ++x)
-                if ((canvas.pixel(left + x, y) >> 24) >= kDigitInkAlpha) mask.set(x, y);
-        mask.findOutside();
-        for (int y = 0; y < kDigitCellSize; ++y)
-            for (int x = 0; x < kDigitCellSize; ++x)
-                if (!mask.ink(x, y)) canvas.setPixel(left + x, y, mask.rim(x, y) ? kRimPixel : 0);
-    }
+    const int cell = kDigitCellSize * canvas.scale();
+    for (int d = 0; d < 10; ++d) edgeGlyph(canvas, d * cell, cell, cell, Edge::Rim);
     canvas.markDirty();
 }
 
-// The marks' strokes are one pixel wide, so a rim on every side would outweigh them; a shadow
-// one pixel right and down gives the same dark edge at half the weight and keeps the mark's
-// colour in front.
-void drawMarkFont(Canvas& canvas) {
-    canvas.flush();
-    for (int d = 0; d < 10; ++d) {
-        GlyphMask mask(kMarkCellWidth, kMarkCellHeight);
+namespace {
+
+// At scale 1 the marks are hand-set pixels. Their strokes are one pixel wide, so a rim on every
+// side would outweigh them; a shadow one pixel right and down gives the same dark edge at half
+// the weight and keeps the mark's colour in front.
+void setMarkPixels(Canvas& canvas) {
+    for (int d = 0; d < 10; ++d)
         for (int y = 0; y < kMarkCoreHeight; ++y)
             for (int x = 0; x < kMarkCoreWidth; ++x)
-                if (kMarkGlyphs[d][y][x] == '#') mask.set(x, y);
-        for (int y = 0; y < kMarkCellHeight; ++y)
-            for (int x = 0; x < kMarkCellWidth; ++x)
-                canvas.setPixel(d * kMarkCellWidth + x, y,
-                                mask.ink(x, y)      ? 0xFFFFFFFF
-                                : mask.shadow(x, y) ? kRimPixel
-                                                    : 0);
+                if (kMarkGlyphs[d][y][x] == '#')
+                    canvas.setPixel(d * kMarkCellWidth + x, y, 0xFFFFFFFF);
+}
+
+// At finer scales there is room for true shapes: a face filling the cell inside its outline,
+// each digit centred in its cell. A regular weight, since dark marks take their black outline
+// as ink and would close up in a bold one.
+void drawMarkFace(Canvas& canvas) {
+    const int scale = canvas.scale();
+    const int pen = outlineRadius(scale, Edge::Shadow);
+    const double boxWidth = kMarkCellWidth * scale - 2 * pen;
+    const double boxHeight = kMarkCellHeight * scale - 2 * pen;
+    TextStyle text{Face::Sans, 1};
+    const cairo_text_extents_t unit = textExtents(text, "0123456789");
+    text.size = boxHeight / unit.height;
+    double widest = 0;
+    for (int d = 0; d < 10; ++d)
+        widest = std::max(widest, textExtents(text, codeText('0' + d)).width);
+    if (widest > boxWidth) text.widthScale = boxWidth / widest;
+    const cairo_text_extents_t all = textExtents(text, "0123456789");
+    const double baseline = pen - all.y_bearing;
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);  // pixels here: the face is sized to the pixel grid
+    for (int d = 0; d < 10; ++d) {
+        const std::string digit = codeText('0' + d);
+        const cairo_text_extents_t ink = textExtents(text, digit);
+        const double left = d * kMarkCellWidth * scale + pen;
+        cairo_save(cr);
+        cairo_rectangle(cr, left, pen, boxWidth, boxHeight);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        showText(cr, text, left + (boxWidth - ink.width) / 2 - ink.x_bearing, baseline, digit);
+        cairo_restore(cr);
     }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void drawMarkFont(Canvas& canvas) {
+    const int scale = canvas.scale();
+    if (scale == 1) {
+        canvas.flush();
+        setMarkPixels(canvas);
+    } else {
+        drawMarkFace(canvas);
+        canvas.flush();
+    }
+    const int cell = kMarkCellWidth * scale;
+    for (int d = 0; d < 10; ++d)
+        edgeGlyph(canvas, d * cell, cell, kMarkCellHeight * scale, Edge::Shadow);
     canvas.markDirty();
 }
 
-bool writeFonts(const std::string& folder) {
+bool writeFonts(const Output& out) {
     for (int theme = 0; theme < kThemeCount; ++theme) {
-        Canvas canvas(10 * kDigitCellSize, kDigitCellSize);
+        Canvas canvas(10 * kDigitCellSize, kDigitCellSize, out.scale);
         drawDigitFont(canvas, theme);
-        if (!writeGlyphBmp(canvas, folder + "/" + themeTable[theme].digitFontFile)) return false;
+        if (!writeGlyphBmp(canvas, out.path(themeTable[theme].digitFontFile))) return false;
     }
-    Canvas marks(10 * kMarkCellWidth, kMarkCellHeight);
+    Canvas marks(10 * kMarkCellWidth, kMarkCellHeight, out.scale);
     drawMarkFont(marks);
-    if (!writeGlyphBmp(marks, folder + "/pixel_font.bmp")) return false;
+    if (!writeGlyphBmp(marks, out.path("pixel_font.bmp"))) return false;
     for (const ProportionalFont& font : kProportionalFonts)
-        if (!writeProportionalFont(font, folder)) return false;
+        if (!writeProportionalFont(font, out)) return false;
     return true;
 }
 

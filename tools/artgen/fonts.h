@@ -8,9 +8,10 @@
 
 namespace artgen {
 
-// Grid fonts: one row of ten equal cells, '0' to '9'.
-// Every glyph carries a one-pixel dark edge inside its cell: a rim round the digits, a shadow
-// right of and below the marks.
+// Grid fonts: one row of ten equal cells, '0' to '9'. Sizes are in units; a font at scale k is
+// k times as wide and as tall. Every glyph carries a dark edge inside its cell: at scale 1 a
+// one-pixel rim round the digits and a shadow right of and below the marks, above it an outline
+// all round, k pixels wide round the digits and about k / 2 round the marks.
 constexpr int kDigitCellSize = 17;  // digit fonts are 170 x 17; a digit is drawn at (X+15, Y+15)
 constexpr int kMarkCellWidth = 6;   // the mark font is 60 x 7: a 5 x 6 pixel digit and its
 constexpr int kMarkCellHeight = 7;  // shadow, so marks at 8-pixel steps keep a free pixel between
@@ -18,12 +19,14 @@ constexpr int kMarkCoreWidth = 5;
 constexpr int kMarkCoreHeight = 6;
 constexpr int kDigitInkAlpha = 48;  // coverage (of 255) from which a digit pixel counts as ink
 
-// Draws theme number `theme` (0 to 8)'s digit font onto a 170 x 17 canvas.
+// Draws theme number `theme` (0 to 8)'s digit font onto a 170 x 17 canvas of any scale.
 void drawDigitFont(Canvas& canvas, int theme);
-// Draws the mark font onto a 60 x 7 canvas.
+// Draws the mark font onto a 60 x 7 canvas of any scale: the hand-set digits at scale 1, a face
+// above it.
 void drawMarkFont(Canvas& canvas);
 
-// Writes every font file of the fonts archive into folder; false on the first failure.
-bool writeFonts(const std::string& folder);
+// Writes every font file of the fonts archive into the output's folder at its scale; false on
+// the first failure.
+bool writeFonts(const Output& out);
 
 }  // namespace artgen

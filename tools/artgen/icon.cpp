@@ -38,7 +38,8 @@ void drawIcon(cairo_t* cr, int size) {
         cairo_fill(cr);
         if (digits[i] == ' ') continue;
         setColor(cr, i == 4 ? rgb(70, 40, 0) : style::kInk);
-        showTextCentered(cr, digitText, x + 30, y + 30, std::string(1, digits[i]));
+        showTextCentered(cr, digitText, x + 30, y + 30, std::string(1, digits[i]),
+                         Measure::AsDrawn);
     }
 }
 

@@ -31,10 +31,10 @@ void drawEmblem(cairo_t* cr, double left, double top) {
 
 }  // namespace
 
-bool writeLogo(const std::string& folder) {
+bool writeLogo(const Output& out) {
     constexpr int kWidth = platform::kBackBufferWidth;
     constexpr int kHeight = platform::kBackBufferHeight;
-    Canvas canvas(kWidth, kHeight);
+    Canvas canvas(kWidth, kHeight, out.scale);
     cairo_t* cr = canvas.cr();
     cairo_pattern_t* sky = cairo_pattern_create_radial(120, 120, 10, 120, 140, 260);
     cairo_pattern_add_color_stop_rgb(sky, 0, 0.22, 0.42, 0.66);
@@ -58,7 +58,7 @@ bool writeLogo(const std::string& folder) {
     showTextCentered(cr, {Face::SansBold, 11}, 120, 226, subtitle);
     setColor(cr, {1, 1, 1}, 0.55);
     showTextCentered(cr, {Face::Sans, 9}, 120, 296, "loading\xE2\x80\xA6");
-    return writeKeyedPng(canvas, folder + "/logo.png", {0, 0, 0});
+    return writeKeyedPng(canvas, out.path("logo.png"), {0, 0, 0});
 }
 
 }  // namespace artgen

@@ -75,13 +75,13 @@ void drawMainMenu(Canvas& canvas, bool highlighted) {
     }
 }
 
-bool writeMainMenus(const std::string& folder) {
-    Canvas menu(kMenuWidth, kMenuHeight);
+bool writeMainMenus(const Output& out) {
+    Canvas menu(kMenuWidth, kMenuHeight, out.scale);
     drawMainMenu(menu, false);
-    Canvas mask(kMenuWidth, kMenuHeight);
+    Canvas mask(kMenuWidth, kMenuHeight, out.scale);
     drawMainMenu(mask, true);
-    return writeKeyedPng(menu, folder + "/menu_main.png", kAccent) &&
-           writeKeyedPng(mask, folder + "/mainmenu_mask.png", kAccent);
+    return writeKeyedPng(menu, out.path("menu_main.png"), kAccent) &&
+           writeKeyedPng(mask, out.path("mainmenu_mask.png"), kAccent);
 }
 
 constexpr layout::SubmenuFrame kSubmenus[] = {ui::kLevelMenu.frame, ui::kEditMenu.frame,
@@ -89,28 +89,28 @@ constexpr layout::SubmenuFrame kSubmenus[] = {ui::kLevelMenu.frame, ui::kEditMen
 
 // Submenu background: the game crops each submenu's region from the top left, so the picture
 // is one even surface as large as the largest.
-bool writeMenuBack(const std::string& folder) {
+bool writeMenuBack(const Output& out) {
     int width = 0, height = 0;
     for (const layout::SubmenuFrame& frame : kSubmenus) {
         width = std::max(width, frame.backWidth);
         height = std::max(height, frame.backHeight);
     }
-    Canvas canvas(width, height);
+    Canvas canvas(width, height, out.scale);
     cairo_t* cr = canvas.cr();
     verticalGradient(cr, 0, height, kPanelTop, rgb(240, 244, 249));
     cairo_paint(cr);
-    return writeKeyedPng(canvas, folder + "/menu_back.png", kPanelTop);
+    return writeKeyedPng(canvas, out.path("menu_back.png"), kPanelTop);
 }
 
 // Highlight bar: the submenus' and the slot lists' regions from the top left. Its first column
 // is the outline colour, since in the submenus the bar is laid over the outline's left edge.
-bool writeMenuMask(const std::string& folder) {
+bool writeMenuMask(const Output& out) {
     int width = layout::kListBarWidth, height = layout::kBoxLineHeight;
     for (const layout::SubmenuFrame& frame : kSubmenus) {
         width = std::max(width, frame.highlightWidth);
         height = std::max(height, frame.highlightHeight);
     }
-    Canvas canvas(width, height);
+    Canvas canvas(width, height, out.scale);
     cairo_t* cr = canvas.cr();
     setColor(cr, kHighlight);
     cairo_paint(cr);
@@ -120,18 +120,18 @@ bool writeMenuMask(const std::string& folder) {
     cairo_rectangle(cr, 1, 0, 2, height);
     setColor(cr, kAccentFill, 0.85);
     cairo_fill(cr);
-    return writeKeyedPng(canvas, folder + "/menu_mask.png", kHighlight);
+    return writeKeyedPng(canvas, out.path("menu_mask.png"), kHighlight);
 }
 
-bool writeMenuLine(const std::string& folder) {
-    Canvas canvas(layout::kMenuLineWidth, 1);
+bool writeMenuLine(const Output& out) {
+    Canvas canvas(layout::kMenuLineWidth, 1, out.scale);
     setColor(canvas.cr(), kSeparator);
     cairo_paint(canvas.cr());
-    return writeKeyedPng(canvas, folder + "/menu_line.png", kSeparator);
+    return writeKeyedPng(canvas, out.path("menu_line.png"), kSeparator);
 }
 
-bool writeTick(const std::string& folder) {
-    Canvas canvas(layout::kTickWidth, layout::kTickHeight);
+bool writeTick(const Output& out) {
+    Canvas canvas(layout::kTickWidth, layout::kTickHeight, out.scale);
     cairo_t* cr = canvas.cr();
     cairo_move_to(cr, 0.7, 2.6);
     cairo_line_to(cr, 2.3, 4.1);
@@ -141,7 +141,7 @@ bool writeTick(const std::string& folder) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-    return writeAlphaPng(canvas, folder + "/check.png");
+    return writeAlphaPng(canvas, out.path("check.png"));
 }
 
 // Three short bars before the word, so the button reads as a menu at a glance.
@@ -161,20 +161,20 @@ void drawMenuButton(Canvas& canvas, bool open) {
     showText(cr, kLabel, 18, 13.5, "Menu");
 }
 
-bool writeMenuButtons(const std::string& folder) {
-    Canvas up(layout::kMenuButtonWidth, layout::kMenuButtonHeight);
+bool writeMenuButtons(const Output& out) {
+    Canvas up(layout::kMenuButtonWidth, layout::kMenuButtonHeight, out.scale);
     drawMenuButton(up, false);
-    Canvas down(layout::kMenuButtonWidth, layout::kMenuButtonHeight);
+    Canvas down(layout::kMenuButtonWidth, layout::kMenuButtonHeight, out.scale);
     drawMenuButton(down, true);
-    return writeKeyedPng(up, folder + "/menu_up.png", kTrayMatte) &&
-           writeKeyedPng(down, folder + "/menu_down.png", kTrayMatte);
+    return writeKeyedPng(up, out.path("menu_up.png"), kTrayMatte) &&
+           writeKeyedPng(down, out.path("menu_down.png"), kTrayMatte);
 }
 
 }  // namespace
 
-bool writeMenus(const std::string& folder) {
-    return writeMainMenus(folder) && writeMenuBack(folder) && writeMenuMask(folder) &&
-           writeMenuLine(folder) && writeTick(folder) && writeMenuButtons(folder);
+bool writeMenus(const Output& out) {
+    return writeMainMenus(out) && writeMenuBack(out) && writeMenuMask(out) && writeMenuLine(out) &&
+           writeTick(out) && writeMenuButtons(out);
 }
 
 }  // namespace artgen

@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "canvas.h"
+
 namespace artgen {
 
 // Writes menu_main.png, mainmenu_mask.png, menu_back.png, menu_mask.png, menu_line.png,
-// check.png, menu_up.png and menu_down.png into folder; false on the first failure.
-bool writeMenus(const std::string& folder);
+// check.png, menu_up.png and menu_down.png into the output's folder at its scale; false on the
+// first failure.
+bool writeMenus(const Output& out);
 
 }  // namespace artgen

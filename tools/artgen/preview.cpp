@@ -40,141 +40,160 @@ const char* const kKinds[9] = {"GG.PG.P.G", "G..GGG.P.", ".GG.P..G.", "G.PPG...G
 
 platform::Rect region(int width, int height) { return {0, 0, width, height}; }
 
-void keyed(Surface& screen, const Surface& picture, platform::Rect from, int x, int y) {
-    platform::blit(screen, x, y, picture, from, platform::kDrawColorKey);
-}
+// Draws on a screen of the art's scale in the game's coordinates, as the game would: every
+// position, region and line covers scale x scale pixels per unit.
+class Pen {
+public:
+    Pen(Surface& screen, int scale) : screen_(screen), k_(scale) {}
 
-void opaque(Surface& screen, const Surface& picture, platform::Rect from, int x, int y) {
-    platform::blit(screen, x, y, picture, from, platform::kDrawOpaque);
-}
+    void keyed(const Surface& picture, platform::Rect from, int x, int y) {
+        platform::blit(screen_, k_ * x, k_ * y, picture, scaled(from), platform::kDrawColorKey);
+    }
+    void opaque(const Surface& picture, platform::Rect from, int x, int y) {
+        platform::blit(screen_, k_ * x, k_ * y, picture, scaled(from), platform::kDrawOpaque);
+    }
+    void alpha(const platform::AlphaSurface& picture, platform::Rect from, int x, int y) {
+        platform::blitAlpha(screen_, k_ * x, k_ * y, picture, scaled(from));
+    }
+    void text(const platform::AlphaSurface& font, int x, int y, const char* line,
+              uint32_t flags = 0) {
+        platform::drawTextAlpha(screen_, k_ * x, k_ * y, font, line, flags);
+    }
+    void gridGlyph(const Surface& font, int digit, int x, int y, Color color) {
+        const char glyph[2] = {static_cast<char>('0' + digit), '\0'};
+        platform::drawText(screen_, k_ * x, k_ * y, font, glyph, platform::kDrawTint, color);
+    }
+    void fill(platform::Rect rect, Color color, int opacity = platform::kOpaque) {
+        platform::fillRect(screen_, scaled(rect), color, opacity);
+    }
+    // A one-unit outline: k nested one-pixel ones.
+    void frame(platform::Rect rect, Color color) {
+        const platform::Rect r = scaled(rect);
+        for (int i = 0; i < k_; ++i)
+            platform::drawRect(screen_, {r.left + i, r.top + i, r.right - i, r.bottom - i}, color);
+    }
 
-void text(Surface& screen, const platform::AlphaSurface& font, int x, int y, const char* line,
-          uint32_t flags = 0) {
-    platform::drawTextAlpha(screen, x, y, font, line, flags);
-}
+private:
+    platform::Rect scaled(platform::Rect r) const {
+        return {k_ * r.left, k_ * r.top, k_ * r.right, k_ * r.bottom};
+    }
+    Surface& screen_;
+    int k_;
+};
 
-void drawGridGlyph(Surface& screen, const Surface& font, int digit, int x, int y, Color color) {
-    const char glyph[2] = {static_cast<char>('0' + digit), '\0'};
-    platform::drawText(screen, x, y, font, glyph, platform::kDrawTint, color);
-}
-
-Surface blankScreen() {
+Surface blankScreen(int scale) {
     Surface screen;
-    platform::createSurface(screen, kScreenW, kScreenH);
+    platform::createSurface(screen, kScreenW * scale, kScreenH * scale);
     return screen;
 }
 
-void drawSampleBoard(Surface& screen, const Art& art, const Theme& theme) {
-    opaque(screen, art[theme.backgroundFile], region(kScreenW, kScreenH), 0, 0);
-    const int cursorX = 4, cursorY = 3;
-    platform::fillRect(screen,
-                       {cellLeft(cursorX), cellTop(cursorY), cellLeft(cursorX) + kCellSize,
-                        cellTop(cursorY) + kCellSize},
-                       theme.cursorColor);
+void drawSampleBoard(Pen& pen, const Art& art, const Theme& theme) {
+    pen.opaque(art[theme.backgroundFile], region(kScreenW, kScreenH), 0, 0);
+    const int cursorX = 5, cursorY = 3;  // on a cell of marks, the hardest place to read them
+    pen.fill({cellLeft(cursorX), cellTop(cursorY), cellLeft(cursorX) + kCellSize,
+              cellTop(cursorY) + kCellSize},
+             theme.cursorColor);
     const Surface& digits = art.digitFonts.at(theme.digitFontFile);
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             const int digit = kSolution[y][x] - '0';
             const char kind = kKinds[y][x];
             if (kind != '.') {
-                drawGridGlyph(screen, digits, digit, cellLeft(x) + kDigitOffset,
-                              cellTop(y) + kDigitOffset,
+                pen.gridGlyph(digits, digit, cellLeft(x) + kDigitOffset, cellTop(y) + kDigitOffset,
                               kind == 'G' ? theme.givenColor : theme.playerColor);
                 continue;
             }
             for (int d = 0; d < 9; ++d) {
                 const bool answer = d == digit - 1;
                 if (!answer && (x * 5 + y * 7 + d * 3 + x * d) % 4 != 0) continue;
-                drawGridGlyph(screen, art.markFont, d + 1,
-                              cellLeft(x) + kMarkOffset + kMarkPitch * (d % 3),
+                pen.gridGlyph(art.markFont, d + 1, cellLeft(x) + kMarkOffset + kMarkPitch * (d % 3),
                               cellTop(y) + kMarkOffset + kMarkPitch * (d / 3),
                               answer ? theme.markHighlightColor : theme.markColor);
             }
         }
     }
-    platform::blitAlpha(screen, cellLeft(7) + kWrongMarkerOffset, cellTop(1) + kWrongMarkerOffset,
-                        art.alpha("wrong.png"), region(kWrongMarkerSize, kWrongMarkerSize));
+    pen.alpha(art.alpha("wrong.png"), region(kWrongMarkerSize, kWrongMarkerSize),
+              cellLeft(7) + kWrongMarkerOffset, cellTop(1) + kWrongMarkerOffset);
 }
 
-void drawBottomBar(Surface& screen, const Art& art, bool menuOpen) {
-    keyed(screen, art["undo_up.png"], region(kUndoRedoWidth, kUndoRedoHeight), kUndoLeft, kUndoTop);
-    keyed(screen, art["redo_down.png"], region(kUndoRedoWidth, kUndoRedoHeight), kRedoLeft,
-          kRedoTop);
+void drawBottomBar(Pen& pen, const Art& art, bool menuOpen) {
+    pen.keyed(art["undo_up.png"], region(kUndoRedoWidth, kUndoRedoHeight), kUndoLeft, kUndoTop);
+    pen.keyed(art["redo_down.png"], region(kUndoRedoWidth, kUndoRedoHeight), kRedoLeft, kRedoTop);
     const bool available[9] = {true, false, true, true, false, false, true, false, true};
     for (int i = 0; i < 9; ++i) {
         const int left = kDigitButtonPitch * i;
-        keyed(screen, art[available[i] ? "num_up.png" : "num_none.png"],
-              {left, 0, left + kDigitButtonSize, kDigitButtonSize}, kDigitBarLeft + left,
-              kDigitBarTop);
+        pen.keyed(art[available[i] ? "num_up.png" : "num_none.png"],
+                  {left, 0, left + kDigitButtonSize, kDigitButtonSize}, kDigitBarLeft + left,
+                  kDigitBarTop);
     }
-    platform::drawRect(screen, digitChoiceFrame(2, 0), kRed);
-    keyed(screen, art["pencil_none.png"], region(kPencilWidth, kPencilHeight), kPencilLeft,
-          kPencilTop);
-    text(screen, art.clockFont, kClockLeft, kClockTop, "00:12:34");
-    keyed(screen, art[menuOpen ? "menu_down.png" : "menu_up.png"],
-          region(kMenuButtonWidth, kMenuButtonHeight), kMenuButtonLeft, kMenuButtonTop);
+    pen.frame(digitChoiceFrame(2, 0), kRed);
+    pen.keyed(art["pencil_none.png"], region(kPencilWidth, kPencilHeight), kPencilLeft, kPencilTop);
+    pen.text(art.clockFont, kClockLeft, kClockTop, "00:12:34");
+    pen.keyed(art[menuOpen ? "menu_down.png" : "menu_up.png"],
+              region(kMenuButtonWidth, kMenuButtonHeight), kMenuButtonLeft, kMenuButtonTop);
 }
 
 Surface themeScreen(const Art& art, int theme) {
-    Surface screen = blankScreen();
-    drawSampleBoard(screen, art, themeTable[theme]);
-    drawBottomBar(screen, art, false);
+    Surface screen = blankScreen(art.scale);
+    Pen pen(screen, art.scale);
+    drawSampleBoard(pen, art, themeTable[theme]);
+    drawBottomBar(pen, art, false);
     return screen;
 }
 
 // The main menu with "Themes" open on the last theme.
 Surface menuScreen(const Art& art) {
-    Surface screen = blankScreen();
-    drawSampleBoard(screen, art, themeTable[8]);
-    drawBottomBar(screen, art, true);
-    keyed(screen, art["menu_main.png"], region(kMainMenuWidth, kMainMenuHeight), kMainMenuLeft,
-          kMainMenuTop);
+    Surface screen = blankScreen(art.scale);
+    Pen pen(screen, art.scale);
+    drawSampleBoard(pen, art, themeTable[8]);
+    drawBottomBar(pen, art, true);
+    pen.keyed(art["menu_main.png"], region(kMainMenuWidth, kMainMenuHeight), kMainMenuLeft,
+              kMainMenuTop);
     const int row = 6;  // Themes, counted from 1
     const int stripTop = kMainMenuRowHeight * (row - 1);
-    keyed(screen, art["mainmenu_mask.png"],
-          {0, stripTop, kMainMenuWidth, stripTop + kMainMenuRowHeight}, kMainMenuLeft,
-          kMainMenuTop + stripTop);
+    pen.keyed(art["mainmenu_mask.png"],
+              {0, stripTop, kMainMenuWidth, stripTop + kMainMenuRowHeight}, kMainMenuLeft,
+              kMainMenuTop + stripTop);
     const SubmenuFrame& themes = kThemesSubmenu;
-    platform::drawRect(screen, themes.outline, kOutlineColor);
-    keyed(screen, art["menu_back.png"], region(themes.backWidth, themes.backHeight),
-          themes.outline.left + 1, themes.outline.top + 1);
-    keyed(screen, art["menu_mask.png"], region(themes.highlightWidth, themes.highlightHeight),
-          kSubmenuLeft, kThemesEntries.highlightBase + kSubmenuEntryPitch * 9);
+    pen.frame(themes.outline, kOutlineColor);
+    pen.keyed(art["menu_back.png"], region(themes.backWidth, themes.backHeight),
+              themes.outline.left + 1, themes.outline.top + 1);
+    pen.keyed(art["menu_mask.png"], region(themes.highlightWidth, themes.highlightHeight),
+              kSubmenuLeft, kThemesEntries.highlightBase + kSubmenuEntryPitch * 9);
     for (int i = 0; i < kThemeCount; ++i)
-        text(screen, art.captionFont, kSubmenuTextLeft,
-             kThemesEntries.firstTextTop + kSubmenuEntryPitch * i, themeTable[i].name);
-    platform::blitAlpha(screen, kTickLeft,
-                        kThemesEntries.firstTextTop + kTickDrop + kSubmenuEntryPitch * 8,
-                        art.alpha("check.png"), region(kTickWidth, kTickHeight));
+        pen.text(art.captionFont, kSubmenuTextLeft,
+                 kThemesEntries.firstTextTop + kSubmenuEntryPitch * i, themeTable[i].name);
+    pen.alpha(art.alpha("check.png"), region(kTickWidth, kTickHeight), kTickLeft,
+              kThemesEntries.firstTextTop + kTickDrop + kSubmenuEntryPitch * 8);
     return screen;
 }
 
-void drawButton(Surface& screen, const Art& art, int left, int top, const char* label) {
-    platform::blitAlpha(screen, left, top, art.alpha("button_up.png"),
-                        region(kButtonWidth, kButtonHeight));
-    text(screen, art.captionFont, left + kButtonLabelInset, top + kButtonLabelDrop, label);
+void drawButton(Pen& pen, const Art& art, int left, int top, const char* label) {
+    pen.alpha(art.alpha("button_up.png"), region(kButtonWidth, kButtonHeight), left, top);
+    pen.text(art.captionFont, left + kButtonLabelInset, top + kButtonLabelDrop, label);
 }
 
-void drawBoxPanel(Surface& screen, const Art& art, const char* title) {
-    platform::drawRect(screen, kBoxOutline, kOutlineColor);
-    opaque(screen, art["dialog_back.png"], region(kBoxBackWidth, kBoxBackHeight), kBoxBackLeft,
-           kBoxBackTop);
-    text(screen, art.captionFont, kBoxTitleLeft, kBoxTitleTop, title);
+void drawBoxPanel(Pen& pen, const Art& art, const char* title) {
+    pen.frame(kBoxOutline, kOutlineColor);
+    pen.opaque(art["dialog_back.png"], region(kBoxBackWidth, kBoxBackHeight), kBoxBackLeft,
+               kBoxBackTop);
+    pen.text(art.captionFont, kBoxTitleLeft, kBoxTitleTop, title);
 }
 
-void drawBox(Surface& screen, const Art& art, const char* title, const std::string& body,
+void drawBox(Pen& pen, const Art& art, const char* title, const std::string& body,
              int highlightLine, bool yesNo) {
-    drawBoxPanel(screen, art, title);
+    drawBoxPanel(pen, art, title);
     if (highlightLine >= 0)
-        keyed(screen, art["menu_mask.png"], region(kListBarWidth, kBoxLineHeight), kBoxBackLeft,
-              kListBarTop + kBoxLineHeight * highlightLine);
-    text(screen, art.dialogFont, kBoxTextLeft, kBoxTextTop, body.c_str());
-    drawButton(screen, art, kOkButtonLeft, kBoxButtonTop, yesNo ? "Yes" : "!OK");
-    if (yesNo) drawButton(screen, art, kNoButtonLeft, kBoxButtonTop, "!No");
+        pen.keyed(art["menu_mask.png"], region(kListBarWidth, kBoxLineHeight), kBoxBackLeft,
+                  kListBarTop + kBoxLineHeight * highlightLine);
+    pen.text(art.dialogFont, kBoxTextLeft, kBoxTextTop, body.c_str());
+    drawButton(pen, art, kOkButtonLeft, kBoxButtonTop, yesNo ? "Yes" : "!OK");
+    if (yesNo) drawButton(pen, art, kNoButtonLeft, kBoxButtonTop, "!No");
 }
 
 Surface saveListScreen(const Art& art) {
     Surface screen = themeScreen(art, 2);
+    Pen pen(screen, art.scale);
     std::string list;
     for (int i = 1; i <= 10; ++i) {
         char line[64];
@@ -184,13 +203,14 @@ Surface saveListScreen(const Art& art) {
                           i, 5, 10 + i, 9 + i, 31, 7 * i % 60);
         list += line;
     }
-    drawBox(screen, art, "Save!game", list, 3, false);
+    drawBox(pen, art, "Save!game", list, 3, false);
     return screen;
 }
 
 Surface confirmScreen(const Art& art) {
     Surface screen = themeScreen(art, 0);
-    drawBox(screen, art, "Confirm",
+    Pen pen(screen, art.scale);
+    drawBox(pen, art, "Confirm",
             "Puzzle scores will not be recorded if\r\nyou choose 'yes', are you sure?\r\n\r\n"
             "for more help infomation, please visit:\r\n"
             "Congratulation! A new BestTime created!",
@@ -200,61 +220,81 @@ Surface confirmScreen(const Art& art) {
 
 Surface bestTimeScreen(const Art& art) {
     Surface screen = themeScreen(art, 3);
-    platform::drawRect(screen, kBestTimeOutline, kOutlineColor);
-    opaque(screen, art["dialog_back.png"], region(kBestTimeBackWidth, kBestTimeBackHeight),
-           kBoxBackLeft, kBoxBackTop);
-    text(screen, art.captionFont, kBoxTitleLeft, kBoxTitleTop, "New!BestTime");
-    text(screen, art.dialogFont, kBoxTextLeft, kBestTimeLineTop,
-         "Congratulation! A new BestTime created!");
-    text(screen, art.dialogFont, kBoxTextLeft, kBestTimeSecondLineTop, "Please enter your name.");
-    text(screen, art.captionFont, kNameLabelLeft, kNameLabelTop, "Name:");
+    Pen pen(screen, art.scale);
+    pen.frame(kBestTimeOutline, kOutlineColor);
+    pen.opaque(art["dialog_back.png"], region(kBestTimeBackWidth, kBestTimeBackHeight),
+               kBoxBackLeft, kBoxBackTop);
+    pen.text(art.captionFont, kBoxTitleLeft, kBoxTitleTop, "New!BestTime");
+    pen.text(art.dialogFont, kBoxTextLeft, kBestTimeLineTop,
+             "Congratulation! A new BestTime created!");
+    pen.text(art.dialogFont, kBoxTextLeft, kBestTimeSecondLineTop, "Please enter your name.");
+    pen.text(art.captionFont, kNameLabelLeft, kNameLabelTop, "Name:");
     const platform::Rect field = kNameFieldOutline;
-    platform::drawRect(screen, field, kBlack);
-    platform::fillRect(screen, {field.left + 1, field.top + 1, field.right - 1, field.bottom - 1},
-                       kWhite);
-    text(screen, art.dialogFont, kNameTextLeft, kNameTextTop, "MORVANE");
-    keyed(screen, art["keyboard.png"], region(kKeyboardWidth, kKeyboardHeight), kKeyboardLeft,
-          kKeyboardTop);
-    platform::drawRect(screen, keyOutline(17), kGreen);
-    drawButton(screen, art, kBestTimeOkLeft, kBestTimeButtonTop, "!OK");
-    drawButton(screen, art, kBestTimeCloseLeft, kBestTimeButtonTop, "Close");
+    pen.frame(field, kBlack);
+    pen.fill({field.left + 1, field.top + 1, field.right - 1, field.bottom - 1}, kWhite);
+    pen.text(art.dialogFont, kNameTextLeft, kNameTextTop, "MORVANE");
+    pen.keyed(art["keyboard.png"], region(kKeyboardWidth, kKeyboardHeight), kKeyboardLeft,
+              kKeyboardTop);
+    pen.frame(keyOutline(17), kGreen);
+    drawButton(pen, art, kBestTimeOkLeft, kBestTimeButtonTop, "!OK");
+    drawButton(pen, art, kBestTimeCloseLeft, kBestTimeButtonTop, "Close");
     return screen;
 }
 
 Surface statisticsScreen(const Art& art) {
     Surface screen = themeScreen(art, 6);
-    drawBoxPanel(screen, art, "Statistics");
-    text(screen, art.dialogFont, kBoxTextLeft, kBoxTextTop,
-         "Now playing level: Hard\r\nNow playing time: 00:12:34\r\n\r\n"
-         "Top5 best times of level 'Extreme'\r\n"
-         "No.1 \t 00:08:15 \tANNA \r\nNo.2 \t 00:09:02 \tJW \r\n"
-         "No.3 \t --:--:-- \t \r\nNo.4 \t --:--:-- \t \r\nNo.5 \t --:--:-- \t \r\n"
-         "total puzzles solved: 2times\r\naverage time: 00:08:38\r\n");
-    drawButton(screen, art, kStatsOkLeft, kStatsControlsTop, "!OK");
+    Pen pen(screen, art.scale);
+    drawBoxPanel(pen, art, "Statistics");
+    pen.text(art.dialogFont, kBoxTextLeft, kBoxTextTop,
+             "Now playing level: Hard\r\nNow playing time: 00:12:34\r\n\r\n"
+             "Top5 best times of level 'Extreme'\r\n"
+             "No.1 \t 00:08:15 \tANNA \r\nNo.2 \t 00:09:02 \tJW \r\n"
+             "No.3 \t --:--:-- \t \r\nNo.4 \t --:--:-- \t \r\nNo.5 \t --:--:-- \t \r\n"
+             "total puzzles solved: 2times\r\naverage time: 00:08:38\r\n");
+    drawButton(pen, art, kStatsOkLeft, kStatsControlsTop, "!OK");
     const platform::Rect arrow = region(kArrowWidth, kArrowHeight);
-    platform::blitAlpha(screen, kStatsLeftArrowLeft, kStatsControlsTop, art.alpha("left_arrow.png"),
-                        arrow);
-    text(screen, art.captionFont, kStatsLevelCentre, kStatsControlsTop + kButtonLabelDrop,
-         "Extreme", platform::kDrawCenterX);
-    platform::blitAlpha(screen, kStatsRightArrowLeft, kStatsControlsTop,
-                        art.alpha("right_arrow.png"), arrow);
+    pen.alpha(art.alpha("left_arrow.png"), arrow, kStatsLeftArrowLeft, kStatsControlsTop);
+    pen.text(art.captionFont, kStatsLevelCentre, kStatsControlsTop + kButtonLabelDrop, "Extreme",
+             platform::kDrawCenterX);
+    pen.alpha(art.alpha("right_arrow.png"), arrow, kStatsRightArrowLeft, kStatsControlsTop);
     return screen;
 }
 
 Surface introScreen(const Art& art) {
     Surface screen = themeScreen(art, 5);
+    Pen pen(screen, art.scale);
     const int fade = 121;
-    platform::fillRect(screen, region(kScreenW, kScreenH), kWhite, 255 - fade);
-    text(screen, art.introFont, kIntroTextLeft, kIntroTextTop + fade / 4,
-         "Creating New Sudoku . . .");
+    pen.fill(region(kScreenW, kScreenH), kWhite, 255 - fade);
+    pen.text(art.introFont, kIntroTextLeft, kIntroTextTop + fade / 4, "Creating New Sudoku . . .");
     return screen;
 }
 
 }  // namespace
 
-bool writePreview(const std::string& gameFolder, const std::string& sheetPath) {
+namespace {
+
+// Lays the screens out three to a row on one sheet.
+bool writeSheet(const std::vector<Surface>& screens, int scale, const std::string& path) {
+    const int columns = 3;
+    const int rows = (static_cast<int>(screens.size()) + columns - 1) / columns;
+    const int width = kScreenW * scale, height = kScreenH * scale;
+    Surface sheet;
+    platform::createSurface(sheet, columns * (width + kGap) + kGap, rows * (height + kGap) + kGap);
+    platform::clearSurface(sheet, kSheetBack);
+    Pen pen(sheet, 1);
+    for (size_t i = 0; i < screens.size(); ++i)
+        pen.opaque(screens[i], region(width, height), kGap + (i % columns) * (width + kGap),
+                   kGap + (i / columns) * (height + kGap));
+    if (platform::savePng(sheet, path.c_str())) return true;
+    std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool writePreview(const std::string& gameFolder, const std::string& sheetPath, int scale) {
     Art art;
-    if (!preview::loadArt(gameFolder, art)) return false;
+    if (!preview::loadArt(gameFolder, art, scale)) return false;
     std::vector<Surface> screens;
     for (int theme = 0; theme < kThemeCount; ++theme) screens.push_back(themeScreen(art, theme));
     screens.push_back(menuScreen(art));
@@ -264,18 +304,13 @@ bool writePreview(const std::string& gameFolder, const std::string& sheetPath) {
     screens.push_back(statisticsScreen(art));
     screens.push_back(introScreen(art));
     screens.push_back(art["logo.png"]);
-    const int columns = 3;
-    const int rows = (static_cast<int>(screens.size()) + columns - 1) / columns;
-    Surface sheet;
-    platform::createSurface(sheet, columns * (kScreenW + kGap) + kGap,
-                            rows * (kScreenH + kGap) + kGap);
-    platform::clearSurface(sheet, kSheetBack);
-    for (size_t i = 0; i < screens.size(); ++i)
-        opaque(sheet, screens[i], region(kScreenW, kScreenH),
-               kGap + (i % columns) * (kScreenW + kGap), kGap + (i / columns) * (kScreenH + kGap));
-    if (platform::savePng(sheet, sheetPath.c_str())) return true;
-    std::fprintf(stderr, "artgen: cannot write %s\n", sheetPath.c_str());
-    return false;
+    if (scale == 1) return writeSheet(screens, scale, sheetPath);
+    // A finer sheet would pass the largest picture the platform makes: the nine themes on the
+    // first, the rest on a second beside it.
+    const size_t themes = kThemeCount;
+    const std::string stem = sheetPath.substr(0, sheetPath.rfind(".png"));
+    return writeSheet({screens.begin(), screens.begin() + themes}, scale, sheetPath) &&
+           writeSheet({screens.begin() + themes, screens.end()}, scale, stem + "-2.png");
 }
 
 }  // namespace artgen

@@ -2,6 +2,7 @@
 #include "preview_art.h"
 
 #include <cstdio>
+#include <string>
 #include <type_traits>
 
 #include "app/archive_key.h"
@@ -22,11 +23,11 @@ struct OpenArchive {
     platform::Archive archive;
 };
 
-bool openArchive(const char* name, OpenArchive& open) {
-    if (platform::openFile(open.file, name) &&
+bool openArchive(const std::string& name, OpenArchive& open) {
+    if (platform::openFile(open.file, name.c_str()) &&
         platform::unlockArchive(open.archive, open.file, archiveKey))
         return true;
-    std::fprintf(stderr, "artgen: cannot read the archive %s\n", name);
+    std::fprintf(stderr, "artgen: cannot read the archive %s\n", name.c_str());
     return false;
 }
 
@@ -49,10 +50,16 @@ bool loadGridFont(OpenArchive& fonts, const char* name, platform::Surface& font)
            platform::buildGridFont(font, platform::kLoadedColorKey);
 }
 
-bool loadProportionalFont(OpenArchive& fonts, const char* name, int first, int last,
+// The platform cuts below two marker rows; a finer font has 2k of them.
+bool loadProportionalFont(OpenArchive& fonts, const char* name, int first, int last, int scale,
                           platform::AlphaSurface& font) {
-    return loadEntry(fonts, name, font) && platform::setFontRange(font, first, last) &&
-           platform::buildProportionalFont(font);
+    if (!loadEntry(fonts, name, font) || !platform::setFontRange(font, first, last) ||
+        !platform::buildProportionalFont(font) || font.height <= 2 * scale)
+        return false;
+    font.font.lineHeight = font.height - 2 * scale;
+    for (platform::Rect& glyph : font.font.glyphs)
+        if (glyph.right > glyph.left) glyph.top = 2 * scale;
+    return true;
 }
 
 // As the game holds them: these five with their alpha, every other picture colour-keyed.
@@ -66,16 +73,24 @@ constexpr const char* kKeyedPictures[] = {
 
 }  // namespace
 
-bool loadArt(const std::string& gameFolder, Art& art) {
+std::string archivePath(const char* kind, int scale) {
+    std::string path = std::string("resource/") + kind;
+    if (scale > 1) path += "@" + std::to_string(scale) + "x";
+    return path + ".epk";
+}
+
+bool loadArt(const std::string& gameFolder, Art& art, int scale) {
+    art.scale = scale;
     platform::setFolders(gameFolder, gameFolder);
     OpenArchive fonts, images;
-    if (!openArchive("resource/fonts.epk", fonts) || !openArchive("resource/images.epk", images))
+    if (!openArchive(archivePath("fonts", scale), fonts) ||
+        !openArchive(archivePath("images", scale), images))
         return false;
     bool ok = loadGridFont(fonts, "pixel_font.bmp", art.markFont) &&
-              loadProportionalFont(fonts, "sys_font1.png", 32, 122, art.introFont) &&
-              loadProportionalFont(fonts, "sys_font2.png", 33, 127, art.captionFont) &&
-              loadProportionalFont(fonts, "time_font.png", 48, 58, art.clockFont) &&
-              loadProportionalFont(fonts, "dialog_font.png", 32, 127, art.dialogFont);
+              loadProportionalFont(fonts, "sys_font1.png", 32, 122, scale, art.introFont) &&
+              loadProportionalFont(fonts, "sys_font2.png", 33, 127, scale, art.captionFont) &&
+              loadProportionalFont(fonts, "time_font.png", 48, 58, scale, art.clockFont) &&
+              loadProportionalFont(fonts, "dialog_font.png", 32, 127, scale, art.dialogFont);
     for (const Theme& theme : themeTable)
         ok = ok && loadGridFont(fonts, theme.digitFontFile, art.digitFonts[theme.digitFontFile]) &&
              loadEntry(images, theme.backgroundFile, art.pictures[theme.backgroundFile]);

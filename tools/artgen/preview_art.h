@@ -10,6 +10,7 @@
 namespace artgen::preview {
 
 struct Art {
+    int scale = 1;  // pixels per unit of the game's coordinates, 1 to 4
     std::map<std::string, platform::Surface> pictures;  // colour-keyed or opaque
     std::map<std::string, platform::AlphaSurface> alphaPictures;
     std::map<std::string, platform::Surface> digitFonts;  // by theme digitFontFile
@@ -22,8 +23,13 @@ struct Art {
     }
 };
 
-// Reads resource/fonts.epk and resource/images.epk of gameFolder; false, with the entry named on
-// stderr, when an archive or an entry does not load.
-bool loadArt(const std::string& gameFolder, Art& art);
+// The archive of a kind ("fonts", "images") at a scale, as the game folder holds it:
+// resource/fonts.epk at 1, resource/fonts@2x.epk and so on at 2 to 4.
+std::string archivePath(const char* kind, int scale);
+
+// Reads the fonts and images archives of `scale` of gameFolder; false, with the entry named on
+// stderr, when an archive or an entry does not load. A proportional font at scale k keeps its
+// marker rows in the top 2k pixel rows and is cut below them.
+bool loadArt(const std::string& gameFolder, Art& art, int scale = 1);
 
 }  // namespace artgen::preview

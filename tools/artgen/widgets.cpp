@@ -20,11 +20,11 @@ namespace layout = ui::layout;
 // Message boxes crop their panel from the top left and the best-time dialog a larger one, so
 // the panel has no edge of its own: the game draws the outline around whichever part it shows.
 // The title sits at (3, 2) in the caption font, the body from y 22 on.
-bool writeDialogBack(const std::string& folder) {
+bool writeDialogBack(const Output& out) {
     constexpr int width = layout::kBestTimeBackWidth;
     constexpr int height = layout::kBestTimeBackHeight;
     static_assert(width >= layout::kBoxBackWidth && height >= layout::kBoxBackHeight);
-    Canvas canvas(width, height);
+    Canvas canvas(width, height, out.scale);
     cairo_t* cr = canvas.cr();
     verticalGradient(cr, 20, height, kPanelTop, kPanelBottom);
     cairo_paint(cr);
@@ -37,7 +37,7 @@ bool writeDialogBack(const std::string& folder) {
     cairo_rectangle(cr, 0, 19, width, 1);
     setColor(cr, {1, 1, 1});
     cairo_fill(cr);
-    return writeKeyedPng(canvas, folder + "/dialog_back.png", kPanelTop);
+    return writeKeyedPng(canvas, out.path("dialog_back.png"), kPanelTop);
 }
 
 void drawKeyCap(cairo_t* cr, double x, double y, double w, double h, double radius) {
@@ -51,10 +51,10 @@ void drawKeyCap(cairo_t* cr, double x, double y, double w, double h, double radi
 
 // The button of boxes and dialogs; its label ("!OK", "Yes", "!No", "Close") is drawn by the
 // game at (3, 2) in the caption font.
-bool writeButton(const std::string& folder) {
-    Canvas canvas(layout::kButtonWidth, layout::kButtonHeight);
+bool writeButton(const Output& out) {
+    Canvas canvas(layout::kButtonWidth, layout::kButtonHeight, out.scale);
     drawKeyCap(canvas.cr(), 0, 0, layout::kButtonWidth, layout::kButtonHeight, 4);
-    return writeAlphaPng(canvas, folder + "/button_up.png");
+    return writeAlphaPng(canvas, out.path("button_up.png"));
 }
 
 // ---- the on-screen keyboard ----
@@ -78,8 +78,8 @@ void drawBackspace(cairo_t* cr, double cx, double cy) {
     cairo_stroke(cr);
 }
 
-bool writeKeyboard(const std::string& folder) {
-    Canvas canvas(layout::kKeyboardWidth, layout::kKeyboardHeight);
+bool writeKeyboard(const Output& out) {
+    Canvas canvas(layout::kKeyboardWidth, layout::kKeyboardHeight, out.scale);
     cairo_t* cr = canvas.cr();
     roundedRect(cr, 0, 0, layout::kKeyboardWidth, 83, 4);
     setColor(cr, rgb(214, 223, 236));
@@ -98,13 +98,13 @@ bool writeKeyboard(const std::string& folder) {
             showTextCentered(cr, keyText, cx, cy, std::string(1, layout::keyboardLayout[i]));
         }
     }
-    return writeKeyedPng(canvas, folder + "/keyboard.png", rgb(214, 223, 236));
+    return writeKeyedPng(canvas, out.path("keyboard.png"), rgb(214, 223, 236));
 }
 
 // ---- arrows, marker ----
 
-bool writeArrow(const std::string& folder, const char* name, bool pointsLeft) {
-    Canvas canvas(layout::kArrowWidth, layout::kArrowHeight);
+bool writeArrow(const Output& out, const char* name, bool pointsLeft) {
+    Canvas canvas(layout::kArrowWidth, layout::kArrowHeight, out.scale);
     cairo_t* cr = canvas.cr();
     const double tip = pointsLeft ? 0.8 : 6.2;
     const double back = pointsLeft ? 6.2 : 0.8;
@@ -117,15 +117,15 @@ bool writeArrow(const std::string& folder, const char* name, bool pointsLeft) {
     cairo_set_line_width(cr, 1);
     cairo_fill_preserve(cr);
     cairo_stroke(cr);
-    return writeAlphaPng(canvas, folder + "/" + name);
+    return writeAlphaPng(canvas, out.path(name));
 }
 
 // Laid one pixel up and left of its cell: the ring is centred one pixel right of and below the
 // picture's middle, on the cell's middle.
-bool writeWrongMarker(const std::string& folder) {
+bool writeWrongMarker(const Output& out) {
     static_assert(layout::kWrongMarkerOffset == -1 &&
                   layout::kWrongMarkerSize == layout::kCellSize);
-    Canvas canvas(layout::kWrongMarkerSize, layout::kWrongMarkerSize);
+    Canvas canvas(layout::kWrongMarkerSize, layout::kWrongMarkerSize, out.scale);
     cairo_t* cr = canvas.cr();
     cairo_arc(cr, 13, 13, 10.2, 0, 2 * M_PI);
     setColor(cr, kWrong, 0.22);
@@ -133,7 +133,7 @@ bool writeWrongMarker(const std::string& folder) {
     setColor(cr, kWrong, 0.95);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
-    return writeAlphaPng(canvas, folder + "/wrong.png");
+    return writeAlphaPng(canvas, out.path("wrong.png"));
 }
 
 // ---- the bottom bar ----
@@ -153,10 +153,10 @@ void drawTile(cairo_t* cr, double x, double w, bool available, bool active) {
     cairo_stroke(cr);
 }
 
-bool writeDigitBar(const std::string& folder, const char* name, bool available) {
+bool writeDigitBar(const Output& out, const char* name, bool available) {
     constexpr int pitch = layout::kDigitButtonPitch;
     constexpr int size = layout::kDigitButtonSize;
-    Canvas canvas(pitch * 8 + size, size);
+    Canvas canvas(pitch * 8 + size, size, out.scale);
     cairo_t* cr = canvas.cr();
     const TextStyle digitText{Face::SansBold, 12.5};
     for (int i = 0; i < 9; ++i) {
@@ -164,7 +164,7 @@ bool writeDigitBar(const std::string& folder, const char* name, bool available) 
         setColor(cr, available ? kInk : rgb(150, 156, 168));
         showTextCentered(cr, digitText, pitch * i + size / 2, size / 2, std::string(1, '1' + i));
     }
-    return writeKeyedPng(canvas, folder + "/" + name, kTrayMatte);
+    return writeKeyedPng(canvas, out.path(name), kTrayMatte);
 }
 
 void drawPencil(cairo_t* cr, double cx, double cy, Rgb ink) {
@@ -184,12 +184,12 @@ void drawPencil(cairo_t* cr, double cx, double cy, Rgb ink) {
     cairo_restore(cr);
 }
 
-bool writePencil(const std::string& folder, const char* name, bool on) {
-    Canvas canvas(layout::kPencilWidth, layout::kPencilHeight);
+bool writePencil(const Output& out, const char* name, bool on) {
+    Canvas canvas(layout::kPencilWidth, layout::kPencilHeight, out.scale);
     cairo_t* cr = canvas.cr();
     drawTile(cr, 0, layout::kPencilWidth, true, on);
     drawPencil(cr, layout::kPencilWidth / 2, layout::kPencilHeight / 2, on ? Rgb{1, 1, 1} : kInk);
-    return writeKeyedPng(canvas, folder + "/" + name, kTrayMatte);
+    return writeKeyedPng(canvas, out.path(name), kTrayMatte);
 }
 
 // Undo and Redo overlap by five columns, so Undo keeps to its left 17 columns and Redo to its
@@ -232,27 +232,24 @@ void drawCurvedArrow(cairo_t* cr, bool undo, bool pressed) {
     cairo_restore(cr);
 }
 
-bool writeUndoRedo(const std::string& folder) {
+bool writeUndoRedo(const Output& out) {
     const char* names[4] = {"undo_up.png", "undo_down.png", "redo_up.png", "redo_down.png"};
     for (int i = 0; i < 4; ++i) {
-        Canvas canvas(layout::kUndoRedoWidth, layout::kUndoRedoHeight);
+        Canvas canvas(layout::kUndoRedoWidth, layout::kUndoRedoHeight, out.scale);
         drawCurvedArrow(canvas.cr(), i < 2, i % 2 == 1);
-        if (!writeKeyedPng(canvas, folder + "/" + names[i], kTrayMatte)) return false;
+        if (!writeKeyedPng(canvas, out.path(names[i]), kTrayMatte)) return false;
     }
     return true;
 }
 
 }  // namespace
 
-bool writeWidgets(const std::string& folder) {
-    return writeDialogBack(folder) && writeButton(folder) && writeKeyboard(folder) &&
-           writeArrow(folder, "left_arrow.png", true) &&
-           writeArrow(folder, "right_arrow.png", false) && writeWrongMarker(folder) &&
-           writeDigitBar(folder, "num_up.png", true) &&
-           writeDigitBar(folder, "num_none.png", false) &&
-           writePencil(folder, "pencil_up.png", true) &&
-           writePencil(folder, "pencil_none.png", false) && writeUndoRedo(folder) &&
-           writeLogo(folder);
+bool writeWidgets(const Output& out) {
+    return writeDialogBack(out) && writeButton(out) && writeKeyboard(out) &&
+           writeArrow(out, "left_arrow.png", true) && writeArrow(out, "right_arrow.png", false) &&
+           writeWrongMarker(out) && writeDigitBar(out, "num_up.png", true) &&
+           writeDigitBar(out, "num_none.png", false) && writePencil(out, "pencil_up.png", true) &&
+           writePencil(out, "pencil_none.png", false) && writeUndoRedo(out) && writeLogo(out);
 }
 
 }  // namespace artgen

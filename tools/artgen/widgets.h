@@ -5,15 +5,17 @@
 
 #include <string>
 
+#include "canvas.h"
+
 namespace artgen {
 
 // Writes dialog_back.png, button_up.png, keyboard.png, left_arrow.png, right_arrow.png,
 // wrong.png, num_up.png, num_none.png, pencil_up.png, pencil_none.png, undo_up.png,
-// undo_down.png, redo_up.png, redo_down.png and logo.png into folder; false on the first
-// failure.
-bool writeWidgets(const std::string& folder);
+// undo_down.png, redo_up.png, redo_down.png and logo.png into the output's folder at its scale;
+// false on the first failure.
+bool writeWidgets(const Output& out);
 
 // logo.png alone (logo.cpp).
-bool writeLogo(const std::string& folder);
+bool writeLogo(const Output& out);
 
 }  // namespace artgen

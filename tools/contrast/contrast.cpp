@@ -90,12 +90,14 @@ void collect(const Surface& font, int digit, int x, int y, const Surface& drawn,
         out.edge.insert(out.edge.end(), brightRing.begin(), brightRing.end());
 }
 
-platform::Rect cellArea(int x, int y) {
-    return {cellLeft(x), cellTop(y), cellLeft(x) + kCellSize, cellTop(y) + kCellSize};
+// Cell (x, y) in the pixels of a screen at `scale`.
+platform::Rect cellArea(int x, int y, int scale) {
+    return {scale * cellLeft(x), scale * cellTop(y), scale * (cellLeft(x) + kCellSize),
+            scale * (cellTop(y) + kCellSize)};
 }
 
-void restoreCell(Surface& screen, const Surface& under, int x, int y) {
-    const platform::Rect r = cellArea(x, y);
+void restoreCell(Surface& screen, const Surface& under, int x, int y, int scale) {
+    const platform::Rect r = cellArea(x, y, scale);
     platform::blit(screen, r.left, r.top, under, r, platform::kDrawOpaque);
 }
 
@@ -110,29 +112,37 @@ Color glyphColor(const ui::Theme& theme, int glyph) {
 
 // Draws the digits 1 to 9 of a digit kind one after another, or the nine marks of a mark kind
 // together as a cell full of candidates shows them, and collects their pixels.
+// Where digit d (1 to 9) of a glyph kind goes in cell (x, y), in the pixels of `scale`.
+struct Place {
+    int x, y;
+};
+
+Place placeOf(bool digits, int d, int x, int y, int scale) {
+    if (digits) return {scale * (cellLeft(x) + kDigitOffset), scale * (cellTop(y) + kDigitOffset)};
+    return {scale * (cellLeft(x) + kMarkOffset + kMarkPitch * ((d - 1) % 3)),
+            scale * (cellTop(y) + kMarkOffset + kMarkPitch * ((d - 1) / 3))};
+}
+
 Pixels drawKind(Surface& screen, const Surface& under, const preview::Art& art,
                 const ui::Theme& theme, int glyph, int x, int y) {
     Pixels pixels;
     const bool digits = glyph == kGiven || glyph == kPlayer;
     const Surface& font = digits ? art.digitFonts.at(theme.digitFontFile) : art.markFont;
     const Color color = glyphColor(theme, glyph);
-    restoreCell(screen, under, x, y);
+    restoreCell(screen, under, x, y, art.scale);
     for (int d = 1; d <= 9; ++d) {
         const char text[2] = {static_cast<char>('0' + d), 0};
-        int px = cellLeft(x) + kDigitOffset, py = cellTop(y) + kDigitOffset;
-        if (digits) {
-            restoreCell(screen, under, x, y);
-        } else {
-            px = cellLeft(x) + kMarkOffset + kMarkPitch * ((d - 1) % 3);
-            py = cellTop(y) + kMarkOffset + kMarkPitch * ((d - 1) / 3);
-        }
-        platform::drawText(screen, px, py, font, text, kTinted, color);
-        if (digits) collect(font, d, px, py, screen, under, pixels);
+        const Place at = placeOf(digits, d, x, y, art.scale);
+        if (digits) restoreCell(screen, under, x, y, art.scale);
+        platform::drawText(screen, at.x, at.y, font, text, kTinted, color);
+        if (digits) collect(font, d, at.x, at.y, screen, under, pixels);
     }
-    if (!digits)
-        for (int d = 1; d <= 9; ++d)
-            collect(font, d, cellLeft(x) + kMarkOffset + kMarkPitch * ((d - 1) % 3),
-                    cellTop(y) + kMarkOffset + kMarkPitch * ((d - 1) / 3), screen, under, pixels);
+    if (!digits) {
+        for (int d = 1; d <= 9; ++d) {
+            const Place at = placeOf(false, d, x, y, art.scale);
+            collect(font, d, at.x, at.y, screen, under, pixels);
+        }
+    }
     return pixels;
 }
 
@@ -153,13 +163,14 @@ ThemeContrast measureTheme(const preview::Art& art, int index) {
     const ui::Theme& theme = ui::themeTable[index];
     ThemeContrast result;
     result.theme = index;
+    result.scale = art.scale;
     Surface background = art[theme.backgroundFile];
     Surface screen = background;
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             const bool first = x == 0 && y == 0;
             Surface cursor = background;
-            platform::fillRect(cursor, cellArea(x, y), theme.cursorColor);
+            platform::fillRect(cursor, cellArea(x, y, art.scale), theme.cursorColor);
             double markLight = 0, highlightLight = 0, highlightEdge = 0;
             for (int glyph = 0; glyph < kGlyphKinds; ++glyph) {
                 Pixels onCell = drawKind(screen, background, art, theme, glyph, x, y);
@@ -170,7 +181,7 @@ ThemeContrast measureTheme(const preview::Art& art, int index) {
                 keepWorst(result.onCells[glyph], sampleOf(onCell, x, y), first);
                 Pixels onCursor = drawKind(screen, cursor, art, theme, glyph, x, y);
                 keepWorst(result.onCursor[glyph], sampleOf(onCursor, x, y), first);
-                restoreCell(screen, background, x, y);
+                restoreCell(screen, background, x, y, art.scale);
             }
             Sample pair;
             pair.core = ratio(markLight, highlightLight);
@@ -183,10 +194,10 @@ ThemeContrast measureTheme(const preview::Art& art, int index) {
     return result;
 }
 
-void appendSample(std::string& out, const Sample& s, double goal) {
+void appendSample(std::string& out, const Sample& s, double measure, double goal) {
     char line[64];
     std::snprintf(line, sizeof line, "  %5.2f %5.2f (%d,%d) %s", s.core, s.edge, s.cellX, s.cellY,
-                  s.best() >= goal ? "ok  " : "LOW ");
+                  measure >= goal ? "ok  " : "LOW ");
     out += line;
 }
 
@@ -199,27 +210,38 @@ const char* glyphName(int glyph) {
     return names[glyph];
 }
 
-bool measureThemes(const std::string& gameFolder, std::vector<ThemeContrast>& themes) {
+bool measureThemes(const std::string& gameFolder, int scale, std::vector<ThemeContrast>& themes) {
     preview::Art art;
-    if (!preview::loadArt(gameFolder, art)) return false;
+    if (!preview::loadArt(gameFolder, art, scale)) return false;
     themes.clear();
     for (int index = 0; index < ui::kThemeCount; ++index)
         themes.push_back(measureTheme(art, index));
     return true;
 }
 
+double Sample::measure(int scale) const { return scale > 1 ? edge : best(); }
+
 bool meetsGoals(const ThemeContrast& theme) {
     for (int glyph = 0; glyph < kGlyphKinds; ++glyph)
-        if (theme.onCells[glyph].best() < kCellGoal || theme.onCursor[glyph].best() < kCursorGoal)
+        if (theme.onCells[glyph].measure(theme.scale) < kCellGoal ||
+            theme.onCursor[glyph].measure(theme.scale) < kCursorGoal)
             return false;
     return theme.highlightAgainstMark.best() >= kHighlightGoal;
 }
 
 std::string formatTable(const std::vector<ThemeContrast>& themes) {
-    std::string out =
-        "Contrast ratios, the worst cell of 81 (medians over the digits 1 to 9).\n"
-        "Goal: core or edge >= 4.5 on cells, >= 3 on the cursor; highlighted against plain\n"
-        "mark (core: the two cores, edge: the highlighted edge on the cell) >= 3.\n\n"
+    const int scale = themes.empty() ? 1 : themes.front().scale;
+    char title[128];
+    std::snprintf(title, sizeof title,
+                  "Scale %d: contrast ratios, the worst cell of 81 (medians over the digits 1 to "
+                  "9).\n",
+                  scale);
+    std::string out = title;
+    out += scale > 1 ? "Goal: the outline (edge) >= 4.5 on cells, >= 3 on the cursor; "
+                     : "Goal: core or edge >= 4.5 on cells, >= 3 on the cursor; ";
+    out +=
+        "highlighted against\nplain mark (core: the two cores, edge: the highlighted edge on the "
+        "cell) >= 3.\n\n"
         "theme      glyph         on cells: core  edge (cell)        on cursor: core  edge "
         "(cell)\n";
     for (const ThemeContrast& t : themes) {
@@ -228,13 +250,13 @@ std::string formatTable(const std::vector<ThemeContrast>& themes) {
             std::snprintf(head, sizeof head, "%-10s %-12s      ",
                           glyph == 0 ? ui::themeTable[t.theme].name : "", glyphName(glyph));
             out += head;
-            appendSample(out, t.onCells[glyph], kCellGoal);
+            appendSample(out, t.onCells[glyph], t.onCells[glyph].measure(t.scale), kCellGoal);
             out += "      ";
-            appendSample(out, t.onCursor[glyph], kCursorGoal);
+            appendSample(out, t.onCursor[glyph], t.onCursor[glyph].measure(t.scale), kCursorGoal);
             out += "\n";
         }
         out += "           hl vs mark        ";
-        appendSample(out, t.highlightAgainstMark, kHighlightGoal);
+        appendSample(out, t.highlightAgainstMark, t.highlightAgainstMark.best(), kHighlightGoal);
         out += "\n";
     }
     return out;

@@ -24,11 +24,15 @@ struct Sample {
     double edge = 0;
     int cellX = 0, cellY = 0;
     double best() const { return core > edge ? core : edge; }
+    // What the goals hold: at scale 1 the better of core and edge; at finer scales, where every
+    // glyph has a real outline, the outline alone.
+    double measure(int scale) const;
 };
 
 // The worst of every cell for one theme.
 struct ThemeContrast {
     int theme = 0;
+    int scale = 1;
     Sample onCells[kGlyphKinds];
     Sample onCursor[kGlyphKinds];
     // A highlighted mark against a plain one in the same cell (core against core, in `core`),
@@ -41,11 +45,14 @@ constexpr double kCellGoal = 4.5;
 constexpr double kCursorGoal = 3.0;
 constexpr double kHighlightGoal = 3.0;
 
-// Measures the nine themes from the archives of gameFolder; false (with the entry named on
-// stderr) when the art does not load.
-bool measureThemes(const std::string& gameFolder, std::vector<ThemeContrast>& themes);
+// The scales the game folder holds art for.
+constexpr int kScales = 4;
 
-// The table of every pair, a mark after each one below its goal.
+// Measures the nine themes from the archives of `scale` (1 to kScales) of gameFolder, drawn at
+// that scale; false (with the entry named on stderr) when the art does not load.
+bool measureThemes(const std::string& gameFolder, int scale, std::vector<ThemeContrast>& themes);
+
+// The table of every pair of one scale, a mark after each one below its goal.
 std::string formatTable(const std::vector<ThemeContrast>& themes);
 // Whether every pair meets its goal.
 bool meetsGoals(const ThemeContrast& theme);
