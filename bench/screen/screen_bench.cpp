@@ -1,7 +1,9 @@
-// One frame of the game screen, drawn and with its input step, on the built game folder at 1x:
-// a board full of automatic marks, an entry zoom, the flickering intro, the themes submenu,
-// the save list (ten slot files asked about every frame) and the best-time dialog. The full
-// screen copy of the background alone is the baseline the frames compare against.
+// One frame of the game screen, drawn and with its input step, on the built game folder, at
+// scale 1 and at scale 3 (the argument): a board full of automatic marks, an entry zoom, the
+// flickering intro, the themes submenu, the save list (ten slot files asked about every frame)
+// and the best-time dialog. The full screen copy of the background alone is the baseline the
+// frames compare against. Beside them, the change of scale a resized window makes: every
+// picture and font loaded again at scales 1 to 4.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,13 +27,13 @@ namespace {
 // keeps is touched.
 class RunningGame {
 public:
-    RunningGame() {
+    explicit RunningGame(int32_t scale) {
         std::string pattern = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX");
         if (mkdtemp(pattern.data()) != nullptr) dataFolder = pattern;
         platform::setFolders(MORVANE_GAME_DIR, dataFolder.string());
         auto made = std::make_unique<app::GameApp>();
         gameApp = made.get();
-        host = std::make_unique<headless::HeadlessHost>(std::move(made), 1000);
+        host = std::make_unique<headless::HeadlessHost>(std::move(made), 1000, scale);
         std::string error;
         ready = host->start({}, error);
         if (ready) host->runFrames(2 + 30);  // logo, loading, the first game and its intro
@@ -55,7 +57,7 @@ public:
 // Runs the frame after `prepare` has put the game into its state, every iteration.
 template <typename Prepare>
 void measureFrames(benchmark::State& state, Prepare prepare) {
-    RunningGame running;
+    RunningGame running(static_cast<int32_t>(state.range(0)));
     if (!running.ready) {
         state.SkipWithError("the game did not start; is the game folder built?");
         return;
@@ -69,7 +71,7 @@ void measureFrames(benchmark::State& state, Prepare prepare) {
 }
 
 void BM_BackgroundCopy(benchmark::State& state) {
-    RunningGame running;
+    RunningGame running(static_cast<int32_t>(state.range(0)));
     platform::BackBuffer& screen = running.gameApp->modules.backBuffer;
     for (auto _ : state) {
         platform::blit(screen, 0, 0, running.gameApp->images.backgroundImage,
@@ -138,13 +140,32 @@ void BM_BestTimeDialog(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_BackgroundCopy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullOfAutomaticMarks)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EntryZoom)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IntroFlicker)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ThemesSubmenu)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveList)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BestTimeDialog)->Unit(benchmark::kMicrosecond);
+// Every picture and font loaded again, between two frames, at the argument's scale (from
+// another scale, outside the timing).
+void BM_ChangeOfScale(benchmark::State& state) {
+    RunningGame running(1);
+    if (!running.ready) {
+        state.SkipWithError("the game did not start; is the game folder built?");
+        return;
+    }
+    const int32_t scale = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        running.host->changeScale(scale == 1 ? 2 : 1);
+        state.ResumeTiming();
+        running.host->changeScale(scale);
+        benchmark::DoNotOptimize(running.gameApp->images.backgroundImage.pixels.data());
+    }
+}
+
+BENCHMARK(BM_BackgroundCopy)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullOfAutomaticMarks)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EntryZoom)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntroFlicker)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThemesSubmenu)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveList)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BestTimeDialog)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangeOfScale)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -34,7 +34,7 @@ int32_t GameApp::configureDisplay(platform::DisplaySettings& settings) {
 
 int32_t GameApp::onAppInit(const platform::CommandLine&, platform::BackBuffer&) {
     readSaveFiles();
-    loadFromImageArchive(images.logoImage, "logo.png");
+    loadFromImageArchive(images.logoImage, "logo.png", modules.backBuffer.scale);
     return 0;
 }
 

@@ -34,6 +34,8 @@ public:
     int32_t onFrame(platform::BackBuffer& display, uint32_t elapsedMillis) override;
     // Writes the configuration and the game in progress; the phase becomes Exiting.
     void onAppExit() override;
+    // The host changed the display's scale: the pictures and fonts load again at the new one.
+    void onDisplayChanged(platform::BackBuffer& display) override;
     // Only the running game screen ever stands still (ui::nextScreenChange).
     platform::NextChange nextChange() const override;
 
@@ -54,6 +56,7 @@ protected:
     // The phases' work, each in its own file. Virtual so that a test can watch which frames
     // reach them.
     virtual void loadResources();   // resources.cpp: every picture, font and sound
+    void loadPicturesAndFonts();    // resources.cpp: loadResources without the sounds
     virtual void runGameScreen();   // game_screen.cpp: one frame of the running game
     virtual void readSaveFiles();   // save_files.cpp: at start, before the logo
     virtual void writeSaveFiles();  // save_files.cpp: at exit

@@ -11,7 +11,8 @@ void GameApp::runGameScreen() {
     ui::runGameScreen(screen);
     ui::ScreenRequests& requests = screen.requests;
     if (requests.applyTheme >= 0)
-        applyTheme(images, state.currentTheme, game.shared.themeIndex, requests.applyTheme);
+        applyTheme(images, state.currentTheme, game.shared.themeIndex, requests.applyTheme,
+                   modules.backBuffer.scale);
     if (requests.quit) state.AppPhase = Phase::Exiting;
     requests = {};
 }

@@ -1,4 +1,5 @@
-// Loading every picture, font and sound in the Loading phase, behind the logo.
+// Loading every picture, font and sound in the Loading phase, behind the logo; and the pictures
+// and fonts again whenever the display's scale changes.
 #include "app/game_app.h"
 #include "app/resource_loader.h"
 #include "app/sound_slots.h"
@@ -7,50 +8,73 @@ namespace app {
 namespace {
 
 // The pictures of the images archive, the theme's background first.
-void loadPictures(ui::GameImages& images, const ui::Theme& theme) {
-    loadFromImageArchive(images.backgroundImage, theme.backgroundFile);
-    loadFromImageArchive(images.dialogBackImage, "dialog_back.png");
-    loadAlphaFromImageArchive(images.buttonUpImage, "button_up.png");
-    loadAlphaFromImageArchive(images.tickImage, "check.png");
-    loadAlphaFromImageArchive(images.wrongImage, "wrong.png");
-    loadFromImageArchive(images.undoUpImage, "undo_up.png");
-    loadFromImageArchive(images.undoDownImage, "undo_down.png");
-    loadFromImageArchive(images.redoUpImage, "redo_up.png");
-    loadFromImageArchive(images.redoDownImage, "redo_down.png");
-    loadFromImageArchive(images.menuUpImage, "menu_up.png");
-    loadFromImageArchive(images.menuDownImage, "menu_down.png");
-    loadFromImageArchive(images.mainMenuImage, "menu_main.png");
-    loadFromImageArchive(images.mainMenuMaskImage, "mainmenu_mask.png");
-    loadFromImageArchive(images.menuMaskImage, "menu_mask.png");
-    loadFromImageArchive(images.menuBackImage, "menu_back.png");
-    loadFromImageArchive(images.menuLineImage, "menu_line.png");
-    loadFromImageArchive(images.numUpImage, "num_up.png");
-    loadFromImageArchive(images.numNoneImage, "num_none.png");
-    loadFromImageArchive(images.pencilUpImage, "pencil_up.png");
-    loadFromImageArchive(images.pencilNoneImage, "pencil_none.png");
-    loadFromImageArchive(images.keyboardImage, "keyboard.png");
-    loadAlphaFromImageArchive(images.leftArrowImage, "left_arrow.png");
-    loadAlphaFromImageArchive(images.rightArrowImage, "right_arrow.png");
+void loadPictures(ui::GameImages& images, const ui::Theme& theme, int32_t k) {
+    loadFromImageArchive(images.backgroundImage, theme.backgroundFile, k);
+    loadFromImageArchive(images.dialogBackImage, "dialog_back.png", k);
+    loadAlphaFromImageArchive(images.buttonUpImage, "button_up.png", k);
+    loadAlphaFromImageArchive(images.tickImage, "check.png", k);
+    loadAlphaFromImageArchive(images.wrongImage, "wrong.png", k);
+    loadFromImageArchive(images.undoUpImage, "undo_up.png", k);
+    loadFromImageArchive(images.undoDownImage, "undo_down.png", k);
+    loadFromImageArchive(images.redoUpImage, "redo_up.png", k);
+    loadFromImageArchive(images.redoDownImage, "redo_down.png", k);
+    loadFromImageArchive(images.menuUpImage, "menu_up.png", k);
+    loadFromImageArchive(images.menuDownImage, "menu_down.png", k);
+    loadFromImageArchive(images.mainMenuImage, "menu_main.png", k);
+    loadFromImageArchive(images.mainMenuMaskImage, "mainmenu_mask.png", k);
+    loadFromImageArchive(images.menuMaskImage, "menu_mask.png", k);
+    loadFromImageArchive(images.menuBackImage, "menu_back.png", k);
+    loadFromImageArchive(images.menuLineImage, "menu_line.png", k);
+    loadFromImageArchive(images.numUpImage, "num_up.png", k);
+    loadFromImageArchive(images.numNoneImage, "num_none.png", k);
+    loadFromImageArchive(images.pencilUpImage, "pencil_up.png", k);
+    loadFromImageArchive(images.pencilNoneImage, "pencil_none.png", k);
+    loadFromImageArchive(images.keyboardImage, "keyboard.png", k);
+    loadAlphaFromImageArchive(images.leftArrowImage, "left_arrow.png", k);
+    loadAlphaFromImageArchive(images.rightArrowImage, "right_arrow.png", k);
 }
 
 }  // namespace
 
-// In this order: the fonts, the pictures, the sound slots, the scratch surface. Whatever fails
+// In this order: the fonts, the pictures, the scratch surface, the sound slots. Whatever fails
 // to load stays as it was (empty on the first load) and draws or plays nothing; loading goes
 // on with the next one.
 void GameApp::loadResources() {
-    const ui::Theme& theme = state.currentTheme;
-    loadGridFont(images.digitFont, theme.digitFontFile);
-    loadProportionalFont(images.introFont, "sys_font1.png", 32, 122);
-    loadProportionalFont(images.captionFont, "sys_font2.png", 33, 127);
-    loadGridFont(images.markFont, "pixel_font.bmp");
-    loadProportionalFont(images.clockFont, "time_font.png", 48, 58);
-    loadProportionalFont(images.dialogFont, "dialog_font.png", 32, 127);
-    loadPictures(images, theme);
+    loadPicturesAndFonts();
     loadSoundSlots(modules.audio);
+}
+
+void GameApp::loadPicturesAndFonts() {
+    const ui::Theme& theme = state.currentTheme;
+    const int32_t k = modules.backBuffer.scale;
+    loadGridFont(images.digitFont, theme.digitFontFile, k);
+    loadProportionalFont(images.introFont, "sys_font1.png", 32, 122, k);
+    loadProportionalFont(images.captionFont, "sys_font2.png", 33, 127, k);
+    loadGridFont(images.markFont, "pixel_font.bmp", k);
+    loadProportionalFont(images.clockFont, "time_font.png", 48, 58, k);
+    loadProportionalFont(images.dialogFont, "dialog_font.png", 32, 127, k);
+    loadPictures(images, theme, k);
     // Black, the colour it is created with, is its transparent colour.
-    platform::createSurface(images.scratchSurface, 50, 50);
+    platform::createSurface(images.scratchSurface, 50, 50, k);
     platform::setColorKeyFromPixel(images.scratchSurface, 0, 0);
+}
+
+// A display that keeps its scale (full screen switched) needs nothing. Else the logo waits for
+// its one frame; the loading frame is still to come and loads at the new scale by itself; a
+// running game needs everything again. Pictures and fonts only: the sounds do not depend on
+// the scale.
+void GameApp::onDisplayChanged(platform::BackBuffer& display) {
+    switch (state.AppPhase) {
+    case Phase::Logo:
+        if (images.logoImage.scale != display.scale)
+            loadFromImageArchive(images.logoImage, "logo.png", display.scale);
+        break;
+    case Phase::Loading: break;
+    case Phase::Running:
+    case Phase::Exiting:
+        if (images.scratchSurface.scale != display.scale) loadPicturesAndFonts();
+        break;
+    }
 }
 
 }  // namespace app

@@ -14,7 +14,8 @@ namespace app {
 void GameApp::readSaveFiles() {
     play::loadConfig(game);
     if (play::loadGame(game, 0) == 1) {
-        applyTheme(images, state.currentTheme, game.shared.themeIndex, game.shared.themeIndex);
+        applyTheme(images, state.currentTheme, game.shared.themeIndex, game.shared.themeIndex,
+                   modules.backBuffer.scale);
     }
 }
 

@@ -13,7 +13,9 @@ static_assert(ui::kThemeCount == play::kThemeCount);
 
 // Makes theme `index` current (its number into themeIndex, its record into currentTheme) and
 // reloads its digit font and background into `images`. The index must be 0..8: callers clamp
-// it. A picture that does not load leaves its object empty.
-void applyTheme(ui::GameImages& images, ui::Theme& currentTheme, int16_t& themeIndex, int index);
+// it. A picture that does not load leaves its object empty. The pictures load at `scale`, the
+// display's.
+void applyTheme(ui::GameImages& images, ui::Theme& currentTheme, int16_t& themeIndex, int index,
+                int32_t scale = 1);
 
 }  // namespace app

@@ -12,6 +12,7 @@ constexpr uint32_t kRgbMask = 0xFFFFFFu;
 
 // Far beyond any screen; the bound keeps the source-column arithmetic inside 64 bits.
 constexpr int64_t kMaxScaledSide = int64_t{1} << 20;
+constexpr int64_t kScaledColumnBlock = 512;
 
 // The part of a copy that survives clipping: `width` x `height` pixels from (srcX, srcY) of
 // the source to (dstX, dstY) of the destination.
@@ -28,8 +29,15 @@ int clampOpacity(int opacity) { return std::clamp(opacity, 0, kOpaque); }
 
 template <typename S>
 bool hasPixels(const S& surface) {
-    return surface.width > 0 && surface.height > 0 &&
+    return surface.width > 0 && surface.height > 0 && surface.scale >= kMinSurfaceScale &&
+           surface.scale <= kMaxSurfaceScale &&
            surface.pixels.size() >= static_cast<std::size_t>(surface.width) * surface.height;
+}
+
+// Both pictures hold pixels at one scale; pictures of two scales do not mix.
+template <typename S>
+bool canCopy(const Surface& dst, const S& src) {
+    return hasPixels(dst) && hasPixels(src) && dst.scale == src.scale;
 }
 
 template <typename S>
@@ -37,12 +45,14 @@ auto* rowOf(S& surface, int32_t y) {
     return surface.pixels.data() + static_cast<std::size_t>(y) * surface.width;
 }
 
-// Region pixel (region.left, region.top) lands on (x, y); trimming a side of the region or of
-// the destination moves the other side along. 64-bit arithmetic keeps extreme inputs exact.
-bool clipCopy(const Rect& region, int32_t srcWidth, int32_t srcHeight, int32_t x, int32_t y,
-              int32_t dstWidth, int32_t dstHeight, CopySpan& span) {
-    int64_t left = region.left, top = region.top, right = region.right, bottom = region.bottom;
-    int64_t dstX = x, dstY = y;
+// Region unit (region.left, region.top) lands on unit (x, y); trimming a side of the region or
+// of the destination moves the other side along. The span counts pixels at `scale`; 64-bit
+// arithmetic keeps extreme inputs exact.
+bool clipCopy(const Rect& region, int32_t scale, int32_t srcWidth, int32_t srcHeight, int32_t x,
+              int32_t y, int32_t dstWidth, int32_t dstHeight, CopySpan& span) {
+    int64_t left = int64_t{region.left} * scale, top = int64_t{region.top} * scale;
+    int64_t right = int64_t{region.right} * scale, bottom = int64_t{region.bottom} * scale;
+    int64_t dstX = int64_t{x} * scale, dstY = int64_t{y} * scale;
     if (left < 0) {
         dstX -= left;
         left = 0;
@@ -75,6 +85,24 @@ bool clipRect(const Rect& rect, int32_t width, int32_t height, Rect& clipped) {
     clipped = Rect{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, width),
                    std::min(rect.bottom, height)};
     return clipped.left < clipped.right && clipped.top < clipped.bottom;
+}
+
+// rect, in units, cut to the surface and turned into its pixels.
+bool clipPixels(const Rect& rect, const Surface& surface, Rect& pixels) {
+    const int32_t k = surface.scale;
+    if (!clipRect(rect, surface.width / k, surface.height / k, pixels)) return false;
+    pixels = Rect{pixels.left * k, pixels.top * k, pixels.right * k, pixels.bottom * k};
+    return true;
+}
+
+// The source pixel a scaled copy shows along one axis at drawn pixel i: the unit the scale-1
+// rule picks for the drawn unit i / k, and within it the pixel nearest the finer rule's choice,
+// so art enlarged from scale 1 gives exactly the enlarged scale-1 copy.
+int64_t scaledSource(int64_t i, int64_t k, int64_t start, int64_t size, int64_t drawnSize) {
+    const int64_t unit = start + (2 * (i / k) + 1) * size / (2 * drawnSize);
+    if (k == 1) return unit;
+    const int64_t fine = start * k + (2 * i + 1) * size / (2 * drawnSize);
+    return std::clamp(fine, unit * k, unit * k + k - 1);
 }
 
 // The drawn colour of a Surface pixel under blit flags, or false when the key hides it.
@@ -113,8 +141,8 @@ Color tintColor(Color pixel, Color color) {
 void blit(Surface& dst, int32_t x, int32_t y, const Surface& src, const Rect& region,
           uint32_t flags, Color color) {
     CopySpan span;
-    if (!hasPixels(dst) || !hasPixels(src) ||
-        !clipCopy(region, src.width, src.height, x, y, dst.width, dst.height, span))
+    if (!canCopy(dst, src) ||
+        !clipCopy(region, dst.scale, src.width, src.height, x, y, dst.width, dst.height, span))
         return;
     const bool keyed = (flags & kDrawColorKey) && src.hasColorKey;
     const bool tinted = (flags & kDrawTint) != 0;
@@ -145,8 +173,8 @@ void blitAlpha(Surface& dst, int32_t x, int32_t y, const AlphaSurface& src, cons
                int opacity) {
     const uint32_t weight = static_cast<uint32_t>(clampOpacity(opacity));
     CopySpan span;
-    if (weight == 0 || !hasPixels(dst) || !hasPixels(src) ||
-        !clipCopy(region, src.width, src.height, x, y, dst.width, dst.height, span))
+    if (weight == 0 || !canCopy(dst, src) ||
+        !clipCopy(region, dst.scale, src.width, src.height, x, y, dst.width, dst.height, span))
         return;
     for (int32_t row = 0; row < span.height; ++row) {
         const uint32_t* from = rowOf(src, span.srcY + row) + span.srcX;
@@ -164,9 +192,10 @@ void blitAlpha(Surface& dst, int32_t x, int32_t y, const AlphaSurface& src, cons
 void blitScaled(Surface& dst, int32_t centerX, int32_t centerY, const Surface& src,
                 const Rect& region, int32_t scale, uint32_t flags, Color color) {
     Rect source;
-    if (scale <= 0 || !hasPixels(dst) || !hasPixels(src) ||
-        !clipRect(region, src.width, src.height, source))
+    if (scale <= 0 || !canCopy(dst, src) ||
+        !clipRect(region, src.width / src.scale, src.height / src.scale, source))
         return;
+    const int64_t k = dst.scale;
     const int64_t width = source.right - source.left;
     const int64_t height = source.bottom - source.top;
     const int64_t drawnWidth = (width * scale + 32768) >> 16;
@@ -174,21 +203,31 @@ void blitScaled(Surface& dst, int32_t centerX, int32_t centerY, const Surface& s
     if (drawnWidth <= 0 || drawnHeight <= 0 || drawnWidth > kMaxScaledSide ||
         drawnHeight > kMaxScaledSide)
         return;
-    const int64_t left = centerX - drawnWidth / 2;
-    const int64_t top = centerY - drawnHeight / 2;
+    // From here on in pixels.
+    const int64_t left = (centerX - drawnWidth / 2) * k;
+    const int64_t top = (centerY - drawnHeight / 2) * k;
     // Only the drawn pixels that land on the destination are visited.
     const int64_t firstColumn = std::max<int64_t>(0, -left);
-    const int64_t endColumn = std::min<int64_t>(drawnWidth, dst.width - left);
+    const int64_t endColumn = std::min<int64_t>(drawnWidth * k, dst.width - left);
     const int64_t firstRow = std::max<int64_t>(0, -top);
-    const int64_t endRow = std::min<int64_t>(drawnHeight, dst.height - top);
-    for (int64_t j = firstRow; j < endRow; ++j) {
-        const int64_t sourceY = source.top + (2 * j + 1) * height / (2 * drawnHeight);
-        const uint32_t* from = rowOf(src, static_cast<int32_t>(sourceY));
-        uint32_t* to = rowOf(dst, static_cast<int32_t>(top + j));
-        for (int64_t i = firstColumn; i < endColumn; ++i) {
-            const int64_t sourceX = source.left + (2 * i + 1) * width / (2 * drawnWidth);
-            uint32_t shaded;
-            if (shadePixel(from[sourceX], src, flags, color, shaded)) to[left + i] = shaded;
+    const int64_t endRow = std::min<int64_t>(drawnHeight * k, dst.height - top);
+    // The source column of each drawn column is worked out once, not once a row; a block of
+    // columns at a time keeps the table small.
+    int32_t sourceColumns[kScaledColumnBlock];
+    for (int64_t block = firstColumn; block < endColumn; block += kScaledColumnBlock) {
+        const int64_t blockEnd = std::min<int64_t>(endColumn, block + kScaledColumnBlock);
+        for (int64_t i = block; i < blockEnd; ++i)
+            sourceColumns[i - block] =
+                static_cast<int32_t>(scaledSource(i, k, source.left, width, drawnWidth));
+        for (int64_t j = firstRow; j < endRow; ++j) {
+            const int64_t sourceY = scaledSource(j, k, source.top, height, drawnHeight);
+            const uint32_t* from = rowOf(src, static_cast<int32_t>(sourceY));
+            uint32_t* to = rowOf(dst, static_cast<int32_t>(top + j));
+            for (int64_t i = block; i < blockEnd; ++i) {
+                uint32_t shaded;
+                if (shadePixel(from[sourceColumns[i - block]], src, flags, color, shaded))
+                    to[left + i] = shaded;
+            }
         }
     }
 }
@@ -196,7 +235,7 @@ void blitScaled(Surface& dst, int32_t centerX, int32_t centerY, const Surface& s
 void fillRect(Surface& dst, const Rect& rect, Color color, int opacity) {
     const int weight = clampOpacity(opacity);
     Rect area;
-    if (weight == 0 || !hasPixels(dst) || !clipRect(rect, dst.width, dst.height, area)) return;
+    if (weight == 0 || !hasPixels(dst) || !clipPixels(rect, dst, area)) return;
     color &= kRgbMask;
     if (weight == kOpaque) {
         for (int32_t y = area.top; y < area.bottom; ++y)

@@ -4,6 +4,10 @@
 // Every operation clips to its destination and to its source region, and the region to the
 // source picture: any coordinates, regions beyond the source, and empty or inverted rectangles
 // are safe and draw only what lies inside. An empty surface draws nothing.
+//
+// Coordinates, regions and rectangles are in units (surface.h); at scale k each unit covers
+// k x k pixels of the destination, so a picture drawn at k is the one drawn at 1, only finer.
+// A source of another scale than the destination draws nothing.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +51,8 @@ void blitAlpha(Surface& dst, int32_t x, int32_t y, const AlphaSurface& src, cons
 // (centerX - w' / 2, centerY - h' / 2), so scale 65536 is a plain copy to
 // (centerX - w / 2, centerY - h / 2). Drawn pixel i (from the left) shows source column
 // region.left + (2i + 1) * w / (2w') (nearest neighbour, integer division); rows likewise.
+// At scale k drawn unit i shows that same source unit, and within it the pixel nearest to
+// column k * region.left + (2p + 1) * w / (2w') for drawn pixel p.
 // The region is first clipped to the source picture. Flags as blit. A scale of 0 or less, or
 // a drawn size above 2^20 pixels a side, draws nothing.
 void blitScaled(Surface& dst, int32_t centerX, int32_t centerY, const Surface& src,
@@ -55,8 +61,8 @@ void blitScaled(Surface& dst, int32_t centerX, int32_t centerY, const Surface& s
 // Fills rect with color; with an opacity below 255 the colour is blended by blendColor.
 void fillRect(Surface& dst, const Rect& rect, Color color, int opacity = kOpaque);
 
-// A 1-pixel outline of rect: columns left and right - 1 and rows top and bottom - 1, from
-// left to right - 1 and from top to bottom - 1. A rect 1 pixel wide or high is a line.
+// A 1-unit outline of rect: columns left and right - 1 and rows top and bottom - 1, from
+// left to right - 1 and from top to bottom - 1. A rect 1 unit wide or high is a line.
 void drawRect(Surface& dst, const Rect& rect, Color color);
 
 }  // namespace platform

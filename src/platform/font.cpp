@@ -65,8 +65,15 @@ void layOutText(const GlyphTable& font, int32_t x, int32_t y, const char* text, 
     }
 }
 
+// The alpha of the marker row at unit column x: its first pixel, as the runs start and end on
+// whole units at every scale.
 uint32_t alphaAt(const AlphaSurface& font, int32_t x) {
-    return font.pixels[static_cast<std::size_t>(x)] >> 24;
+    return font.pixels[static_cast<std::size_t>(x) * font.scale] >> 24;
+}
+
+bool hasUnits(int32_t width, int32_t height, int32_t scale) {
+    return scale >= kMinSurfaceScale && scale <= kMaxSurfaceScale && width >= scale &&
+           height >= scale;
 }
 
 }  // namespace
@@ -82,16 +89,17 @@ bool setFontRange(AlphaSurface& font, int32_t first, int32_t last) {
 bool buildGridFont(Surface& font, Color colorKey) {
     GlyphTable& table = font.font;
     table.glyphs.assign(table.glyphs.size(), Rect{});
-    const int32_t cellWidth = font.width / kGridCells;
-    if (!hasRange(table) || cellWidth == 0 || font.height <= 0) {
+    const Rect units = getSurfaceRect(font);
+    const int32_t cellWidth = units.right / kGridCells;
+    if (!hasRange(table) || cellWidth == 0 || units.bottom <= 0) {
         table.glyphs.clear();
         return false;
     }
     font.hasColorKey = true;
     font.colorKey = colorKey & 0xFFFFFFu;
-    table.lineHeight = font.height;
+    table.lineHeight = units.bottom;
     for (int32_t i = 0; i < kGridCells && i < static_cast<int32_t>(table.glyphs.size()); ++i)
-        table.glyphs[i] = Rect{i * cellWidth, 0, (i + 1) * cellWidth, font.height};
+        table.glyphs[i] = Rect{i * cellWidth, 0, (i + 1) * cellWidth, units.bottom};
     return true;
 }
 
@@ -99,18 +107,20 @@ bool buildProportionalFont(AlphaSurface& font) {
     GlyphTable& table = font.font;
     table.glyphs.assign(table.glyphs.size(), Rect{});
     const bool hasPixels = font.pixels.size() >= static_cast<std::size_t>(font.width) * font.height;
-    if (!hasRange(table) || font.height <= kMarkerRows || font.width <= 0 || !hasPixels) {
+    const Rect units =
+        hasUnits(font.width, font.height, font.scale) ? getSurfaceRect(font) : Rect{};
+    if (!hasRange(table) || units.bottom <= kMarkerRows || units.right <= 0 || !hasPixels) {
         table.glyphs.clear();
         return false;
     }
-    table.lineHeight = font.height - kMarkerRows;
+    table.lineHeight = units.bottom - kMarkerRows;
     int32_t x = 0;
     for (Rect& glyph : table.glyphs) {
-        while (x < font.width && alphaAt(font, x) < kMarkerAlpha) ++x;
-        if (x == font.width) break;  // fewer runs than codes: the rest keep empty glyphs
+        while (x < units.right && alphaAt(font, x) < kMarkerAlpha) ++x;
+        if (x == units.right) break;  // fewer runs than codes: the rest keep empty glyphs
         const int32_t runStart = x;
-        while (x < font.width && alphaAt(font, x) >= kMarkerAlpha) ++x;
-        glyph = Rect{runStart, kMarkerRows, x, font.height};
+        while (x < units.right && alphaAt(font, x) >= kMarkerAlpha) ++x;
+        glyph = Rect{runStart, kMarkerRows, x, units.bottom};
     }
     return true;
 }

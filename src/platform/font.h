@@ -10,6 +10,10 @@
 // one ended. A glyph's picture spans its run's columns from row 2 to the bottom, so any spacing
 // between letters belongs inside the runs. Codes left over when the runs run out have no glyph.
 //
+// At scale k every position above is in units: the grid cells are (width / 10) units wide,
+// the marker rows are the top 2k pixel rows, a run starts and ends on whole units and is read
+// from the first pixel of each unit. The glyph table holds units.
+//
 // A glyph's width is its pen advance. Text is 8-bit characters, NUL-terminated; "\n" starts a
 // new line at the starting x, lineHeight pixels lower (the picture's height for a grid font,
 // the height less the two marker rows for a proportional one). Every other code outside the
@@ -29,7 +33,7 @@ bool setFontRange(Surface& font, int32_t first, int32_t last);
 bool setFontRange(AlphaSurface& font, int32_t first, int32_t last);
 
 // Cuts the picture into the grid layout and makes colorKey its transparent colour. False,
-// with no glyphs, when no range is set or the picture is narrower than 10 pixels.
+// with no glyphs, when no range is set or the picture is narrower than 10 units.
 bool buildGridFont(Surface& font, Color colorKey);
 
 // Cuts the picture into the proportional layout. False, with no glyphs, when no range is set

@@ -51,7 +51,8 @@ bool FrameLoop::runStartHooks(const CommandLine& commandLine, std::string& error
     if (result != 0) return refused(result);
     const BackBuffer& buffer = app->modules.backBuffer;
     if (displaySettings.width != kBackBufferWidth || displaySettings.height != kBackBufferHeight ||
-        buffer.width != kBackBufferWidth || buffer.height != kBackBufferHeight) {
+        buffer.width != kBackBufferWidth * buffer.scale ||
+        buffer.height != kBackBufferHeight * buffer.scale) {
         error = "the display cannot be opened: only 240 x 320 exists here";
         return false;
     }
@@ -77,6 +78,18 @@ bool FrameLoop::step(uint32_t elapsedMillis) {
     endAudioFrame(modules.audio);
     host->present(modules.backBuffer);
     if (result != 0 || app->isQuitRequested()) running = false;
+    return true;
+}
+
+bool FrameLoop::setDisplayScale(int32_t scale) {
+    if (!app || scale < kMinSurfaceScale || scale > kMaxSurfaceScale) return false;
+    if (started && !running) return false;
+    BackBuffer& display = app->modules.backBuffer;
+    if (!started && display.scale == scale) return true;  // nothing drawn yet: it stays
+    if (!createSurface(display, kBackBufferWidth, kBackBufferHeight, scale)) return false;
+    if (!started) return true;
+    app->onDisplayChanged(display);
+    lastFrameQuiet = false;  // the new back buffer is black until a frame draws it
     return true;
 }
 

@@ -52,6 +52,13 @@ public:
     // non-zero result of onFrame or a quitApp ends the loop.
     bool step(uint32_t elapsedMillis);
 
+    // The back buffer made anew at `scale` (kMinSurfaceScale..kMaxSurfaceScale), black. Before
+    // start that is all (a back buffer already at the scale stays); once started the
+    // application reloads its pictures for it in onDisplayChanged, between two frames, and the
+    // next frame is due. False, with nothing changed, for a scale out of range or a run that
+    // has ended.
+    bool setDisplayScale(int32_t scale);
+
     // Idle frames. A frame that began with no input pending and the application saying that
     // nothing would change (Application::nextChange) drew the picture the one before it drew
     // and changed no field, so every frame after it repeats it exactly until input arrives or

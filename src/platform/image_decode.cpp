@@ -21,16 +21,22 @@ bool decodeImage(const uint8_t* data, std::size_t size, DecodedImage& image) {
     return false;
 }
 
+bool fitsScale(const DecodedImage& image, int32_t scale) {
+    return scale >= kMinSurfaceScale && scale <= kMaxSurfaceScale && image.width % scale == 0 &&
+           image.height % scale == 0;
+}
+
 }  // namespace
 
-bool loadSurface(Surface& target, const uint8_t* data, std::size_t size) {
+bool loadSurface(Surface& target, const uint8_t* data, std::size_t size, int32_t scale) {
     DecodedImage image;
-    if (!decodeImage(data, size, image)) return false;
+    if (!decodeImage(data, size, image) || !fitsScale(image, scale)) return false;
     for (uint32_t& pixel : image.pixels)
         pixel = (pixel >> 24) >= kOpaqueAlpha ? (pixel & 0xFFFFFFu) : kLoadedColorKey;
     Surface loaded;
     loaded.width = image.width;
     loaded.height = image.height;
+    loaded.scale = scale;
     loaded.pixels = std::move(image.pixels);
     loaded.hasColorKey = true;
     loaded.colorKey = kLoadedColorKey;
@@ -38,12 +44,13 @@ bool loadSurface(Surface& target, const uint8_t* data, std::size_t size) {
     return true;
 }
 
-bool loadAlphaSurface(AlphaSurface& target, const uint8_t* data, std::size_t size) {
+bool loadAlphaSurface(AlphaSurface& target, const uint8_t* data, std::size_t size, int32_t scale) {
     DecodedImage image;
-    if (!decodeImage(data, size, image)) return false;
+    if (!decodeImage(data, size, image) || !fitsScale(image, scale)) return false;
     AlphaSurface loaded;
     loaded.width = image.width;
     loaded.height = image.height;
+    loaded.scale = scale;
     loaded.pixels = std::move(image.pixels);
     target = std::move(loaded);
     return true;

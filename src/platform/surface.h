@@ -29,12 +29,20 @@ struct GlyphTable {
     std::vector<Rect> glyphs;
 };
 
+// The game's coordinates count units; a picture at scale k holds k x k pixels per unit, so
+// the same 240 x 320 screen can be drawn finer on a larger display. Every drawing operation,
+// rectangle, glyph region and colour-key position is in units; only width, height and pixels
+// count pixels. Surfaces drawn onto one another share one scale.
+constexpr int32_t kMinSurfaceScale = 1;
+constexpr int32_t kMaxSurfaceScale = 4;
+
 // A picture with an optional transparent colour. pixels holds width * height values row by
 // row from the top left, each 0x00BBGGRR (the top byte is always 0). An empty surface
 // (width or height 0) draws nothing.
 struct Surface {
-    int32_t width = 0;
+    int32_t width = 0;  // in pixels: scale times the width in units
     int32_t height = 0;
+    int32_t scale = 1;  // pixels per unit along each side, kMinSurfaceScale..kMaxSurfaceScale
     std::vector<uint32_t> pixels;
     bool hasColorKey = false;
     Color colorKey = 0;
@@ -45,6 +53,7 @@ struct Surface {
 struct AlphaSurface {
     int32_t width = 0;
     int32_t height = 0;
+    int32_t scale = 1;
     std::vector<uint32_t> pixels;
     GlyphTable font;
 };
@@ -54,11 +63,24 @@ constexpr int32_t kBackBufferWidth = 240;
 constexpr int32_t kBackBufferHeight = 320;
 using BackBuffer = Surface;
 
-// A new picture of width x height, every pixel black, without colour key or glyph table; it
-// replaces whatever the object held. Sizes below 1 or above kMaxSurfaceSide leave the object
-// empty and give false.
+// A new picture of width x height units at `scale`, every pixel black, without colour key or
+// glyph table; it replaces whatever the object held. Sizes below 1, sides above kMaxSurfaceSide
+// pixels or a scale outside kMinSurfaceScale..kMaxSurfaceScale leave the object empty and give
+// false.
 constexpr int32_t kMaxSurfaceSide = 4096;
-bool createSurface(Surface& surface, int32_t width, int32_t height);
+bool createSurface(Surface& surface, int32_t width, int32_t height, int32_t scale = 1);
+
+// A picture of scale 1 becomes the same picture at `scale`, each pixel repeated over
+// scale x scale pixels; its glyph table and colour key stay as they are. False, with the
+// object unchanged, for a picture not at scale 1, a scale out of range or a side that would
+// pass kMaxSurfaceSide. Scale 1 changes nothing and gives true.
+bool enlargeSurface(Surface& surface, int32_t scale);
+bool enlargeSurface(AlphaSurface& surface, int32_t scale);
+
+// Whether width and height are whole numbers of units at the surface's scale, as every
+// loaded picture must be.
+bool fitsItsScale(const Surface& surface);
+bool fitsItsScale(const AlphaSurface& surface);
 
 // Releases the pixels and the glyph table; the object is empty afterwards.
 void freeSurface(Surface& surface);
@@ -67,11 +89,12 @@ void freeSurface(AlphaSurface& surface);
 // Every pixel becomes `color` (its top byte is dropped).
 void clearSurface(Surface& surface, Color color);
 
-// (0, 0, width, height).
+// (0, 0, width, height) in units.
 Rect getSurfaceRect(const Surface& surface);
 Rect getSurfaceRect(const AlphaSurface& surface);
 
-// The colour of pixel (x, y) becomes the transparent key. Outside the picture: no change, false.
+// The colour at unit (x, y), pixel (scale * x, scale * y), becomes the transparent key.
+// Outside the picture: no change, false.
 bool setColorKeyFromPixel(Surface& surface, int32_t x, int32_t y);
 
 }  // namespace platform

@@ -21,7 +21,7 @@ expect() {
 
 data="$work/data"
 expect 2 '--script needs --headless' '' --script - --data-dir "$data"
-expect 2 '--scale is for the window, not for --headless' '' --headless --scale 2
+expect 2 '--scale needs a whole number from 1 to 4 with --headless' '' --headless --scale 5
 expect 2 "unknown argument '--speed'" '' --headless --speed 2
 expect 2 '--tick needs a whole number' '' --headless --tick abc
 expect 2 '--tick needs a whole number' '' --headless --tick 4294967296
@@ -62,6 +62,13 @@ expect 1 "cannot save $work/blocked/gamestate.sav: .*gamestate.sav.tmp: Is a dir
 printf 'frames 1\nshot %s\nquit\n' "$work/logo.png" >"$work/script.txt"
 expect 0 '' '' --headless --data-dir "$data" --script "$work/script.txt"
 [ -s "$work/logo.png" ] || { echo "FAILED: no shot was written"; failures=$((failures + 1)); }
+
+# At --scale 3 the shot holds 720 x 960 pixels: the PNG header's width and height.
+printf 'frames 1\nshot %s\nquit\n' "$work/logo3.png" >"$work/script.txt"
+expect 0 '' '' --headless --scale 3 --data-dir "$data" --script "$work/script.txt"
+size=$(od -An -tu1 -j16 -N8 "$work/logo3.png" 2>/dev/null | tr -s ' ')
+[ "$size" = " 0 0 2 208 0 0 3 192" ] ||
+    { echo "FAILED: the shot at --scale 3 is not 720 x 960: header bytes$size"; failures=$((failures + 1)); }
 
 "$morvane" --help | grep -q 'morvane --headless \[--data-dir DIR\]' || {
     echo "FAILED: --help"; failures=$((failures + 1)); }

@@ -1,5 +1,6 @@
 // The desktop's input tables: which keyboard key is which of the game's keys or characters,
-// and where a mouse position lands on the 240 x 320 screen at every scale, bars included.
+// the window's fit and draw scale, and where a mouse position lands on the 240 x 320 screen,
+// bars included.
 #include <gtest/gtest.h>
 
 #include "host/sdl/key_map.h"
@@ -66,79 +67,125 @@ TEST(DesktopKeyMap, OnlyDigitsStarAndHashAreTypedCharacters) {
     EXPECT_EQ(desktop::typedCharacter(static_cast<char>(0xC3)), 0) << "a UTF-8 lead byte";
 }
 
-TEST(DesktopViewport, TheWindowGetsTheLargestWholeFactorCentredBetweenBars) {
+TEST(DesktopViewport, TheScreenFillsTheLargestFitOfItsShapeAtTheSmallestScaleThatCoversIt) {
     struct Case {
         int width, height;
-        desktop::Viewport expected;
+        desktop::Viewport expected;  // left, top, width, height, draw scale
     };
     const Case cases[] = {
-        {240, 320, {1, 0, 0}},      {480, 640, {2, 0, 0}},        {720, 960, {3, 0, 0}},
-        {500, 640, {2, 10, 0}},     {480, 700, {2, 0, 30}},       {481, 641, {2, 0, 0}},
-        {1920, 1080, {3, 600, 60}}, {3840, 2160, {6, 1200, 120}}, {200, 100, {1, -20, -110}},
+        {240, 320, {0, 0, 240, 320, 1}},
+        {480, 640, {0, 0, 480, 640, 2}},
+        {720, 960, {0, 0, 720, 960, 3}},
+        {500, 640, {10, 0, 480, 640, 2}},
+        {480, 700, {0, 30, 480, 640, 2}},
+        {481, 641, {0, 0, 480, 641, 3}},    // a pixel more than 2x: drawn at 3 and filtered
+        {700, 500, {162, 0, 375, 500, 2}},  // not a whole factor: the fit is filled anyway
+        {1000, 1000, {125, 0, 750, 1000, 4}},
+        {1920, 1080, {555, 0, 810, 1080, 4}},
+        {3840, 2160, {1110, 0, 1620, 2160, 4}},  // past the finest scale: filtered up from 4
+        {200, 100, {62, 0, 75, 100, 1}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         desktop::Viewport view = desktop::fitViewport(c.width, c.height);
-        EXPECT_EQ(view.scale, c.expected.scale) << c.width << " x " << c.height;
-        EXPECT_EQ(view.left, c.expected.left) << c.width << " x " << c.height;
-        EXPECT_EQ(view.top, c.expected.top) << c.width << " x " << c.height;
+        EXPECT_EQ(view.left, c.expected.left);
+        EXPECT_EQ(view.top, c.expected.top);
+        EXPECT_EQ(view.width, c.expected.width);
+        EXPECT_EQ(view.height, c.expected.height);
+        EXPECT_EQ(view.drawScale, c.expected.drawScale);
     }
 }
 
-TEST(DesktopViewport, TheDefaultFactorFits85PercentOfTheUsableHeightAndTheWidth) {
+TEST(DesktopViewport, TheFirstWindowFits85PercentOfTheUsableHeightOrTakesTheGivenScale) {
     struct Case {
-        int width, height, scale;
+        int scale, usableWidth, usableHeight;
+        desktop::WindowSize expected;
     };
     const Case cases[] = {
-        {1024, 768, 2},  {1280, 1024, 2}, {1920, 1080, 2}, {1920, 1200, 3}, {2560, 1440, 3},
-        {3840, 2160, 5}, {800, 376, 1},   {800, 300, 1},   {400, 2000, 1},  {10000, 8000, 8},
+        {0, 1920, 1080, {688, 918}},   {0, 1920, 1040, {663, 884}}, {0, 1024, 768, {489, 652}},
+        {0, 3840, 2160, {1377, 1836}}, {0, 500, 2000, {500, 666}},  {0, 800, 300, {240, 320}},
+        {2, 1920, 1080, {480, 640}},   {3, 0, 0, {720, 960}},       {8, 1, 1, {1920, 2560}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(desktop::defaultScale(c.width, c.height), c.scale)
-            << c.width << " x " << c.height;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scale) + " on " + std::to_string(c.usableWidth) + " x " +
+                     std::to_string(c.usableHeight));
+        desktop::WindowSize size = desktop::startWindowSize(c.scale, c.usableWidth, c.usableHeight);
+        EXPECT_EQ(size.width, c.expected.width);
+        EXPECT_EQ(size.height, c.expected.height);
+    }
+    for (int usableHeight : {1000, 1040, 1050, 1080}) {
+        desktop::WindowSize size = desktop::startWindowSize(0, 1920, usableHeight);
+        EXPECT_GE(desktop::fitViewport(size.width, size.height).drawScale, 3)
+            << "a 1080p screen's default window is drawn at 3 or 4, usable height " << usableHeight;
+    }
 }
 
 TEST(DesktopViewport, MouseCornersLandOnTheScreensCornersAndTheBarsOnNothingAtEveryFactor) {
     for (int scale = desktop::kMinScale; scale <= desktop::kMaxScale; ++scale) {
-        SCOPED_TRACE("scale " + std::to_string(scale));
-        const int barX = 7 * scale, barY = 3;  // some bars left, right, above and below
-        desktop::Viewport view =
-            desktop::fitViewport(240 * scale + 2 * barX, 320 * scale + 2 * barY);
-        ASSERT_EQ(view.scale, scale);
-        ASSERT_EQ(view.left, barX);
-        const int right = barX + 240 * scale - 1, bottom = barY + 320 * scale - 1;
-        struct Case {
-            int x, y;
-            bool onScreen;
-            int screenX, screenY;
-        };
-        const Case cases[] = {
-            {barX, barY, true, 0, 0},
-            {right, barY, true, 239, 0},
-            {barX, bottom, true, 0, 319},
-            {right, bottom, true, 239, 319},
-            {barX + scale, barY + scale - 1, true, 1, 0},
-            {barX + 120 * scale + scale / 2, barY + 160 * scale, true, 120, 160},
-            {barX - 1, barY, false, 0, 0},
-            {right + 1, barY, false, 0, 0},
-            {barX, barY - 1, false, 0, 0},
-            {barX, bottom + 1, false, 0, 0},
-            {0, 0, false, 0, 0},
-            {-5, -5, false, 0, 0},
-        };
-        for (const Case& c : cases) {
-            int x = -1, y = -1;
-            EXPECT_EQ(desktop::windowToScreen(view, c.x, c.y, x, y), c.onScreen)
-                << c.x << "," << c.y;
-            if (c.onScreen) {
-                EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.screenX, c.screenY));
+        for (bool sideBars : {true, false}) {
+            SCOPED_TRACE("scale " + std::to_string(scale) +
+                         (sideBars ? ", bars beside" : ", bars above"));
+            const int barX = sideBars ? 7 * scale : 0, barY = sideBars ? 0 : 3;
+            desktop::Viewport view =
+                desktop::fitViewport(240 * scale + 2 * barX, 320 * scale + 2 * barY);
+            ASSERT_EQ(view.width, 240 * scale);
+            ASSERT_EQ(view.left, barX);
+            ASSERT_EQ(view.top, barY);
+            const int right = barX + 240 * scale - 1, bottom = barY + 320 * scale - 1;
+            struct Case {
+                int x, y;
+                bool onScreen;
+                int screenX, screenY;
+            };
+            const Case cases[] = {
+                {barX, barY, true, 0, 0},
+                {right, barY, true, 239, 0},
+                {barX, bottom, true, 0, 319},
+                {right, bottom, true, 239, 319},
+                {barX + scale, barY + scale - 1, true, 1, 0},
+                {barX + 120 * scale + scale / 2, barY + 160 * scale, true, 120, 160},
+                {barX - 1, barY, false, 0, 0},
+                {right + 1, barY, false, 0, 0},
+                {barX, barY - 1, false, 0, 0},
+                {barX, bottom + 1, false, 0, 0},
+                {-5, -5, false, 0, 0},
+            };
+            for (const Case& c : cases) {
+                int x = -1, y = -1;
+                EXPECT_EQ(desktop::windowToScreen(view, c.x, c.y, x, y), c.onScreen)
+                    << c.x << "," << c.y;
+                if (c.onScreen) {
+                    EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.screenX, c.screenY));
+                }
             }
+            int x = -1, y = -1;
+            desktop::windowToScreenClamped(view, 0, bottom + 50, x, y);
+            EXPECT_EQ(std::make_pair(x, y), std::make_pair(0, 319))
+                << "a drag onto the bars stays on the edge";
+            desktop::windowToScreenClamped(view, right + 50, -40, x, y);
+            EXPECT_EQ(std::make_pair(x, y), std::make_pair(239, 0));
         }
+    }
+}
+
+TEST(DesktopViewport, AFitOfNoWholeFactorStillReachesEveryEdgeOfTheScreen) {
+    const desktop::Viewport view = desktop::fitViewport(700, 500);  // 375 x 500 from x = 162
+    struct Case {
+        int x, y;
+        bool onScreen;
+        int screenX, screenY;
+    };
+    const Case cases[] = {
+        {162, 0, true, 0, 0},    {536, 499, true, 239, 319}, {350, 250, true, 120, 160},
+        {163, 1, true, 0, 0},    {161, 0, false, 0, 0},      {537, 0, false, 0, 0},
+        {162, 500, false, 0, 0},
+    };
+    for (const Case& c : cases) {
         int x = -1, y = -1;
-        desktop::windowToScreenClamped(view, 0, bottom + 50, x, y);
-        EXPECT_EQ(std::make_pair(x, y), std::make_pair(0, 319))
-            << "a drag onto the bars stays on the edge";
-        desktop::windowToScreenClamped(view, right + 50, -40, x, y);
-        EXPECT_EQ(std::make_pair(x, y), std::make_pair(239, 0));
+        EXPECT_EQ(desktop::windowToScreen(view, c.x, c.y, x, y), c.onScreen) << c.x << "," << c.y;
+        if (c.onScreen) {
+            EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.screenX, c.screenY));
+        }
     }
 }
 

@@ -49,8 +49,11 @@ public:
     void onPenDoubleTap(int32_t x, int32_t y) override {
         note("onPenDoubleTap " + std::to_string(x) + "," + std::to_string(y));
     }
+    // The scale is named where it is not 1.
     void onDisplayChanged(platform::BackBuffer& display) override {
-        note(&display == &modules.backBuffer ? "onDisplayChanged" : "onDisplayChanged elsewhere");
+        note(std::string(&display == &modules.backBuffer ? "onDisplayChanged"
+                                                         : "onDisplayChanged elsewhere") +
+             (display.scale != 1 ? " " + std::to_string(display.scale) : ""));
     }
     platform::NextChange nextChange() const override { return next; }
 
@@ -138,6 +141,33 @@ TEST_F(FrameLoopTest, AWindowOrDisplayTheHostCannotOpenEndsTheStartWithItsReason
         refused.finish();
         EXPECT_EQ(journal.back(), "destructor");
     }
+}
+
+TEST_F(FrameLoopTest, AChangeOfScaleMakesTheBackBufferAnewAndTellsAStartedGame) {
+    const platform::BackBuffer& display = app->modules.backBuffer;
+    EXPECT_TRUE(loop.setDisplayScale(2));
+    EXPECT_EQ(display.width, 480);
+    EXPECT_EQ(display.height, 640);
+    EXPECT_TRUE(calls.empty()) << "before the start only the back buffer changes";
+    start();
+    EXPECT_TRUE(loop.setDisplayScale(3));
+    EXPECT_EQ(display.width, 720);
+    EXPECT_EQ(display.scale, 3);
+    EXPECT_TRUE(loop.step(10));
+    EXPECT_EQ(calls, (Calls{"onDisplayChanged 3", "onFrame 10", "present 10"}));
+    calls.clear();
+    EXPECT_FALSE(loop.setDisplayScale(0));
+    EXPECT_FALSE(loop.setDisplayScale(5));
+    EXPECT_EQ(display.scale, 3) << "a scale out of range changes nothing";
+
+    app->next = {platform::NextChange::Kind::OnInput, 0};
+    loop.step(10);
+    loop.step(10);
+    ASSERT_FALSE(loop.frameDue());
+    EXPECT_TRUE(loop.setDisplayScale(2));
+    EXPECT_TRUE(loop.frameDue()) << "the new back buffer is black until a frame draws it";
+    loop.finish();
+    EXPECT_FALSE(loop.setDisplayScale(1)) << "the run has ended";
 }
 
 TEST_F(FrameLoopTest, AFrameRunsTheHookEmptiesTheQueuesThenPresents) {

@@ -6,12 +6,17 @@
 
 namespace headless {
 
-HeadlessHost::HeadlessHost(std::unique_ptr<platform::Application> application, uint32_t startTick)
-    : loop(std::move(application), &soundOutput, startTick) {}
+HeadlessHost::HeadlessHost(std::unique_ptr<platform::Application> application, uint32_t startTick,
+                           int32_t drawScale)
+    : loop(std::move(application), &soundOutput, startTick), scale(drawScale) {}
 
 HeadlessHost::~HeadlessHost() { finish(); }
 
 bool HeadlessHost::start(const platform::CommandLine& commandLine, std::string& error) {
+    if (!loop.setDisplayScale(scale)) {
+        error = "the display cannot be drawn at scale " + std::to_string(scale);
+        return false;
+    }
     return loop.start(*this, commandLine, error);
 }
 
@@ -46,6 +51,12 @@ void HeadlessHost::tap(int32_t x, int32_t y) {
     tapPending = true;
     tapX = x;
     tapY = y;
+}
+
+bool HeadlessHost::changeScale(int32_t newScale) {
+    if (!loop.setDisplayScale(newScale)) return false;
+    scale = newScale;
+    return true;
 }
 
 void HeadlessHost::pressKey(int32_t code) { loop.pressKey(code); }

@@ -22,12 +22,16 @@ constexpr uint32_t frameMillis(int32_t frameRateCap) {
 class HeadlessHost : private platform::HostDisplay {
 public:
     // Takes the application (not null). tickCount reads startTick until the first frame; each
-    // frame advances tickCount and clockMillis by frameMillis before the frame hook runs.
-    HeadlessHost(std::unique_ptr<platform::Application> application, uint32_t startTick);
+    // frame advances tickCount and clockMillis by frameMillis before the frame hook runs. The
+    // screen is drawn at `scale` (platform::kMinSurfaceScale..kMaxSurfaceScale; another value
+    // refuses the start).
+    HeadlessHost(std::unique_ptr<platform::Application> application, uint32_t startTick,
+                 int32_t scale = 1);
     // Ends the run orderly if it is still going.
     ~HeadlessHost();
 
-    // The frame loop's start; the display is 240 x 320, the only size there is.
+    // The frame loop's start; the display is 240 x 320 units, the only size there is, drawn
+    // at the host's scale.
     bool start(const platform::CommandLine& commandLine, std::string& error);
 
     // Runs up to `count` frames, of frameLength() or of `millis` each; stops when the
@@ -64,6 +68,11 @@ public:
     // Told of everything the frame loop takes (a recording); null for none.
     void setObserver(platform::LoopObserver* observer) { loop.setObserver(observer); }
 
+    // Between frames: the screen drawn at another scale from the next frame on, as a window
+    // resized across a scale does (platform::FrameLoop::setDisplayScale). False for a scale out
+    // of range or a run that has ended.
+    bool changeScale(int32_t newScale);
+
     // The frame loop's suspend and resume.
     void loseFocus();
     void regainFocus();
@@ -86,6 +95,7 @@ private:
     // Declared first so that it outlives the application whose Audio points at it.
     platform::RecordingSoundOutput soundOutput;
     platform::FrameLoop loop;
+    int32_t scale;
     bool skipIdle = false;
     long skipped = 0;
     bool tapPending = false;  // the stylus is down for the next frame

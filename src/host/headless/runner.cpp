@@ -85,7 +85,7 @@ int runScript(const std::vector<Command>& script, const GameAppFactory& factory,
     app::GameApp* game = made.get();  // the host's from here on; the dumps read it
     // Declared before the host, so that it outlives the loop that reports to it.
     SessionRecorder recorder;
-    HeadlessHost host(std::move(made), settings.startTick);
+    HeadlessHost host(std::move(made), settings.startTick, settings.scale);
     std::string error;
     if (!settings.recordPath.empty()) {
         if (!recorder.open(settings.recordPath, settings.startTick, error)) {

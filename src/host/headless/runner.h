@@ -19,6 +19,7 @@ namespace headless {
 struct RunSettings {
     uint32_t startTick = 0;                // tickCount before the first frame
     platform::CommandLine commandLine;     // handed to onAppCreate and onAppInit
+    int32_t scale = 1;                     // the screen's pixels per unit; shots are 240k x 320k
     const play::Givens* puzzle = nullptr;  // a puzzle to import before the first frame
     std::string recordPath;                // non-empty: record the run there
 };

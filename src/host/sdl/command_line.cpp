@@ -12,17 +12,19 @@ namespace desktop {
 namespace {
 
 constexpr int32_t kMaxFrames = 100000000;
+constexpr int kMaxHeadlessScale = 4;  // the finest the pictures are drawn
 
 const char* const kUsageText =
     "usage: morvane [--scale N] [--fullscreen] [--data-dir DIR] [--frames N]\n"
     "               [--puzzle LINE|FILE[:N]] [--record FILE]\n"
-    "       morvane --headless [--data-dir DIR] [--tick N] [--script FILE]\n"
+    "       morvane --headless [--data-dir DIR] [--tick N] [--script FILE] [--scale K]\n"
     "               [--puzzle LINE|FILE[:N]] [--record FILE]\n"
     "       morvane --current [--json] [--data-dir DIR]\n"
     "       morvane --help | --version\n"
     "Morvane, a game of Sudoku, in a window; --headless runs it without one, from a script.\n"
     "  --scale N        the window's scale, 1 to 8 (default: the largest that fits about\n"
-    "                   85 % of the screen's height)\n"
+    "                   85 % of the screen's height); with --headless the screen's\n"
+    "                   pixels per point, 1 to 4 (default 1): a shot is 240K x 320K\n"
     "  --fullscreen     start in full screen (F11 or Alt+Enter switches)\n"
     "  --data-dir DIR   the folder of the save files (default: $XDG_DATA_HOME/morvane,\n"
     "                   else ~/.local/share/morvane); created when missing\n"
@@ -53,7 +55,7 @@ bool isHeadlessOnly(const std::string& option) {
     return option == "--tick" || option == "--script";
 }
 bool isWindowOnly(const std::string& option) {
-    return option == "--scale" || option == "--frames" || option == "--fullscreen";
+    return option == "--frames" || option == "--fullscreen";
 }
 
 bool setValue(const std::string& option, const char* value, Options& options, std::string& error) {
@@ -153,14 +155,18 @@ bool parseCommandLine(int argc, char** argv, Options& options, std::string& erro
         error = "--json is for --current";
         return false;
     }
-    bool other = options.headless || !windowOption.empty() || !headlessOption.empty() ||
-                 !options.puzzle.empty() || !options.recordPath.empty();
+    bool other = options.headless || options.scale != 0 || !windowOption.empty() ||
+                 !headlessOption.empty() || !options.puzzle.empty() || !options.recordPath.empty();
     if (options.current && other) {
         error = "--current takes only --json and --data-dir";
         return false;
     }
     if (options.headless && !windowOption.empty()) {
         error = windowOption + " is for the window, not for --headless";
+        return false;
+    }
+    if (options.headless && options.scale > kMaxHeadlessScale) {
+        error = "--scale needs a whole number from 1 to 4 with --headless";
         return false;
     }
     if (!options.headless && !headlessOption.empty()) {

@@ -18,7 +18,7 @@ struct Options {
     bool current = false;
     bool json = false;
     // The window.
-    int scale = 0;  // 0: the default for the display
+    int scale = 0;  // 0: the default for the display; headless: the screen's scale, 0 is 1
     bool fullScreen = false;
     int32_t frames = -1;  // -1: until the player ends the game
     // The headless host.

@@ -1,4 +1,5 @@
 // morvane: the game in a window, or with --headless the scripted host for tests.
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     if (!restoreRecording(options, header)) return desktop::kExitBadInput;
     headless::RunSettings settings;
     settings.startTick = header.hasTick && !options.tickGiven ? header.tick : options.startTick;
+    settings.scale = std::max(options.scale, 1);
     settings.puzzle = startPuzzle;
     settings.recordPath = options.recordPath;
     return headless::runGame(script, settings, commandLine);

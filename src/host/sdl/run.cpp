@@ -116,6 +116,8 @@ public:
             if (!recorder.open(options.recordPath, startTick, error)) return false;
             loop.setObserver(&recorder);
         }
+        // The logo already loads at the scale the window will show.
+        loop.setDisplayScale(window.startDrawScale());
         if (!loop.start(window, commandLine, error)) return false;
         recorder.setPlainFrameMillis(headless::frameMillis(loop.framework().frameRateCap));
         keepAwakeInForeground(true);
@@ -151,6 +153,8 @@ public:
                 drainEndSignalPipe();
                 continue;
             }
+            // A window resized across a scale: the pictures load anew and a frame is due.
+            window.matchDrawScale(loop);
             loop.passTime(takeElapsedMillis(clockMark, nowMicros()));
             now = nowMicros();
             const uint64_t paceLeft = pacer.nextFrameAt() > now ? pacer.nextFrameAt() - now : 0;

@@ -1,5 +1,6 @@
-// Where the 240 x 320 screen sits in the window: a whole scale factor, centred, with bars
-// around it; and the way back from a window pixel to a screen pixel for the mouse.
+// Where the 240 x 320 screen sits in the window: the largest rectangle of its shape that fits,
+// centred between bars, drawn at the smallest scale whose picture is at least that large and
+// filtered to it; and the way back from a window pixel to a screen point for the mouse.
 #pragma once
 
 #include <cstdint>
@@ -8,24 +9,34 @@ namespace desktop {
 
 inline constexpr int kMinScale = 1;
 inline constexpr int kMaxScale = 8;  // the most --scale takes
+// The finest the game draws its screen; a larger fit is filtered up from it.
+inline constexpr int kMaxDrawScale = 4;
 // The default window fills about this much of the usable display height.
 inline constexpr double kDefaultHeightShare = 0.85;
 
 struct Viewport {
-    int scale = 1;
-    int left = 0;  // of the scaled screen in the window's pixels; the bars lie outside it
+    int left = 0;  // of the fitted screen in the window's pixels; the bars lie outside it
     int top = 0;
+    int width = 240;  // the fitted screen's size in the window's pixels
+    int height = 320;
+    int drawScale = 1;  // the scale the game draws at, 1..kMaxDrawScale
 };
 
-// The largest whole factor that fits the window (1 at the least, so a window smaller than the
-// screen shows its top left part centred as well as it can), centred.
+// The largest 240:320 rectangle in the window (at least 1 x 1 pixel), centred, and the
+// smallest draw scale whose 240k x 320k picture covers it (kMaxDrawScale at most).
 Viewport fitViewport(int windowWidth, int windowHeight);
 
-// The factor of a new window: the largest whose height fits kDefaultHeightShare of the usable
-// display height and whose width fits the usable width; kMinScale..kMaxScale.
-int defaultScale(int usableWidth, int usableHeight);
+struct WindowSize {
+    int width = 240;
+    int height = 320;
+};
 
-// The screen pixel under window pixel (x, y); false on the bars.
+// A new window's size: `scale` times the screen for --scale, else (scale 0) the largest
+// 240:320 rectangle within kDefaultHeightShare of the usable height and the usable width,
+// never below the screen's own size.
+WindowSize startWindowSize(int scale, int usableWidth, int usableHeight);
+
+// The screen point under window pixel (x, y); false on the bars.
 bool windowToScreen(const Viewport& viewport, int x, int y, int& screenX, int& screenY);
 
 // The same, held to the screen's edge: a stylus dragged onto the bars stays on the screen.

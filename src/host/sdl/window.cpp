@@ -1,4 +1,4 @@
-// The window, its renderer and the one streaming texture the back buffer goes through.
+// The window and its pixels, which the back buffer is filtered into.
 #include "host/sdl/window.h"
 
 #include <fstream>
@@ -20,41 +20,37 @@ std::string sdlReason(const char* what) { return std::string(what) + ": " + SDL_
 
 }  // namespace
 
-int chooseScale(int requested) {
-    if (requested > 0) return requested;
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kMinScale;
-    return defaultScale(usable.w, usable.h);
+WindowSize chooseWindowSize(int requested) {
+    SDL_Rect usable{0, 0, kWidth, kHeight};
+    if (requested == 0 && SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return startWindowSize(kMinScale, 0, 0);
+    return startWindowSize(requested, usable.w, usable.h);
+}
+
+int DesktopWindow::startDrawScale() const {
+    const WindowSize size = chooseWindowSize(requestedScale);
+    return fitViewport(size.width, size.height).drawScale;
 }
 
 bool DesktopWindow::openWindow(const platform::FrameworkSettings&,
                                const platform::DisplaySettings& display, std::string& error) {
-    int scale = chooseScale(requestedScale);
+    const WindowSize size = chooseWindowSize(requestedScale);
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     if (startFullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(display.windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kWidth * scale, kHeight * scale, flags);
+                              size.width, size.height, flags);
     if (!window) {
         error = sdlReason("cannot open the window");
         return false;
     }
     SDL_SetWindowMinimumSize(window, kWidth, kHeight);
     setIcon();
-    // The software renderer: a few whole-factor copies a second need no graphics driver, which
-    // would cost more memory than the whole game. No vertical sync: the host paces the frames.
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
+    // The window's own pixels, written by the host: a few filtered pictures a second need no
+    // graphics driver, which would cost more memory than the whole game.
+    if (!SDL_GetWindowSurface(window)) {
         error = sdlReason("cannot draw in the window");
         return false;
     }
-    // Red in the lowest byte, as the back buffer holds it.
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                kWidth, kHeight);
-    if (!texture) {
-        error = sdlReason("cannot make the screen's texture");
-        return false;
-    }
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     return true;
 }
 
@@ -64,32 +60,36 @@ bool DesktopWindow::openDisplay(const platform::DisplaySettings&, const platform
     return true;
 }
 
+void DesktopWindow::matchDrawScale(platform::FrameLoop& loop) const {
+    if (!window || !loop.application()) return;
+    const int wanted = viewport().drawScale;
+    if (loop.application()->modules.backBuffer.scale != wanted) loop.setDisplayScale(wanted);
+}
+
 void DesktopWindow::present(const platform::BackBuffer& backBuffer) {
-    if (!texture || !filter.takeChanged(backBuffer)) return;
-    SDL_UpdateTexture(texture, nullptr, backBuffer.pixels.data(), kWidth * sizeof(uint32_t));
-    draw();
+    lastFrame = &backBuffer;
+    if (window && filter.takeChanged(backBuffer)) draw();
 }
 
 void DesktopWindow::repaint() {
-    if (texture) draw();
+    filter.invalidate();
+    if (window && lastFrame) draw();
 }
 
 void DesktopWindow::draw() {
-    Viewport view = viewport();
-    SDL_Rect target{view.left, view.top, kWidth * view.scale, kHeight * view.scale};
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, &target);
-    SDL_RenderPresent(renderer);
+    // A resize makes the old surface invalid; asking again gives the new one.
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return;
+    const Viewport view = fitViewport(surface->w, surface->h);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    stretch.draw(*lastFrame, surface, SDL_Rect{view.left, view.top, view.width, view.height});
+    SDL_UpdateWindowSurface(window);
 }
 
 void DesktopWindow::closeWindow() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    texture = nullptr;
-    renderer = nullptr;
     window = nullptr;
+    lastFrame = nullptr;
 }
 
 void DesktopWindow::toggleFullScreen() {
@@ -111,7 +111,7 @@ void DesktopWindow::raise() {
 
 Viewport DesktopWindow::viewport() const {
     int width = kWidth, height = kHeight;
-    if (renderer) SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (window) SDL_GetWindowSizeInPixels(window, &width, &height);
     return fitViewport(width, height);
 }
 
@@ -119,19 +119,19 @@ Viewport DesktopWindow::viewport() const {
 void DesktopWindow::mouseToOutput(int& x, int& y) const {
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    SDL_GetWindowSizeInPixels(window, &outputWidth, &outputHeight);
     if (windowWidth > 0 && outputWidth != windowWidth) x = x * outputWidth / windowWidth;
     if (windowHeight > 0 && outputHeight != windowHeight) y = y * outputHeight / windowHeight;
 }
 
 bool DesktopWindow::toScreen(int x, int y, int& screenX, int& screenY) const {
-    if (!renderer) return false;
+    if (!window) return false;
     mouseToOutput(x, y);
     return windowToScreen(viewport(), x, y, screenX, screenY);
 }
 
 void DesktopWindow::toScreenClamped(int x, int y, int& screenX, int& screenY) const {
-    if (renderer) mouseToOutput(x, y);
+    if (window) mouseToOutput(x, y);
     windowToScreenClamped(viewport(), x, y, screenX, screenY);
 }
 

@@ -1,4 +1,5 @@
-// The desktop window: the back buffer shown crisp at a whole scale factor, centred between
+// The desktop window: the back buffer drawn at the scale the window's size asks for, filtered
+// straight into the window's pixels at the largest fit of the screen's shape and centred between
 // plain bars, presented only when its pixels changed, with the game's icon and full screen.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "host/sdl/present_filter.h"
+#include "host/sdl/stretch.h"
 #include "host/sdl/viewport.h"
 #include "platform/frame_loop.h"
 
@@ -19,10 +21,10 @@ public:
         : requestedScale(scale), startFullScreen(fullScreen) {}
     ~DesktopWindow() override { closeWindow(); }
 
-    // The window, hidden until the display opens; its renderer and the screen's texture.
+    // The window, hidden until the display opens, and its pixels.
     bool openWindow(const platform::FrameworkSettings& framework,
                     const platform::DisplaySettings& display, std::string& error) override;
-    // Only 240 x 320 exists; shows the window.
+    // Only 240 x 320 units exist, at any draw scale; shows the window.
     bool openDisplay(const platform::DisplaySettings& display,
                      const platform::BackBuffer& backBuffer, std::string& error) override;
     void present(const platform::BackBuffer& backBuffer) override;
@@ -30,6 +32,11 @@ public:
 
     // The window's pixels were lost or moved (exposed, resized): draw the last frame again.
     void repaint();
+    // Between frames: when the window's size asks for another draw scale than the loop's back
+    // buffer has, the back buffer (and so the game's pictures) change to it.
+    void matchDrawScale(platform::FrameLoop& loop) const;
+    // The draw scale of the window as it will open.
+    int startDrawScale() const;
     void toggleFullScreen();
     void raise();
     // The screen pixel under a mouse position in window coordinates; false on the bars.
@@ -37,7 +44,6 @@ public:
     void toScreenClamped(int x, int y, int& screenX, int& screenY) const;
 
     uint32_t id() const { return window ? SDL_GetWindowID(window) : 0; }
-    int scale() const { return viewport().scale; }
 
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -51,12 +57,13 @@ private:
     int requestedScale;
     bool startFullScreen;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    // The frame last presented, the application's back buffer; it outlives the window.
+    const platform::BackBuffer* lastFrame = nullptr;
     PresentFilter filter;
+    FrameStretch stretch;
 };
 
-// The factor a new window gets on the display that would show it.
-int chooseScale(int requested);
+// The size a new window gets on the display that would show it: --scale's, else the default.
+WindowSize chooseWindowSize(int requested);
 
 }  // namespace desktop

@@ -1,0 +1,103 @@
+// Linear filtering with the red and blue channels in one word and green in another, 8 bits of
+// weight, every pixel centre mapped onto the source.
+#include "host/sdl/stretch.h"
+
+#include <algorithm>
+
+namespace desktop {
+namespace {
+
+constexpr uint32_t kRedBlue = 0x00FF00FFu;
+constexpr uint32_t kGreen = 0x0000FF00u;
+
+// a and b mixed, b by weight / 256 (0..256), each channel exact to the 8 bits kept.
+uint32_t mix(uint32_t a, uint32_t b, uint32_t weight) {
+    const uint32_t keep = 256 - weight;
+    const uint32_t redBlue = (((a & kRedBlue) * keep + (b & kRedBlue) * weight) >> 8) & kRedBlue;
+    const uint32_t green = (((a & kGreen) * keep + (b & kGreen) * weight) >> 8) & kGreen;
+    return redBlue | green;
+}
+
+}  // namespace
+
+void FrameStretch::planAxis(std::vector<Tap>& taps, int32_t sourceSize, int32_t drawnSize) {
+    taps.resize(static_cast<std::size_t>(drawnSize));
+    for (int32_t i = 0; i < drawnSize; ++i) {
+        // The centre of output pixel i, in 256ths of a source pixel, from the first centre.
+        const int64_t position =
+            (int64_t{2 * i + 1} * sourceSize * 256) / (int64_t{2} * drawnSize) - 128;
+        Tap& tap = taps[static_cast<std::size_t>(i)];
+        tap.first = static_cast<int32_t>(std::max<int64_t>(position, 0) >> 8);
+        tap.weight = position < 0 ? 0 : static_cast<uint32_t>(position & 255);
+        if (tap.first >= sourceSize - 1) {
+            tap.first = sourceSize - 1;
+            tap.weight = 0;
+        }
+    }
+}
+
+void FrameStretch::filterRow(const platform::BackBuffer& frame, int32_t row, int first, int end,
+                             std::vector<uint32_t>& out) const {
+    const uint32_t* source = frame.pixels.data() + static_cast<std::size_t>(row) * frame.width;
+    out.resize(columns.size());
+    for (int x = first; x < end; ++x) {
+        const Tap& column = columns[static_cast<std::size_t>(x)];
+        const uint32_t left = source[column.first];
+        out[static_cast<std::size_t>(x)] =
+            column.weight == 0 ? left : mix(left, source[column.first + 1], column.weight);
+    }
+}
+
+bool FrameStretch::draw(const platform::BackBuffer& frame, SDL_Surface* target,
+                        const SDL_Rect& area) {
+    if (!target || target->format->BytesPerPixel != 4 || frame.width <= 0 || frame.height <= 0 ||
+        frame.pixels.size() < static_cast<std::size_t>(frame.width) * frame.height || area.w <= 0 ||
+        area.h <= 0)
+        return false;
+    if (plannedFrom[0] != frame.width || plannedTo[0] != area.w)
+        planAxis(columns, frame.width, area.w);
+    if (plannedFrom[1] != frame.height || plannedTo[1] != area.h)
+        planAxis(rows, frame.height, area.h);
+    plannedFrom[0] = frame.width, plannedFrom[1] = frame.height;
+    plannedTo[0] = area.w, plannedTo[1] = area.h;
+
+    const uint32_t redShift = target->format->Rshift, greenShift = target->format->Gshift;
+    const uint32_t blueShift = target->format->Bshift, alpha = target->format->Amask;
+    const int firstX = std::max(0, -area.x), endX = std::min(area.w, target->w - area.x);
+    const int firstY = std::max(0, -area.y), endY = std::min(area.h, target->h - area.y);
+    if (firstX >= endX || firstY >= endY) return true;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+    int32_t upperRow = -1, lowerRow = -1;
+    for (int y = firstY; y < endY; ++y) {
+        const Tap& row = rows[static_cast<std::size_t>(y)];
+        const int32_t nextRow = row.weight == 0 ? row.first : row.first + 1;
+        if (row.first != upperRow) {
+            if (row.first == lowerRow) {
+                upper.swap(lower);
+            } else {
+                filterRow(frame, row.first, firstX, endX, upper);
+            }
+            upperRow = row.first;
+            lowerRow = -1;
+        }
+        if (nextRow != upperRow && nextRow != lowerRow) {
+            filterRow(frame, nextRow, firstX, endX, lower);
+            lowerRow = nextRow;
+        }
+        const uint32_t* top = upper.data();
+        const uint32_t* bottom = nextRow == upperRow ? upper.data() : lower.data();
+        auto* out =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                        static_cast<std::ptrdiff_t>(area.y + y) * target->pitch) +
+            area.x;
+        for (int x = firstX; x < endX; ++x) {
+            const uint32_t pixel = row.weight == 0 ? top[x] : mix(top[x], bottom[x], row.weight);
+            out[x] = ((pixel & 0xFFu) << redShift) | (((pixel >> 8) & 0xFFu) << greenShift) |
+                     (((pixel >> 16) & 0xFFu) << blueShift) | alpha;
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,159 @@
+// The screens drawn at scale 3 beside the same game at scale 1: the board, a menu, a message
+// box and the name keyboard, each reduced by 3 with a box filter, stand where and in the
+// colours the picture at 1 has them; only the detail may differ. A change of scale between
+// frames loads the pictures again, and the game goes on as if nothing happened.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "host/headless/host.h"
+#include "play/dialogs.h"
+#include "support/temp_folders.h"
+
+namespace {
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 320;
+constexpr int kStartFrames = 2 + 24;  // the logo, the loading frame and the intro's veil
+// The most the board at 3, reduced by 3, may differ from the board at 1 (see the cases below).
+constexpr double kMostBoardDifference = 14.0;
+int channel(platform::Color color, int c) { return static_cast<int>((color >> (8 * c)) & 255); }
+
+// Unit (x, y) of a picture at scale k, each channel the mean of its k x k pixels, rounded.
+int reducedChannel(const platform::BackBuffer& screen, int x, int y, int c) {
+    const int k = screen.scale;
+    int sum = 0;
+    for (int dy = 0; dy < k; ++dy)
+        for (int dx = 0; dx < k; ++dx)
+            sum +=
+                channel(screen.pixels[size_t(y * k + dy) * screen.width + size_t(x * k + dx)], c);
+    return (sum + k * k / 2) / (k * k);
+}
+
+// The mean difference of the channels (0..255) between `fine` reduced to units and `plain`.
+double meanDifference(const platform::BackBuffer& fine, const platform::BackBuffer& plain) {
+    double total = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c)
+                total += std::abs(reducedChannel(fine, x, y, c) -
+                                  channel(plain.pixels[size_t(y) * kWidth + x], c));
+    return total / (kWidth * kHeight * 3);
+}
+
+// One game at scale 1 and the same game at scale 3, stepped together.
+class ScaledScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folders.ready);
+        ASSERT_TRUE(platform::setFolders(MORVANE_GAME_DIR, folders.data.string()));
+        plain = std::make_unique<headless::HeadlessHost>(platform::createGameApp(), 1000, 1);
+        fine = std::make_unique<headless::HeadlessHost>(platform::createGameApp(), 1000, 3);
+        std::string error;
+        ASSERT_TRUE(plain->start({}, error)) << error;
+        ASSERT_TRUE(fine->start({}, error)) << error;
+        frames(kStartFrames);
+        ASSERT_EQ(game(*plain).game.view.introFade, 256);
+    }
+
+    static app::GameApp& game(headless::HeadlessHost& host) {
+        return *static_cast<app::GameApp*>(host.application());
+    }
+    void frames(int count) {
+        plain->runFrames(count);
+        fine->runFrames(count);
+    }
+    // The same change to both games, then a frame.
+    void show(const std::function<void(play::GameState&)>& change) {
+        change(game(*plain).game);
+        change(game(*fine).game);
+        frames(1);
+    }
+    double difference() {
+        const platform::BackBuffer& picture = game(*fine).modules.backBuffer;
+        EXPECT_EQ(picture.width, 3 * kWidth);
+        EXPECT_EQ(picture.height, 3 * kHeight);
+        return meanDifference(picture, game(*plain).modules.backBuffer);
+    }
+
+    testing_support::TempFolders folders;
+    std::unique_ptr<headless::HeadlessHost> plain;
+    std::unique_ptr<headless::HeadlessHost> fine;
+};
+
+TEST_F(ScaledScreenTest, EveryKindOfScreenReducedByThreeIsThePictureAtOne) {
+    // The art of scale 3 draws its glyphs from faces, finer than the art of 1 can: the screens
+    // differ by means of 11, 8.9, 3.5 and 3.9. The same screens at 1, one unit out of place,
+    // differ by 18.5, 18.7, 10.8 and 16; each limit lies between.
+    struct Case {
+        const char* screen;
+        double mostDifference;
+        std::function<void(play::GameState&)> change;
+    };
+    const Case cases[] = {
+        {"the board with its marks", kMostBoardDifference, [](play::GameState&) {}},
+        {"the themes submenu", 13.0,
+         [](play::GameState& g) {
+             g.view.menuOpen = 1;
+             g.view.menuItem = 6;
+             g.view.openSubmenu = 6;
+             g.view.submenuItem = 1;
+         }},
+        {"the quit question", 7.0,
+         [](play::GameState& g) {
+             g.view.menuOpen = 1;
+             g.shared.DialogId = play::kConfirmQuit;
+         }},
+        {"the name keyboard", 9.0,
+         [](play::GameState& g) {
+             g.shared.newBestRank = 0;
+             g.shared.keyboardKey = 5;
+             g.shared.DialogId = play::kNewBestTimeDialog;
+         }},
+    };
+    std::vector<platform::Color> previous;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        show(c.change);
+        const std::vector<platform::Color>& shown = game(*plain).modules.backBuffer.pixels;
+        EXPECT_NE(shown, previous) << "each case shows a screen of its own";
+        previous = shown;
+        const double mean = difference();
+        EXPECT_LE(mean, c.mostDifference);
+        std::printf("%s: mean difference %.2f\n", c.screen, mean);
+    }
+}
+
+TEST_F(ScaledScreenTest, AChangeOfScaleBetweenFramesLoadsThePicturesAgain) {
+    const platform::BackBuffer& plainPicture = game(*plain).modules.backBuffer;
+    // The plain game goes to 3 and back to 1; the fine one stays at 3 throughout.
+    ASSERT_TRUE(plain->changeScale(3));
+    frames(1);
+    EXPECT_EQ(plainPicture.scale, 3);
+    EXPECT_EQ(plainPicture.pixels, game(*fine).modules.backBuffer.pixels)
+        << "the same frame as a game that started at 3";
+    EXPECT_EQ(game(*plain).images.backgroundImage.scale, 3);
+    EXPECT_EQ(game(*plain).images.scratchSurface.scale, 3);
+
+    ASSERT_TRUE(plain->changeScale(1));
+    frames(1);
+    EXPECT_EQ(plainPicture.scale, 1);
+    EXPECT_EQ(game(*plain).images.markFont.scale, 1);
+    EXPECT_LE(difference(), kMostBoardDifference);
+    EXPECT_FALSE(plain->changeScale(5));
+    EXPECT_EQ(plainPicture.scale, 1);
+
+    // Full screen switched: the display changes, its scale does not, and nothing reloads.
+    app::GameApp& kept = game(*fine);
+    const uint32_t* background = kept.images.backgroundImage.pixels.data();
+    kept.onDisplayChanged(kept.modules.backBuffer);
+    EXPECT_EQ(kept.images.backgroundImage.pixels.data(), background);
+}
+
+}  // namespace
