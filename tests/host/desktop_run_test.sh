@@ -4,7 +4,7 @@
 # folder hands over to the first and ends with 0; without a sound device the game runs silent
 # and says so in one line; a save that fails at the end says why and ends with 1; a killed
 # run's lock does not block the next;
-# without a display the program says so and ends with 1.
+# without a display the program says so and ends with 1, whichever fallback SDL finds.
 morvane="$1"
 work=$(mktemp -d)
 first=""
@@ -76,5 +76,11 @@ status=$?
 [ $status -eq 1 ] || fail "without a display the status was $status"
 grep -q 'no display.*--headless' "$work/err" || fail "without a display: $(cat "$work/err")"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "without a display it said more than one line"
+# Left to choose, SDL settles for its offscreen driver where no display answers: a window
+# nobody sees, that would run until killed. The game refuses it as it refuses no display.
+DISPLAY= WAYLAND_DISPLAY= timeout 20 "$morvane" --data-dir "$work/none" 2>"$work/err"
+status=$?
+[ $status -eq 1 ] || fail "without a display and no driver named the status was $status"
+grep -q 'no display.*--headless' "$work/err" || fail "without a driver named: $(cat "$work/err")"
 
 [ "$failures" -eq 0 ]

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -73,6 +74,15 @@ void sleepMicros(uint64_t micros) {
                    static_cast<long>(micros % 1000000) * 1000};
     // A signal cuts the sleep short; the loop then sees it at once.
     nanosleep(&pause, nullptr);
+}
+
+// Where no display answers, SDL falls back on its offscreen driver: a window that nobody sees
+// and that would run until killed. It or the dummy driver is only wanted when asked for by name.
+bool windowCanBeSeen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool unseen =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return !unseen || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
 }
 
 // The second start: the running game raises its window, this one ends.
@@ -274,11 +284,13 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
     // The window's own framebuffer: asked to choose, SDL would first try out OpenGL in a hidden
     // window, which costs a fifth of a second and several times the game's memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    bool videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!videoStarted || !windowCanBeSeen()) {
         std::fprintf(stderr,
                      "morvane: no display to open the window on (%s); "
                      "'morvane --headless' runs without one\n",
-                     SDL_GetError());
+                     videoStarted ? "SDL found none but its offscreen driver" : SDL_GetError());
+        if (videoStarted) SDL_Quit();
         return kExitFailed;
     }
     catchEndSignals();
