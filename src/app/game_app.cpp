@@ -6,6 +6,7 @@
 #include "app/resource_loader.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
+#include "play/dialogs.h"
 #include "play/effects.h"
 #include "ui/next_change.h"
 
@@ -70,6 +71,9 @@ void GameApp::onAppExit() {
 
 platform::NextChange GameApp::nextChange() const {
     if (state.AppPhase != Phase::Running) return {};
+    // A puzzle brought in is carried out by the next frame, unless it waits for a best
+    // time's name, which only input finishes.
+    if (importRequest.pending && game.shared.DialogId != play::kNewBestTimeDialog) return {};
     const uint32_t clock = platform::clockMillis(modules.clock);
     platform::NextChange next = ui::nextScreenChange(game, clock);
     if (!autosave.isWaiting() || next.kind == platform::NextChange::Kind::NextFrame) return next;

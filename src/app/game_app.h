@@ -10,6 +10,7 @@
 #include "ui/game_images.h"
 #include "platform/application.h"
 #include "play/game_state.h"
+#include "play/puzzle_text.h"
 #include "ui/screen_context.h"
 
 namespace app {
@@ -41,6 +42,13 @@ public:
     // Only the running game screen ever stands still (ui::nextScreenChange).
     platform::NextChange nextChange() const override;
 
+    // A puzzle brought in from outside (the command line, the clipboard, a dropped file), or
+    // null for a text that held none. The next frame of the running game carries it out: the
+    // puzzle replaces the game in progress and is saved at once, or the own-puzzle check's
+    // "Invalid sudoku puzzle!" shows over the game, which stays as it was. A best time's name
+    // being typed is finished first. A later request replaces one not yet carried out.
+    void requestImport(const play::Givens* givens);
+
     ui::GameImages images;
     play::GameState game;
     AppState state;
@@ -61,6 +69,15 @@ protected:
 
 private:
     void keepFilesUp(bool atOnce);
+    struct ImportRequest {
+        bool pending = false;
+        bool readable = false;
+        play::Givens givens{};
+    };
+    void carryOutImport();  // puzzle_import.cpp
+
+    ImportRequest importRequest;
+
     void showLogo();
     void finishLoading();
 };

@@ -21,6 +21,7 @@ void showPendingNotice(play::GameState& game) {
 }  // namespace
 
 void GameApp::runGameScreen() {
+    carryOutImport();
     showPendingNotice(game);
     ui::runGameScreen(screen);
     ui::ScreenRequests& requests = screen.requests;

@@ -65,6 +65,7 @@ bool FrameLoop::runStartHooks(const CommandLine& commandLine, std::string& error
 
 bool FrameLoop::step(uint32_t elapsedMillis) {
     if (!running) return false;
+    note(LoopEvent::Kind::Step, elapsedMillis);
     PlatformModules& modules = app->modules;
     advanceClock(modules.clock, elapsedMillis);
     if (suspended) return false;
@@ -118,12 +119,14 @@ int64_t FrameLoop::millisUntilDue() const {
 
 void FrameLoop::passTime(uint32_t elapsedMillis) {
     if (!running) return;
+    note(LoopEvent::Kind::PassTime, elapsedMillis);
     advanceClock(app->modules.clock, elapsedMillis);
     if (!suspended) millisSkipped += elapsedMillis;
 }
 
 void FrameLoop::suspend() {
     if (!running || suspended) return;
+    note(LoopEvent::Kind::Suspend);
     suspended = true;
     int32_t result = app->onSuspend();
     suspendClock(app->modules.clock);
@@ -133,6 +136,7 @@ void FrameLoop::suspend() {
 
 void FrameLoop::resume() {
     if (!running || !suspended) return;
+    note(LoopEvent::Kind::Resume);
     suspended = false;
     PlatformModules& modules = app->modules;
     resumeAudio(modules.audio);
@@ -144,25 +148,32 @@ void FrameLoop::resume() {
 
 void FrameLoop::pressKey(int32_t code) {
     if (!takesInput()) return;
+    note(LoopEvent::Kind::KeyPress, code);
     inputPending = pushKeyEvent(app->modules.input, kKeyPress, code) || inputPending;
     app->onKeyDown(code);
 }
 
 void FrameLoop::repeatKey(int32_t code) {
-    if (takesInput())
-        inputPending = pushKeyEvent(app->modules.input, kKeyRepeat, code) || inputPending;
+    if (!takesInput()) return;
+    note(LoopEvent::Kind::KeyRepeat, code);
+    inputPending = pushKeyEvent(app->modules.input, kKeyRepeat, code) || inputPending;
 }
 
 void FrameLoop::releaseKey(int32_t code) {
-    if (started && app) app->onKeyUp(code);
+    if (!started || !app) return;
+    note(LoopEvent::Kind::KeyRelease, code);
+    app->onKeyUp(code);
 }
 
 void FrameLoop::typeChar(int32_t character) {
-    if (takesInput()) inputPending = pushChar(app->modules.input, character) || inputPending;
+    if (!takesInput()) return;
+    note(LoopEvent::Kind::Char, character);
+    inputPending = pushChar(app->modules.input, character) || inputPending;
 }
 
 void FrameLoop::turnWheel(int32_t steps) {
     if (!takesInput()) return;
+    note(LoopEvent::Kind::Wheel, steps);
     pushWheelSteps(app->modules.input, steps);
     inputPending = true;
     for (int32_t i = 0; i < (steps < 0 ? -steps : steps); ++i) app->onWheel(steps < 0 ? -1 : 1);
@@ -170,6 +181,7 @@ void FrameLoop::turnWheel(int32_t steps) {
 
 void FrameLoop::penDown(int32_t x, int32_t y) {
     if (!takesInput()) return;
+    note(LoopEvent::Kind::PenDown, 0, x, y);
     pushPenDown(app->modules.input, x, y);
     inputPending = true;
     app->onPenDown(x, y);
@@ -177,6 +189,7 @@ void FrameLoop::penDown(int32_t x, int32_t y) {
 
 void FrameLoop::penMove(int32_t x, int32_t y) {
     if (!takesInput() || !app->modules.input.penTouching) return;
+    note(LoopEvent::Kind::PenMove, 0, x, y);
     pushPenMove(app->modules.input, x, y);
     inputPending = true;
     app->onPenMove(x, y);
@@ -184,17 +197,22 @@ void FrameLoop::penMove(int32_t x, int32_t y) {
 
 void FrameLoop::penUp(int32_t x, int32_t y) {
     if (!started || !app) return;
+    note(LoopEvent::Kind::PenUp, 0, x, y);
     pushPenUp(app->modules.input, x, y);
     inputPending = true;
     app->onPenUp(x, y);
 }
 
 void FrameLoop::penDoubleTap(int32_t x, int32_t y) {
-    if (takesInput()) app->onPenDoubleTap(x, y);
+    if (!takesInput()) return;
+    note(LoopEvent::Kind::PenDoubleTap, 0, x, y);
+    app->onPenDoubleTap(x, y);
 }
 
 void FrameLoop::displayChanged() {
-    if (running) app->onDisplayChanged(app->modules.backBuffer);
+    if (!running) return;
+    note(LoopEvent::Kind::DisplayChanged);
+    app->onDisplayChanged(app->modules.backBuffer);
 }
 
 void FrameLoop::finish() {

@@ -10,6 +10,7 @@
 
 #include "platform/application.h"
 #include "platform/audio.h"
+#include "platform/loop_observer.h"
 
 namespace platform {
 
@@ -102,6 +103,10 @@ public:
     // happens when the run has already ended.
     void finish();
 
+    // Told of every step, stay in the background and input the loop takes, as it takes it;
+    // null for none. It must outlive the loop or be unset first.
+    void setObserver(LoopObserver* listener) { observer = listener; }
+
     // After finish: the application's save at exit failed (Application::hasExitSaveFailed).
     bool exitSaveFailed() const { return saveFailedAtExit; }
 
@@ -119,9 +124,13 @@ private:
     bool takesInput() const { return running && !suspended; }
     // A frame run now would change nothing: no input is pending and the application is still.
     bool wouldBeQuiet() const;
+    void note(LoopEvent::Kind kind, int64_t value = 0, int32_t x = 0, int32_t y = 0) {
+        if (observer) observer->took(LoopEvent{kind, value, x, y});
+    }
 
     std::unique_ptr<Application> app;
     HostDisplay* host = nullptr;
+    LoopObserver* observer = nullptr;
     FrameworkSettings frameworkSettings;
     DisplaySettings displaySettings;
     bool started = false;

@@ -84,15 +84,20 @@ bool completeGame(GameState& game) {
 }  // namespace
 
 void setUpNewGame(GameState& game, platform::Audio& audio, uint32_t tickCount) {
-    game.gameReady = 1;
     std::memset(game.engine.board, ' ', sizeof game.engine.board);
     std::memset(game.engine.solution, 0, sizeof game.engine.solution);
+    uint32_t seed = tickCount;
+    if (game.ownPuzzle == 0) seed = game.engine.generateGame(tickCount, game.level);
+    startDealtGame(game, audio, seed);
+}
+
+void startDealtGame(GameState& game, platform::Audio& audio, uint32_t seed) {
+    game.gameReady = 1;
     clearGameFields(game);
     resetView(game.view);
     game.manualMarks = game.autoMarks ? 0 : 1;
     std::snprintf(game.shared.introText, sizeof game.shared.introText, "%s", kCreatingNewGameText);
-    game.puzzleSeed = tickCount;
-    if (game.ownPuzzle == 0) game.puzzleSeed = game.engine.generateGame(tickCount, game.level);
+    game.puzzleSeed = seed;
     takeGivens(game);
     if (game.manualMarks == 0) refreshMarks(game);
     playEffect(game, audio, kSoundStart);

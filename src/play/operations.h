@@ -17,6 +17,9 @@ namespace play {
 // Sets up the game at game.level (or the empty grid of an own puzzle), seeded with
 // tickCount; the game's engine generates until it accepts an attempt. Plays kSoundStart.
 void setUpNewGame(GameState& game, platform::Audio& audio, uint32_t tickCount);
+// The second half of setUpNewGame: the game set up around the puzzle already on
+// game.engine.board, with its solution, kept with `seed`.
+void startDealtGame(GameState& game, platform::Audio& audio, uint32_t seed);
 
 // 1 when no presence flag holds digit d in the column, row or box of (x, y).
 int canPlace(const GameState& game, int x, int y, int d);

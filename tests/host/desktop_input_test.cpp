@@ -38,6 +38,9 @@ TEST(DesktopKeyMap, KeysGiveTheGamesButtonsCharactersAndFullScreen) {
         {SDLK_z, KMOD_LCTRL, Kind::Character, '*'},
         {SDLK_y, KMOD_RCTRL, Kind::Character, '#'},
         {SDLK_z, KMOD_NONE, Kind::None, 0},
+        {SDLK_v, KMOD_LCTRL, Kind::Paste, 0},
+        {SDLK_c, KMOD_RCTRL, Kind::Copy, 0},
+        {SDLK_v, KMOD_NONE, Kind::None, 0},
         {SDLK_KP_7, KMOD_NONE, Kind::Character, '7'},  // Num Lock off: no text comes
         {SDLK_KP_0, KMOD_NONE, Kind::Character, '0'},
         {SDLK_KP_7, KMOD_NUM, Kind::None, 0},  // Num Lock on: the text brings it

@@ -198,6 +198,20 @@ struct DataFolder {
 
 }  // namespace
 
+void playRandomly(headless::HeadlessHost& host, uint64_t seed, long frames) {
+    Player player(seed);
+    for (long frame = 0; frame < frames && host.isLoopRunning(); ++frame) {
+        if (const int steps = player.backgroundSteps()) {
+            host.loseFocus();
+            player.act(host);
+            host.runFrames(steps);
+            host.regainFocus();
+        }
+        player.act(host);
+        host.runFrames(1);
+    }
+}
+
 Report run(const Settings& settings, std::ostream& log) {
     Report report;
     DataFolder data;

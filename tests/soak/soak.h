@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "host/headless/host.h"
+
 namespace soak {
 
 struct Settings {
@@ -28,5 +30,9 @@ struct Report {
 
 // Plays `settings.frames` frames in a data folder of its own, made and removed here.
 Report run(const Settings& settings, std::ostream& log);
+
+// The same random input on a started host, stays in the background included, without the
+// checks: until `frames` frames ran or the game quit.
+void playRandomly(headless::HeadlessHost& host, uint64_t seed, long frames);
 
 }  // namespace soak

@@ -34,9 +34,13 @@ public:
     // at the host's scale.
     bool start(const platform::CommandLine& commandLine, std::string& error);
 
-    // Runs up to `count` frames; stops when the application ends the loop (quitApp, or a
-    // non-zero result of onFrame). In the background time passes but no frame runs.
+    // Runs up to `count` frames, of frameLength() or of `millis` each; stops when the
+    // application ends the loop (quitApp, or a non-zero result of onFrame). In the background
+    // time passes but no frame runs.
     void runFrames(int32_t count);
+    void runFrames(int32_t count, uint32_t millis);
+    // The length of a frame unless a script says otherwise; known once started.
+    uint32_t frameLength() const { return frameMillis(loop.framework().frameRateCap); }
 
     // Off at start. On, a frame that is not due (FrameLoop::frameDue) is skipped as the desktop
     // skips it: its time passes and nothing runs. The game must not be able to tell.
@@ -49,6 +53,20 @@ public:
     void pressKey(int32_t code);
     void typeChar(int32_t character);
     void turnWheel(int32_t steps);
+    // The stylus and the keys one event at a time, as a window delivers them.
+    void penDown(int32_t x, int32_t y);
+    void penMove(int32_t x, int32_t y);
+    void penUp(int32_t x, int32_t y);
+    void penDoubleTap(int32_t x, int32_t y);
+    // Time passes without a frame, as the window lets it while nothing would change.
+    void passTime(uint32_t millis);
+    // The window's full screen switched, as far as the game can tell.
+    void changeDisplay();
+    void repeatKey(int32_t code);
+    void releaseKey(int32_t code);
+
+    // Told of everything the frame loop takes (a recording); null for none.
+    void setObserver(platform::LoopObserver* observer) { loop.setObserver(observer); }
 
     // Between frames: the screen drawn at another scale from the next frame on, as a window
     // resized across a scale does (platform::FrameLoop::setDisplayScale). False for a scale out

@@ -5,11 +5,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "host/headless/runner.h"
-
 namespace headless {
 
-bool readScriptFile(const std::string& path, std::vector<Command>& script, std::ostream& err) {
+bool readScriptFile(const std::string& path, std::vector<Command>& script, RecordingHeader& header,
+                    std::ostream& err) {
     ScriptError error;
     bool fromStdin = path == "-";
     std::ifstream file;
@@ -20,7 +19,7 @@ bool readScriptFile(const std::string& path, std::vector<Command>& script, std::
             return false;
         }
     }
-    bool parsed = parseScript(fromStdin ? std::cin : file, script, error);
+    bool parsed = parseScript(fromStdin ? std::cin : file, script, error, &header);
     // Standard input reads through C stdio, whose read errors look like a plain end to cin.
     if (parsed && fromStdin && std::ferror(stdin)) {
         err << "morvane: cannot read the script from standard input\n";
@@ -32,11 +31,8 @@ bool readScriptFile(const std::string& path, std::vector<Command>& script, std::
     return false;
 }
 
-int runGame(const std::vector<Command>& script, uint32_t startTick, int32_t scale,
+int runGame(const std::vector<Command>& script, RunSettings settings,
             const platform::CommandLine& commandLine) {
-    RunSettings settings;
-    settings.startTick = startTick;
-    settings.scale = scale;
     settings.commandLine = commandLine;
     // The game's own GameApp, as it is: the host dumps its state.
     return runScript(script, app::makeGameApp, settings, std::cout, std::cerr);

@@ -7,17 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/runner.h"
 #include "host/headless/script.h"
 #include "platform/application.h"
 
 namespace headless {
 
 // Reads and checks the whole script; "-" is standard input. False, with the reason on `err`,
-// when it cannot be read or a line is wrong (the run then ends with kExitBadInput).
-bool readScriptFile(const std::string& path, std::vector<Command>& script, std::ostream& err);
+// when it cannot be read or a line is wrong (the run then ends with kExitBadInput). A
+// recording's header goes to `header`.
+bool readScriptFile(const std::string& path, std::vector<Command>& script, RecordingHeader& header,
+                    std::ostream& err);
 
 // Runs the game's own GameApp on the script; the folders must be set up. The exit status.
-int runGame(const std::vector<Command>& script, uint32_t startTick, int32_t scale,
+int runGame(const std::vector<Command>& script, RunSettings settings,
             const platform::CommandLine& commandLine);
 
 }  // namespace headless

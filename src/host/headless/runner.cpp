@@ -3,24 +3,59 @@
 
 #include "host/headless/dump.h"
 #include "host/headless/host.h"
+#include "host/headless/recording.h"
 #include "platform/image_encode.h"
 
 namespace headless {
 namespace {
 
+// What carries over from one command to the next.
+struct RunState {
+    HeadlessHost& host;
+    app::GameApp& game;
+    SessionRecorder& recorder;
+    int64_t nextFrameMillis = -1;  // set by `clock` for the next `frames`; -1: the host's own
+};
+
+void bringIn(RunState& run, const play::Givens* givens) {
+    run.recorder.noteImport(givens);
+    run.game.requestImport(givens);
+}
+
 // Carries out one command; false when the run must stop with kExitFailed.
-bool carryOut(const Command& command, HeadlessHost& host, app::GameApp& game, std::ostream& out,
-              std::ostream& err) {
+bool carryOut(const Command& command, RunState& run, std::ostream& out, std::ostream& err) {
+    HeadlessHost& host = run.host;
     switch (command.kind) {
-    case CommandKind::Frames: host.runFrames(command.value); break;
+    case CommandKind::Frames:
+        if (run.nextFrameMillis < 0) host.runFrames(command.value);
+        else host.runFrames(command.value, static_cast<uint32_t>(run.nextFrameMillis));
+        run.nextFrameMillis = -1;
+        break;
+    case CommandKind::Clock: run.nextFrameMillis = command.millis; break;
+    case CommandKind::PassTime: host.passTime(command.millis); break;
     case CommandKind::Tap: host.tap(command.x, command.y); break;
     case CommandKind::Key: host.pressKey(command.value); break;
+    case CommandKind::Repeat: host.repeatKey(command.value); break;
+    case CommandKind::Release: host.releaseKey(command.value); break;
     case CommandKind::Char: host.typeChar(command.value); break;
     case CommandKind::Wheel: host.turnWheel(command.value); break;
+    case CommandKind::PenDown: host.penDown(command.x, command.y); break;
+    case CommandKind::PenMove: host.penMove(command.x, command.y); break;
+    case CommandKind::PenUp: host.penUp(command.x, command.y); break;
+    case CommandKind::PenDoubleTap: host.penDoubleTap(command.x, command.y); break;
+    case CommandKind::DisplayChanged: host.changeDisplay(); break;
     case CommandKind::FocusLost: host.loseFocus(); break;
     case CommandKind::FocusGained: host.regainFocus(); break;
+    case CommandKind::Import: {
+        play::Givens givens;
+        std::string reason;
+        bool readable =
+            !command.path.empty() && play::readPuzzleText(command.path, 1, givens, reason);
+        bringIn(run, readable ? &givens : nullptr);
+        break;
+    }
     case CommandKind::Dump:
-        writeDump(out, game, host.sound());
+        writeDump(out, run.game, host.sound());
         if (!out.flush()) {
             err << "morvane: line " << command.line << ": cannot write the dump\n";
             return false;
@@ -28,7 +63,7 @@ bool carryOut(const Command& command, HeadlessHost& host, app::GameApp& game, st
         break;
     case CommandKind::Quit: host.finish(); break;
     case CommandKind::Shot:
-        if (!platform::savePng(game.modules.backBuffer, command.path.c_str())) {
+        if (!platform::savePng(run.game.modules.backBuffer, command.path.c_str())) {
             err << "morvane: line " << command.line << ": cannot write the picture '"
                 << command.path << "'\n";
             return false;
@@ -48,22 +83,35 @@ int runScript(const std::vector<Command>& script, const GameAppFactory& factory,
         return kExitFailed;
     }
     app::GameApp* game = made.get();  // the host's from here on; the dumps read it
+    // Declared before the host, so that it outlives the loop that reports to it.
+    SessionRecorder recorder;
     HeadlessHost host(std::move(made), settings.startTick, settings.scale);
     std::string error;
+    if (!settings.recordPath.empty()) {
+        if (!recorder.open(settings.recordPath, settings.startTick, error)) {
+            err << "morvane: " << error << '\n';
+            return kExitFailed;
+        }
+        host.setObserver(&recorder);
+    }
     if (!host.start(settings.commandLine, error)) {
         err << "morvane: " << error << '\n';
         return kExitFailed;
     }
+    recorder.setPlainFrameMillis(host.frameLength());
+    RunState run{host, *game, recorder, -1};
+    if (settings.puzzle) bringIn(run, settings.puzzle);
     int status = kExitOk;
     for (const Command& command : script) {
         if (!host.isLoopRunning()) break;
-        if (!carryOut(command, host, *game, out, err)) {
+        if (!carryOut(command, run, out, err)) {
             status = kExitFailed;
             break;
         }
     }
     out.flush();
     host.finish();
+    recorder.close();
     // The game has said on standard error which file it could not save.
     if (host.exitSaveFailed()) status = kExitFailed;
     return status;

@@ -5,19 +5,23 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/game_app.h"
 #include "host/exit_status.h"
 #include "host/headless/script.h"
 #include "platform/application.h"
+#include "play/puzzle_text.h"
 
 namespace headless {
 
 struct RunSettings {
-    uint32_t startTick = 0;             // tickCount before the first frame
-    platform::CommandLine commandLine;  // handed to onAppCreate and onAppInit
-    int32_t scale = 1;                  // the screen's pixels per unit; shots are 240k x 320k
+    uint32_t startTick = 0;                // tickCount before the first frame
+    platform::CommandLine commandLine;     // handed to onAppCreate and onAppInit
+    int32_t scale = 1;                     // the screen's pixels per unit; shots are 240k x 320k
+    const play::Givens* puzzle = nullptr;  // a puzzle to import before the first frame
+    std::string recordPath;                // non-empty: record the run there
 };
 
 // Makes the application object; null when memory is short. The program passes makeGameApp;

@@ -1,10 +1,13 @@
 // Reading the headless host's script: words, numbers and the commands they make.
 #include "host/headless/script.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 
 #include "host/parse_number.h"
 #include "platform/key_names.h"
+#include "play/puzzle_text.h"
 
 namespace headless {
 namespace {
@@ -78,12 +81,64 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
         error = "tap: X must be 0 to 239 and Y 0 to 319";
         return false;
     }
-    if (name == "key") {
-        command.kind = CommandKind::Key;
-        if (!expectArguments(words, 1, "key NAME", error)) return false;
+    if (name == "key" || name == "repeat" || name == "release") {
+        command.kind = name == "key"      ? CommandKind::Key
+                       : name == "repeat" ? CommandKind::Repeat
+                                          : CommandKind::Release;
+        std::string usage = std::string(name) + " NAME";
+        if (!expectArguments(words, 1, usage.c_str(), error)) return false;
         command.value = platform::keyCodeOf(words[1]);
-        if (command.value >= 0) return true;
-        error = "key: NAME must be " + keyNameChoices();
+        if (command.value >= 0 ||
+            host::parseNumber(words[1], 0, platform::kKeyCodeCount - 1, command.value))
+            return true;
+        error = std::string(name) + ": NAME must be " + keyNameChoices() + ", or a code 0..255";
+        return false;
+    }
+    if (name == "pen") {
+        if (!expectArguments(words, 3, "pen down|move|up|double X Y", error)) return false;
+        if (words[1] == "down") command.kind = CommandKind::PenDown;
+        else if (words[1] == "move") command.kind = CommandKind::PenMove;
+        else if (words[1] == "up") command.kind = CommandKind::PenUp;
+        else if (words[1] == "double") command.kind = CommandKind::PenDoubleTap;
+        else {
+            error = "pen: expected 'down', 'move', 'up' or 'double'";
+            return false;
+        }
+        // The screen is 240 x 320; a stylus may be reported a little off it.
+        constexpr int32_t kReach = 100000;
+        if (host::parseNumber(words[2], -kReach, kReach, command.x) &&
+            host::parseNumber(words[3], -kReach, kReach, command.y))
+            return true;
+        error = "pen: X and Y must be whole numbers from -100000 to 100000";
+        return false;
+    }
+    if (name == "display") {
+        command.kind = CommandKind::DisplayChanged;
+        if (!expectArguments(words, 1, "display changed", error)) return false;
+        if (words[1] == "changed") return true;
+        error = "display: expected 'changed'";
+        return false;
+    }
+    if (name == "clock" || name == "pass") {
+        command.kind = name == "clock" ? CommandKind::Clock : CommandKind::PassTime;
+        std::string usage = std::string(name) + " MS";
+        if (!expectArguments(words, 1, usage.c_str(), error)) return false;
+        if (host::parseNumber<uint32_t>(words[1], 0, UINT32_MAX, command.millis)) return true;
+        error = std::string(name) + ": MS must be a whole number from 0 to 4294967295";
+        return false;
+    }
+    if (name == "import") {
+        command.kind = CommandKind::Import;
+        if (!expectArguments(words, 1, "import LINE", error)) return false;
+        if (words[1] == "unreadable") return true;
+        play::Givens givens;
+        std::string reason;
+        if (words[1].size() == play::kCellCount &&
+            play::readPuzzleText(words[1], 1, givens, reason)) {
+            command.path = std::string(words[1]);
+            return true;
+        }
+        error = "import: LINE must be 81 cells (1-9; 0 . - * empty) or 'unreadable'";
         return false;
     }
     if (name == "char") {
@@ -94,7 +149,14 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
             command.value = c;
             return true;
         }
-        error = "char: C must be one printable character";
+        // Any other character by its code, as a recording writes it.
+        std::string_view word = words[1];
+        if (word.size() > 2 && word.substr(0, 2) == "0x") {
+            const char* end = word.data() + word.size();
+            auto [stop, status] = std::from_chars(word.data() + 2, end, command.value, 16);
+            if (status == std::errc() && stop == end && command.value >= 0) return true;
+        }
+        error = "char: C must be one printable character, or its code as 0xNN";
         return false;
     }
     if (name == "wheel") {
@@ -156,7 +218,8 @@ LineRead readLine(std::istream& in, std::string& text) {
 
 }  // namespace
 
-bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error) {
+bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error,
+                 RecordingHeader* header) {
     std::string text;
     int line = 1;
     for (LineRead read; (read = readLine(in, text)) != LineRead::End; ++line) {
@@ -167,6 +230,12 @@ bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& 
         Command command;
         bool hasCommand = false;
         std::string message;
+        bool isHeader = false;
+        if (header && commands.empty() && !parseHeaderLine(text, *header, isHeader, message)) {
+            error = {line, message};
+            return false;
+        }
+        if (isHeader) continue;
         if (!parseLine(text, command, hasCommand, message)) {
             error = {line, message};
             return false;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/headless/recording.h"
+
 namespace headless {
 
 // Script lines, blank lines and comments aside:
@@ -15,11 +17,26 @@ namespace headless {
 //   tap X Y         stylus down at (X, Y) before the next frame, lifted after it;
 //                   X 0..239, Y 0..319
 //   key NAME        one press of a logical key: up down left right select back app1 app2
-//                   (platform/key_names.h)
-//   char C          one typed character C (a single printable character, '#' included)
+//                   (platform/key_names.h), or any button code 0..255
+//   char C          one typed character C (a single printable character, '#' included),
+//                   or any character by its code, 0xNN
 //   wheel N         N jog-wheel steps (-1000..1000; negative turns the other way)
 //   focus lost      the window loses the foreground
 //   focus gained    the window is back in the foreground
+//   clock MS        the frames of the next `frames` line last MS ms each (0..4294967295)
+//                   instead of the host's own 33: clockMillis and tickCount advance by MS
+//                   before each
+//   pass MS         MS ms (0..4294967295) pass without a frame, as a window lets them pass
+//                   while nothing would change; the next frame's elapsed time counts them
+//   pen down X Y    the stylus touches (X, Y), moves there or is lifted there, each on its
+//   pen move X Y    own (a `tap` is a down before a frame and an up after it); X and Y
+//   pen up X Y      -100000..100000, as a host may report a stylus off the screen
+//   pen double X Y  the second press of a double tap, after its `pen down`
+//   display changed the window went to full screen or back
+//   repeat NAME     the auto-repeat of a held logical key (NAME as for key)
+//   release NAME    a logical key goes up
+//   import LINE     a puzzle brought in, as a paste brings it: LINE is one 81-cell puzzle
+//                   line; `import unreadable` is a text that held no puzzle
 //   shot FILE       the back buffer as a 240 x 320 PNG (FILE is one word)
 //   dump            the game state as one JSON line on standard output
 //   quit            end the program orderly
@@ -28,15 +45,39 @@ namespace headless {
 // is `quit`, and so is the game quitting by itself: later lines are not carried out.
 // A comment starts at a word that begins with '#' (the character of `char #` excepted).
 // Words are separated by spaces or tabs; a command takes exactly its own arguments.
-enum class CommandKind { Frames, Tap, Key, Char, Wheel, FocusLost, FocusGained, Shot, Dump, Quit };
+// A recorded session starts with header lines, comments to everything else (recording.h).
+enum class CommandKind {
+    Frames,
+    Tap,
+    Key,
+    Char,
+    Wheel,
+    FocusLost,
+    FocusGained,
+    Shot,
+    Dump,
+    Quit,
+    Clock,
+    PassTime,
+    PenDown,
+    PenMove,
+    PenUp,
+    PenDoubleTap,
+    DisplayChanged,
+    Repeat,
+    Release,
+    Import,
+};
 
 struct Command {
     CommandKind kind = CommandKind::Quit;
-    int32_t value = 0;  // Frames: count; Key: button code; Char: character; Wheel: steps
-    int32_t x = 0;      // Tap
-    int32_t y = 0;      // Tap
-    std::string path;   // Shot
-    int line = 0;       // 1-based line of the script
+    int32_t value = 0;    // Frames: count; Key, Repeat, Release: button code; Char: character;
+                          // Wheel: steps
+    int32_t x = 0;        // Tap, Pen*
+    int32_t y = 0;        // Tap, Pen*
+    uint32_t millis = 0;  // Clock, PassTime
+    std::string path;     // Shot; Import: the puzzle line, empty for `import unreadable`
+    int line = 0;         // 1-based line of the script
 };
 
 struct ScriptError {
@@ -52,7 +93,9 @@ bool parseLine(std::string_view text, Command& command, bool& hasCommand, std::s
 inline constexpr size_t kMostLineBytes = 4096;
 
 // Reads the whole script. On the first bad line (one longer than kMostLineBytes included), or
-// when the stream cannot be read, it stops, fills `error` and returns false.
-bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error);
+// when the stream cannot be read, it stops, fills `error` and returns false. With `header`, the
+// header lines of a recording before the first command go there (recording.h).
+bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error,
+                 RecordingHeader* header = nullptr);
 
 }  // namespace headless

@@ -18,7 +18,10 @@ constexpr int kMaxHeadlessScale = 4;  // the finest the pictures are drawn
 
 const char* const kUsageText =
     "usage: morvane [--scale N] [--fullscreen] [--data-dir DIR] [--frames N]\n"
+    "               [--puzzle LINE|FILE[:N]] [--record FILE]\n"
     "       morvane --headless [--data-dir DIR] [--tick N] [--script FILE] [--scale K]\n"
+    "               [--puzzle LINE|FILE[:N]] [--record FILE]\n"
+    "       morvane --current [--json] [--data-dir DIR]\n"
     "       morvane --help | --version\n"
     "Morvane, a game of Sudoku, in a window; --headless runs it without one, from a script.\n"
     "  --scale N        the window's scale, 1 to 8 (default: the largest that fits about\n"
@@ -31,11 +34,18 @@ const char* const kUsageText =
     "                   would repeat the last one counts as run)\n"
     "  --headless       no window: the scripted, deterministic host for tests\n"
     "  --tick N         the system milliseconds at start, 0 to 4294967295 (default 0)\n"
-    "  --script FILE    the script to run; '-' or no --script reads standard input\n";
+    "  --script FILE    the script to run; '-' or no --script reads standard input\n"
+    "  --puzzle P       start with puzzle P as the game: an 81-character line (1-9 given,\n"
+    "                   0 . - * empty), or a file of puzzles (the first, or FILE:N the N-th)\n"
+    "  --record FILE    write the session to FILE as a script; --headless --data-dir NEW\n"
+    "                   --script FILE replays it from the files it started with\n"
+    "  --current        print the game in progress of the data folder: its givens as a line,\n"
+    "                   then its level, score and seed as a # line (--json: one JSON line)\n";
 
 bool takesValue(const std::string& option) {
     return option == "--data-dir" || option == "--tick" || option == "--script" ||
-           option == "--scale" || option == "--frames";
+           option == "--scale" || option == "--frames" || option == "--puzzle" ||
+           option == "--record";
 }
 
 bool takesNoValue(const std::string& option) {
@@ -55,7 +65,12 @@ bool setValue(const std::string& option, const char* value, Options& options, st
         options.dataDir = value;
         if (!options.dataDir.empty()) return true;
         error = "--data-dir needs a folder";
+    } else if (option == "--puzzle" || option == "--record") {
+        (option == "--puzzle" ? options.puzzle : options.recordPath) = value;
+        if (value[0] != '\0') return true;
+        error = option + (option == "--puzzle" ? " needs a puzzle or a file" : " needs a file");
     } else if (option == "--tick") {
+        options.tickGiven = true;
         if (host::parseNumber<uint32_t>(value, 0, UINT32_MAX, options.startTick)) return true;
         error = "--tick needs a whole number from 0 to 4294967295";
     } else if (option == "--scale") {
@@ -84,7 +99,9 @@ std::string keyLines() {
     }
     return lines +
            "  digits enter a digit (0 erases), * or Ctrl+Z undoes, # or Ctrl+Y redoes;\n"
-           "  the mouse is the stylus, the wheel the jog wheel; F11 or Alt+Enter: full screen\n";
+           "  the mouse is the stylus, the wheel the jog wheel; F11 or Alt+Enter: full screen;\n"
+           "  Ctrl+V plays the puzzle on the clipboard, a dropped file its first puzzle;\n"
+           "  Ctrl+C copies the game's givens as one line\n";
 }
 
 }  // namespace
@@ -118,6 +135,8 @@ bool parseCommandLine(int argc, char** argv, Options& options, std::string& erro
             options.version = true;
         } else if (option == "--fullscreen") {
             options.fullScreen = true;
+        } else if (option == "--current" || option == "--json") {
+            (option == "--current" ? options.current : options.json) = true;
         } else if (!takesValue(option)) {
             error = "unknown argument '" + option + "'";
             return false;
@@ -135,6 +154,16 @@ bool parseCommandLine(int argc, char** argv, Options& options, std::string& erro
         }
         if (isWindowOnly(option)) windowOption = option;
         if (isHeadlessOnly(option)) headlessOption = option;
+    }
+    if (options.json && !options.current) {
+        error = "--json is for --current";
+        return false;
+    }
+    bool other = options.headless || options.scale != 0 || !windowOption.empty() ||
+                 !headlessOption.empty() || !options.puzzle.empty() || !options.recordPath.empty();
+    if (options.current && other) {
+        error = "--current takes only --json and --data-dir";
+        return false;
     }
     if (options.headless && !windowOption.empty()) {
         error = windowOption + " is for the window, not for --headless";

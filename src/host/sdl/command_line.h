@@ -11,13 +11,19 @@ struct Options {
     bool headless = false;
     bool help = false;
     bool version = false;
-    std::string dataDir;  // empty: the default data folder
+    std::string dataDir;     // empty: the default data folder
+    std::string puzzle;      // --puzzle LINE|FILE[:N], both hosts; empty: none
+    std::string recordPath;  // --record FILE, both hosts; empty: none
+    // --current: print the game of the data folder and end; --json its JSON line.
+    bool current = false;
+    bool json = false;
     // The window.
     int scale = 0;  // 0: the default for the display; headless: the screen's scale, 0 is 1
     bool fullScreen = false;
     int32_t frames = -1;  // -1: until the player ends the game
     // The headless host.
     uint32_t startTick = 0;
+    bool tickGiven = false;  // a recording's own start tick gives way to --tick
     std::string scriptPath = "-";
 };
 

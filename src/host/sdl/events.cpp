@@ -25,6 +25,12 @@ void handleKey(const SDL_KeyboardEvent& key, platform::FrameLoop& loop, DesktopW
         window.toggleFullScreen();
         loop.displayChanged();
         break;
+    case KeyAction::Kind::Paste:
+        if (down && !key.repeat && state.puzzles) pasteFromClipboard(*state.puzzles);
+        break;
+    case KeyAction::Kind::Copy:
+        if (down && !key.repeat && state.puzzles) copyToClipboard(*state.puzzles);
+        break;
     case KeyAction::Kind::None: break;
     }
 }
@@ -64,6 +70,13 @@ void handleEvent(const SDL_Event& event, platform::FrameLoop& loop, DesktopWindo
     case SDL_KEYDOWN:
     case SDL_KEYUP: handleKey(event.key, loop, window, state); break;
     case SDL_TEXTINPUT: handleText(event.text.text, loop, state); break;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+        if (state.puzzles && event.type == SDL_DROPFILE)
+            openDroppedFile(*state.puzzles, event.drop.file);
+        else if (state.puzzles) takeDroppedText(*state.puzzles, event.drop.file);
+        SDL_free(event.drop.file);
+        break;
     case SDL_MOUSEBUTTONDOWN:
         // A press on the bars is nothing, and so is the drag and the release that follow it.
         if (event.button.button != SDL_BUTTON_LEFT) break;

@@ -43,6 +43,8 @@ KeyAction keyAction(SDL_Keycode key, uint16_t modifiers) {
         return {Kind::ToggleFullScreen, 0};
     if (ctrl && key == SDLK_z) return {Kind::Character, '*'};
     if (ctrl && key == SDLK_y) return {Kind::Character, '#'};
+    if (ctrl && key == SDLK_v) return {Kind::Paste, 0};
+    if (ctrl && key == SDLK_c) return {Kind::Copy, 0};
     if (int32_t digit = keypadDigit(key); digit != 0 && !(modifiers & KMOD_NUM))
         return {Kind::Character, digit};
     for (int i = 0; i < buttonBindingCount; ++i)

@@ -1,7 +1,7 @@
 // The desktop keyboard as the game's keys: arrows, Enter and Space (Select), Escape and
 // Backspace (Back), F1 and F2 (the application keys); digits, '*' and '#' as typed characters,
 // with Ctrl+Z and Ctrl+Y standing for '*' (undo) and '#' (redo); F11 and Alt+Enter for the
-// window's full screen.
+// window's full screen; Ctrl+V pastes a puzzle, Ctrl+C copies the game's givens.
 #pragma once
 
 #include <SDL.h>
@@ -11,7 +11,7 @@
 namespace desktop {
 
 struct KeyAction {
-    enum class Kind { None, Button, Character, ToggleFullScreen };
+    enum class Kind { None, Button, Character, ToggleFullScreen, Paste, Copy };
     Kind kind = Kind::None;
     int32_t value = 0;  // Button: the logical key's code; Character: the character
 };

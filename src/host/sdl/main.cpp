@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "host/headless/current_game.h"
 #include "host/headless/program.h"
+#include "host/headless/recording.h"
 #include "host/sdl/command_line.h"
 #include "host/sdl/run.h"
 #include "host/sdl/single_instance.h"
 #include "platform/folders.h"
+#include "play/puzzle_import.h"
 
 namespace {
 
@@ -38,6 +43,44 @@ int setUpFolders(const desktop::Options& options, const char* argv0) {
     return desktop::kExitOk;
 }
 
+// --current reads the folder as it is: one that does not exist has no game, and is not made.
+int printCurrentGame(const desktop::Options& options, const char* argv0) {
+    std::string dataDir = options.dataDir.empty() ? platform::defaultDataDir() : options.dataDir;
+    std::error_code error;
+    if (dataDir.empty() || !std::filesystem::is_directory(dataDir, error)) {
+        std::cerr << "morvane: no game in progress in '" << dataDir << "'\n";
+        return desktop::kExitFailed;
+    }
+    int folders = setUpFolders(options, argv0);
+    if (folders != desktop::kExitOk) return folders;
+    return headless::printCurrentGame(options.json, std::cout, std::cerr);
+}
+
+// The puzzle of --puzzle, read and checked before anything starts: false, said why, when it
+// is not a puzzle with exactly one solution.
+bool readStartPuzzle(const std::string& argument, play::Givens& givens) {
+    std::string reason;
+    if (!play::readPuzzleArgument(argument, givens, reason)) {
+        std::cerr << "morvane: --puzzle: " << reason << '\n';
+        return false;
+    }
+    play::GradedPuzzle graded;
+    play::ImportVerdict verdict = play::gradePuzzle(givens, graded);
+    if (verdict == play::ImportVerdict::Accepted) return true;
+    std::cerr << "morvane: --puzzle: " << play::verdictText(verdict, givens) << '\n';
+    return false;
+}
+
+// A recording starts from its own files, in a folder that holds none of the game's.
+bool restoreRecording(const desktop::Options& options, const headless::RecordingHeader& header) {
+    if (!header.hasTick) return true;
+    std::string error =
+        "the script is a recording; give --data-dir with a new folder to replay it in";
+    if (!options.dataDir.empty() && headless::restoreStartFiles(header, error)) return true;
+    std::cerr << "morvane: " << error << '\n';
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,14 +102,21 @@ int main(int argc, char** argv) {
         return desktop::kExitOk;
     }
     const char* argv0 = argc > 0 ? argv[0] : "morvane";
+    if (options.current) return printCurrentGame(options, argv0);
+    play::Givens puzzle;
+    if (!options.puzzle.empty() && !readStartPuzzle(options.puzzle, puzzle))
+        return desktop::kExitBadInput;
+    const play::Givens* startPuzzle = options.puzzle.empty() ? nullptr : &puzzle;
     platform::CommandLine commandLine{argc, argv};
     if (!options.headless) {
         int folders = setUpFolders(options, argv0);
-        return folders != desktop::kExitOk ? folders : desktop::runDesktop(options, commandLine);
+        if (folders != desktop::kExitOk) return folders;
+        return desktop::runDesktop(options, commandLine, startPuzzle);
     }
     // A script with a mistake is refused before anything, the data folder included, is made.
     std::vector<headless::Command> script;
-    if (!headless::readScriptFile(options.scriptPath, script, std::cerr))
+    headless::RecordingHeader header;
+    if (!headless::readScriptFile(options.scriptPath, script, header, std::cerr))
         return desktop::kExitBadInput;
     int folders = setUpFolders(options, argv0);
     if (folders != desktop::kExitOk) return folders;
@@ -85,5 +135,11 @@ int main(int argc, char** argv) {
         std::cerr << "morvane: " << error << "; another start will not see this one\n";
         break;
     }
-    return headless::runGame(script, options.startTick, std::max(options.scale, 1), commandLine);
+    if (!restoreRecording(options, header)) return desktop::kExitBadInput;
+    headless::RunSettings settings;
+    settings.startTick = header.hasTick && !options.tickGiven ? header.tick : options.startTick;
+    settings.scale = std::max(options.scale, 1);
+    settings.puzzle = startPuzzle;
+    settings.recordPath = options.recordPath;
+    return headless::runGame(script, settings, commandLine);
 }

@@ -13,6 +13,9 @@
 #include <ctime>
 #include <string>
 
+#include "app/game_app.h"
+#include "host/headless/host.h"
+#include "host/headless/recording.h"
 #include "host/sdl/display_loss.h"
 #include "host/sdl/events.h"
 #include "host/sdl/idle_wait.h"
@@ -22,6 +25,7 @@
 #include "host/sdl/window.h"
 #include "platform/folders.h"
 #include "platform/frame_loop.h"
+#include "play/puzzle_import.h"
 
 namespace desktop {
 namespace {
@@ -98,19 +102,38 @@ int handOverToRunningGame(const std::string& folder) {
 
 class DesktopRun {
 public:
-    DesktopRun(const Options& chosen, SingleInstance& running,
-               std::unique_ptr<platform::Application> game)
+    DesktopRun(const Options& chosen, SingleInstance& running, std::unique_ptr<app::GameApp> made)
         : options(chosen),
           instance(running),
           window(chosen.scale, chosen.fullScreen),
-          loop(std::move(game), &sound, static_cast<uint32_t>(nowMicros() / 1000)) {}
+          game(made.get()),
+          loop(std::move(made), &sound, static_cast<uint32_t>(nowMicros() / 1000)),
+          startTick(platform::tickCount(game->modules.clock)) {
+        puzzles.bringIn = [this](const play::Givens* givens) {
+            recorder.noteImport(givens);
+            game->requestImport(givens);
+        };
+        puzzles.givensLine = [this]() {
+            if (game->game.gameReady == 0) return std::string();
+            return play::givensLine(play::gameGivens(game->game));
+        };
+        events.puzzles = &puzzles;
+    }
 
-    bool start(const platform::CommandLine& commandLine, std::string& error) {
+    // The recording, when asked for, starts before the game reads its files.
+    bool start(const platform::CommandLine& commandLine, const play::Givens* puzzle,
+               std::string& error) {
+        if (!options.recordPath.empty()) {
+            if (!recorder.open(options.recordPath, startTick, error)) return false;
+            loop.setObserver(&recorder);
+        }
         // The logo already loads at the scale the window will show.
         loop.setDisplayScale(window.startDrawScale());
         if (!loop.start(window, commandLine, error)) return false;
         saveOnLostDisplay(&saveInEmergency, this);
+        recorder.setPlainFrameMillis(headless::frameMillis(loop.framework().frameRateCap));
         keepAwakeInForeground(true);
+        if (puzzle) puzzles.bringIn(puzzle);
         return true;
     }
     // After run(): the game could not write its save files at the end (it has said why).
@@ -180,6 +203,7 @@ public:
             if (woke > pacer.nextFrameAt()) pacer.restart(woke);
         }
         loop.finish();
+        recorder.close();
         stopSavingOnLostDisplay();
     }
 
@@ -227,16 +251,21 @@ private:
     const Options& options;
     SingleInstance& instance;
     IdleWait idle;
-    MixerOutput sound;     // outlives the loop, whose game plays through it
-    DesktopWindow window;  // likewise
+    MixerOutput sound;                   // outlives the loop, whose game plays through it
+    DesktopWindow window;                // likewise
+    headless::SessionRecorder recorder;  // likewise, as the loop reports to it
+    PuzzleDesk puzzles;
     EventState events;
+    app::GameApp* game;  // owned by the loop; the puzzles go to it
     platform::FrameLoop loop;
+    uint32_t startTick;
     uint64_t clockMark = 0;
 };
 
 }  // namespace
 
-int runDesktop(const Options& options, const platform::CommandLine& commandLine) {
+int runDesktop(const Options& options, const platform::CommandLine& commandLine,
+               const play::Givens* puzzle) {
     const std::string& folder = platform::dataFolder();
     SingleInstance instance;
     std::string error;
@@ -251,7 +280,12 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
     }
     switch (claim) {
     case SingleInstance::Claim::Ours: break;
-    case SingleInstance::Claim::HeldByAnother: return handOverToRunningGame(folder);
+    case SingleInstance::Claim::HeldByAnother:
+        if (puzzle)
+            std::fprintf(stderr,
+                         "morvane: the puzzle goes to the running game only through its "
+                         "window: paste it there with Ctrl+V\n");
+        return handOverToRunningGame(folder);
     case SingleInstance::Claim::Refused:
         std::fprintf(stderr, "morvane: %s; not starting\n", error.c_str());
         return kExitFailed;
@@ -279,7 +313,8 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
         return kExitFailed;
     }
     catchEndSignals();
-    std::unique_ptr<platform::Application> game = platform::createGameApp();
+    // The game's factory makes a GameApp; the window hands it the puzzles brought in.
+    std::unique_ptr<app::GameApp> game = app::makeGameApp();
     int status = kExitOk;
     bool soundStarted = false;
     if (!game) {
@@ -287,7 +322,7 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine)
         status = kExitFailed;
     } else {
         DesktopRun run(options, instance, std::move(game));
-        if (run.start(commandLine, error)) {
+        if (run.start(commandLine, puzzle, error)) {
             run.run();
             if (run.exitSaveFailed()) status = kExitFailed;
         } else {

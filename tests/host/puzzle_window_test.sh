@@ -1,0 +1,110 @@
+#!/bin/sh
+# Puzzles and recordings in a real X window under Xvfb, driven by xdotool and xclip. Text that
+# is no puzzle, pasted with Ctrl+V, is refused; a puzzle drawn over nine lines, pasted, becomes
+# the board as written; Ctrl+C copies its givens back as a line. The session, recorded with
+# --record (moves, marks, undo, the menu, a theme, a save into a slot), replays through the
+# headless host in a new folder to byte-identical save files. Skipped (77) without Xvfb,
+# xdotool or xclip.
+morvane="$1"
+close_window="$2"
+skip() { echo "SKIPPED: $1"; exit 77; }
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps)"
+command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/install-deps)"
+command -v xclip >/dev/null || skip "xclip is not installed (scripts/install-deps)"
+[ -x "$close_window" ] || skip "morvane-close-window was not built (no X11 headers)"
+
+work=$(mktemp -d)
+xvfb="" game="" clip=""
+trap '[ -n "$game" ] && kill -9 $game 2>/dev/null; [ -n "$clip" ] && kill $clip 2>/dev/null;
+      [ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+data="$work/data"
+scale=2
+puzzle='4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......'
+solution='417369825632158947958724316825437169791586432346912758289643571573291684164875293'
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+i=0
+while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+export SDL_AUDIODRIVER=dummy
+
+# clipboard TEXT: xclip owns the clipboard with TEXT until the next owner takes over.
+clipboard() {
+    [ -n "$clip" ] && kill $clip 2>/dev/null
+    printf '%s' "$1" >"$work/clip"
+    xclip -quiet -selection clipboard -i "$work/clip" 2>/dev/null &
+    clip=$!
+    sleep 0.3
+}
+
+"$morvane" --scale $scale --data-dir "$data" --record "$work/session.txt" 2>"$work/err" &
+game=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
+[ -n "$window" ] || { echo "FAILED: no window named Morvane"; cat "$work/err"; exit 1; }
+# The game's screen pixel (x, y) under the pointer, which also keeps the keyboard's focus here.
+point() {
+    xdotool mousemove --window "$window" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
+}
+click() { point "$1" "$2"; xdotool click 1; sleep 0.2; }
+# One key at a time: a frame acts on the first key it finds.
+key() { for k in "$@"; do xdotool key "$k"; sleep 0.2; done; }
+point 120 100
+sleep 1  # past the logo and the loading frame
+
+clipboard "no puzzle here"
+key ctrl+v
+grep -q 'the pasted text: line 1:' "$work/err" || fail "junk pasted said: $(cat "$work/err")"
+key Return  # the refusal's OK
+
+# The puzzle as nine lines with bars, the way a web page might give it.
+rows=""
+for r in 0 1 2 3 4 5 6 7 8; do
+    line=$(echo "$puzzle" | cut -c$((r * 9 + 1))-$((r * 9 + 9)))
+    rows="$rows$(echo "$line" | sed 's/\(...\)\(...\)\(...\)/\1|\2|\3/')
+"
+done
+clipboard "$rows"
+key ctrl+v
+sleep 1.5  # the intro of the new game
+key ctrl+c
+copied=$(xclip -o -selection clipboard 2>/dev/null)
+[ "$copied" = "$puzzle" ] || fail "Ctrl+C copied '$copied'"
+
+# Moves: the cell at screen column c, row r is clicked, then its digit typed.
+cell() { click $((11 + 25 * $1 + 12)) $((11 + 25 * $2 + 12)); }
+digit() { echo "$solution" | cut -c$(($2 * 9 + $1 + 1)); }
+cell 1 0 && key "$(digit 1 0)"
+cell 2 0 && key "$(digit 2 0)"
+key F2 && cell 3 0 && key "$(digit 3 0)" && key F2  # a mark in pencil mode
+key ctrl+z                                           # undo the last digit
+key F1 Down Down Down Down Down Right Down Return    # the menu: Themes, the second one
+key F1 Down Return Return Escape                     # Save game into slot 1
+cell 4 0 && key "$(digit 4 0)"
+sleep 0.5
+
+"$close_window" "$window"
+i=0
+while kill -0 $game 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+wait $game
+status=$?
+game=""
+[ $status -eq 0 ] || fail "closing the window ended the game with $status: $(cat "$work/err")"
+[ -f "$data/gamestate1.sav" ] || fail "nothing was saved into slot 1"
+theme=$(od -An -tu2 -j 2294 -N 2 "$data/gamestate.sav" | tr -d ' ')
+[ "$theme" = "1" ] || fail "the theme chosen is $theme, not the second one"
+"$morvane" --current --data-dir "$data" >"$work/current"
+[ "$(head -n 1 "$work/current")" = "$puzzle" ] || fail "the game is '$(cat "$work/current")'"
+
+"$morvane" --headless --data-dir "$work/replay" --script "$work/session.txt" 2>"$work/replay.err" ||
+    fail "the replay failed: $(cat "$work/replay.err")"
+for name in gamestate.sav gameconfig.sav gamestate1.sav; do
+    cmp -s "$data/$name" "$work/replay/$name" || fail "the replay's $name differs"
+done
+grep -q '^import ' "$work/session.txt" || fail "the recording holds no import"
+grep -q '^pen down ' "$work/session.txt" || fail "the recording holds no click"
+[ "$failures" -eq 0 ] || { echo "the recording:"; grep -v '^#' "$work/session.txt" | head -80; }
+[ "$failures" -eq 0 ]
