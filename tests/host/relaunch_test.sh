@@ -26,8 +26,9 @@ while [ ! -s "$work/display" ]; do sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=pulseaudio
 data="$work/data"
 
-# The shown window of a run, waited for up to 10 s.
-window_of() { timeout 10 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -1; }
+# The shown window of a run, waited for up to 30 s: the sanitizer build on a loaded machine can
+# take several seconds to map a window.
+window_of() { timeout 30 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -1; }
 
 "$morvane" --scale 1 --data-dir "$data" >"$work/out-0" 2>>"$work/err" &
 current=$!
