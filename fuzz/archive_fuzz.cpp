@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as a resource archive. The reader must refuse or read, never
 // crash, and every entry it hands out must have exactly its recorded size.
 // Built by the fuzz build: see fuzz/CMakeLists.txt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as a PNG or BMP picture. The decoders must refuse or decode,
 // never crash; a decoded picture must have width * height pixels within the size limit, and
 // drawing it every way, and as a font, must stay inside the target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as the text of a pasted or dropped puzzle, the first byte choosing
 // which puzzle of it. The reader must accept or refuse with a reason, never crash, and what it
 // accepts must be givens that read back the same from their own line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: bytes as "gamestate.sav" and as "gameconfig.sav". Loading must refuse or
 // load, never crash; whatever loads must save again and load back to the same bytes, and the
 // real game then runs a few frames on the files, its clock stepping once, with the autosave. Random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as a headless-host script, a recording's header included. The
 // parser must accept or refuse with a line number and a reason, never crash, and only hand out
 // commands it can run and save files of the game's own names.

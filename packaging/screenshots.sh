@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Takes the screenshots of the game for its software-centre page, from the headless host: a
 # game in progress in two themes, and the menu with its New game list open. At scale 2 when
 # the headless host takes --scale, else at the screen's own 240 x 320.

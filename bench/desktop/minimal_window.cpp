@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The limit the desktop window is measured against: the least an SDL2 program does to show a
 // 240 x 320 window, with the same framebuffer renderer as the game, one black picture, and then
 // nothing but waiting for the close button.

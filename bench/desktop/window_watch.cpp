@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // window-watch: starts a program that opens one X window and times it from outside, as a player
 // sees it: when the window's first pixels arrive, when its second picture arrives, its CPU time
 // and wakeups over an idle stretch, its resident memory, and how long it takes from the close

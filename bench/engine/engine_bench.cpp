@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engine speed. Iteration counts are fixed so that every repetition, and every version of
 // the engine, measures the same seeds and puzzles. Run with --benchmark_repetitions=9
 // --benchmark_report_aggregates_only=true and read the medians.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of the game screen, drawn and with its input step, on the built game folder, at
 // scale 1 and at scale 3 (the argument): a board full of automatic marks, an entry zoom, the
 // flickering intro, the themes submenu, the save list (ten slot files asked about every frame)

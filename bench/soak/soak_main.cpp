@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The long soak: a million frames of random play on the real game (or --frames N), every
 // invariant checked after every frame; meant for the sanitizer build. Prints the figures and
 // ends with status 1 when an invariant failed.

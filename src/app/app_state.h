@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's own state: the frame phase that leads from the logo through loading to
 // the running game screen and out of the program, and the current theme.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number that ties the resource archives to this game: the packer writes it into every
 // archive it makes and the game refuses an archive that carries another.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing the save files as the game goes, at most once a second each.
 #include "app/autosave.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The autosave: at every moment the save files hold what the exit would write if the game
 // ended now, so a crash, a kill or a lost display costs at most the last second.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GameApp's hooks: the settings it asks for, start-up, the frame phases and the exit.
 #include "app/game_app.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GameApp: the game's one application object. It holds the pictures and fonts and the game in
 // progress, and leads every frame through the phases from the logo to the end.
 #pragma once

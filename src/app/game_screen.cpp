@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of the running game: the game screen draws and takes the input; what it asks of
 // the application is carried out here, after the frame.
 #include "app/game_app.h"

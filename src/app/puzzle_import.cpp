@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A puzzle brought in from outside, carried out at the start of a frame of the running game.
 #include "app/game_app.h"
 #include "platform/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one routine that loads an archive entry into a picture, in its four variants, at a scale
 // with the enlarged picture of scale 1 to fall back on, and the two kinds of font built on it.
 #include "app/resource_loader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Filling one picture or font from an entry of a resource archive, at the display's scale.
 // Entries are found by their plain file name; each load opens and closes its archive anew. A
 // missing archive, a wrong key, a missing entry or one that does not decode leaves the target

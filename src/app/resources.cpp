@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading every picture, font and sound in the Loading phase, behind the logo; and the pictures
 // and fonts again whenever the display's scale changes.
 #include "app/game_app.h"

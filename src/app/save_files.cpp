@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save files at the two ends of a run: read at start, written at exit.
 #include "app/game_app.h"
 #include "app/themes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Filling the sound slots once, in the Loading phase.
 #include "app/sound_slots.h"
 

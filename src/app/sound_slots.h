@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fourteen sound slots and the files they are filled from, relative to the game folder.
 // Slots 0..8 are the digits 1..9; 9 erase, 10 undo, 11 redo, 12 pencil mode, 13 start.
 #pragma once

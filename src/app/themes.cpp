@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Switching the current theme: its record and its two pictures.
 #include "app/themes.h"
 

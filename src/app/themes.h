@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The switch from one theme to another.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parsing of morvane-sudoku's command line with getopt_long: a command, then its options in
 // any order. Every command reads its options through the one loop below; print adds its own
 // values through print_arguments.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line of morvane-sudoku, parsed into plain options.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // generate runs the game's new-game loop; solve and grade run the typed-in puzzle check on
 // every line of the input.
 #include "cli/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three commands of morvane-sudoku. Each runs on the engine of the run and returns the
 // exit status: 0 when every puzzle succeeded, 1 when a line was invalid or its puzzle not
 // uniquely solved.

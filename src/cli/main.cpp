@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-sudoku: generates, solves and grades puzzles with the game's own engine.
 #include "cli/arguments.h"
 #include "cli/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The values and the combinations of the print command's own options.
 #include "cli/print_options.h"
 

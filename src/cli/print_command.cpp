@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The print run: the puzzles first (dealt, or read and checked), then the pages, puzzles in
 // order and then their solutions, streamed into a file that appears only when complete.
 #include "cli/print_command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-sudoku print: puzzle sheets as a PDF, or one SVG or PNG per puzzle. Returns the exit
 // status: 0 written, 1 when a puzzle line is refused, the font is missing or the output cannot
 // be written (nothing is then left under the output's name).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The print grid. Thin lines go first so the thick ones cover their ends; each digit is centred
 // by its own ink, so a 1 stands as much in the middle as an 8.
 #include "cli/print_draw.h"

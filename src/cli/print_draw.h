@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing puzzles with cairo: the grid with thin cell lines and thick box lines, the digits
 // centred in DejaVu Sans, the caption under it and the page footer. Black on white, vectors
 // and text only, on any cairo surface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sheet's geometry: margins, a footer band, and each page cut into equal slots that hold a
 // grid with its caption underneath, centred.
 #include "cli/print_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a printed sheet puts things, in PostScript points (1/72 inch) from the page's top left:
 // the paper sizes, the grid of each puzzle and solution on a page, its caption and the footer.
 // Plain arithmetic, so tests can look for the lines where the drawing put them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options of `morvane-sudoku print`: which puzzles, how many to a page, on what paper, and
 // where the sheet goes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save technique of the game's own files: a temporary file in the same folder, flushed to
 // the disk, then renamed over the target, so a full disk or a crash never leaves half a sheet.
 #include "cli/print_output.h"

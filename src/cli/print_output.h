@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a sheet's bytes go: a file that appears whole or not at all, or standard output.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the print command meets the engine: deals or checks each puzzle and keeps its givens,
 // solution and score.
 #include "cli/print_puzzles.h"

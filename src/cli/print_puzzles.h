@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The puzzles of a print run: dealt by the engine exactly as generate deals them, or read from
 // puzzle lines and checked and graded exactly as grade does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading and checking a puzzle line; rows, columns and boxes in the engine's sense.
 #include "cli/puzzle_line.h"
 

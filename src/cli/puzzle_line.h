@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a puzzle from one line of text into the engine's board characters.
 #pragma once
 

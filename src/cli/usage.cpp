@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of --help: what every option takes and what every output line holds, so that the
 // tool can be used from scripts without reading its source.
 #include "cli/usage.h"

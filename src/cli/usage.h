@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What morvane-sudoku --help prints, for the whole tool and for each command.
 #pragma once
 

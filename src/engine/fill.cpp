@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random full grid: box 0 and the rest of row 0 and column 0 seeded from two draws, then
 // the other 60 cells filled by backtracking, each cell trying digits in its own random order.
 #include "engine/sudoku.h"

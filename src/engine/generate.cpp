@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puzzle generation per level, the difficulty score and the check of a typed-in puzzle.
 #include "engine/sudoku.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The digits standing in each row, column and box of a search level, as masks. While no value
 // changes, freeDigits gives what cellCandidates gives for an empty cell, at the cost of three
 // lookups instead of 27.

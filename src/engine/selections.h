@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Selections of a unit's empty cells: bit i of a selection picks the i-th listed cell. The
 // subset technique and the branch-cell search both need the union of every selection's masks.
 #pragma once

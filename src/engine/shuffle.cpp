@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shuffling a full grid by line permutations that keep it valid: rows inside each band,
 // columns inside each stack, then the bands and the stacks. Digits keep their labels.
 #include "engine/sudoku.h"

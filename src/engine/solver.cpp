@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver: naked singles, then the two elimination techniques, then a guess on the first
 // cell of the smallest locked set, each guess on a fresh copy of the search level.
 #include "engine/placed_digits.h"

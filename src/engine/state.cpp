@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine state's small operations: the fill's used-digit flags, the mask tables, the
 // operations on single cells of the current search level, and the check of the rules.
 #include "engine/placed_digits.h"

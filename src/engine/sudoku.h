@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Sudoku engine: random full grids, the solver with its difficulty score, and the
 // generation of uniquely solvable puzzles. Standard library only; nothing is allocated.
 #pragma once

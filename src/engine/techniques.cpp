@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two elimination techniques: locked candidates (pointing and claiming between a box and a
 // row or column) and subsets (hidden singles, naked and hidden subsets within one unit).
 #include "engine/selections.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 27 units (rows 0-8, columns 0-8, boxes 0-8), each as its nine cells in index order.
 #pragma once
 

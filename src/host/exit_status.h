@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exit statuses of the morvane program, the same whichever host runs the game.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A number on a host's command line or in its script: the whole text one decimal number
 // within low..high, nothing before or after it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application base class: the modules it provides and the defaults of its hooks.
 #include "platform/application.h"
 

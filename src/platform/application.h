@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object's side of the platform: the base class whose hooks a host calls, the
 // settings it asks for, the platform modules it provides, and the factory the game supplies.
 #pragma once

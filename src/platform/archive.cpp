@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading resource archives: the whole directory is checked against the file once, at unlock,
 // so reading an entry can trust its sizes and offsets.
 #include "platform/archive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Resource archives (".epk"): many named pictures and fonts in one file, each entry stored as
 // it is or zlib-compressed, tied to the game by a 32-bit key.
 //

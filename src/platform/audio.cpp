@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Audio module's rules (open with a fallback, one start per slot per frame, silence while
 // closed or suspended), kept apart from whichever device plays the samples.
 #include "platform/audio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound effects module: fourteen sample slots played on eight mixed effect channels
 // through a host's SoundOutput. A host without sound hands it the null output and the game
 // runs silent with no special case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BMP decoding: uncompressed 8-bit palettised, 24-bit and 32-bit pictures (32-bit also with
 // byte-aligned bit-field masks), stored bottom-up or top-down. Every size and offset is checked
 // against the block before a byte is read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host-driven clocks.
 #include "platform/clock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two clocks the game reads: tickCount, the system milliseconds, and clockMillis, the frame
 // clock, which stands still while the game is in the background. The host drives both, so the
 // headless host can make them deterministic. Both wrap around at 2^32 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The software rasteriser behind draw.h: clipping first, then one plain loop per operation.
 #include "platform/draw.h"
 

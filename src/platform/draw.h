@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The software rasteriser: copies, alpha blends, scaled and tinted copies, filled and outlined
 // rectangles, all onto a destination Surface (the BackBuffer or a work surface).
 //

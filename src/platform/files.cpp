@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File operations on the game's relative names. Writing goes through a temporary file that
 // replaces the target only once every byte is safely on the disk.
 #include "platform/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's file operations. The game names files relatively and reads and writes them only
 // through these functions; folders.h decides where the names lead.
 #pragma once

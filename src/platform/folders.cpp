@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game folder and the player's data folder, and how a host finds them.
 #include "platform/folders.h"
 

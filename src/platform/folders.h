@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the game's names lead: the game folder (program, resource/, sounds/) and the player's
 // data folder (the save files). The host sets both once at start.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bitmap fonts: cutting a picture into glyphs by its layout, and laying text out glyph by glyph.
 #include "platform/font.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bitmap fonts: the character range, the two glyph layouts, and drawing text with them.
 //
 // Grid layout (a colour-keyed Surface): the picture is one row of 10 cells of width

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one order of the start, the frames, the background and the end that both hosts follow.
 #include "platform/frame_loop.h"
 

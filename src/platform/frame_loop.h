@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The life of one application object as every host drives it: the start-up hooks in their
 // order, one frame (clock, hook, input queues, sound, present), the stays in the background,
 // input handed to the queues and the event hooks, and the orderly end. A host supplies only

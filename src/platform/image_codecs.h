@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decoders behind image_decode.h, each turning one file format into plain RGBA pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Picks the decoder by the file's signature and turns its pixels into a Surface or AlphaSurface.
 #include "platform/image_decode.h"
 

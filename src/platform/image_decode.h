@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding pictures from a memory block into surfaces: PNG (any colour type libpng reads) and
 // BMP (uncompressed 8-bit palettised, 24 and 32 bits, bottom-up or top-down).
 //

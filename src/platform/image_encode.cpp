@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG writing through libpng's simplified writer.
 #include "platform/image_encode.h"
 

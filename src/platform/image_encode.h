@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing a Surface as an 8-bit RGB PNG (the headless host's screen shots, and tests).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input queues: filled by the host between frames, polled by the game once per frame.
 #include "platform/input.h"
 

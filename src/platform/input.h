@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input the host gathers between frames and the game polls once per frame: button events,
 // typed characters, jog-wheel steps and the stylus. Fixed-size queues, nothing allocated; when
 // a queue is full the newest input is dropped.

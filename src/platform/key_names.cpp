@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Looking the logical keys up by name and by code.
 #include "platform/key_names.h"
 

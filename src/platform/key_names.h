@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names of the logical keys, one table for every host: the headless script's `key NAME`
 // and the desktop host's key list both read it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a frame loop took, in the order it took it: the steps with their time, the stays in the
 // background and every input that reached the game. A recording of a session listens here.
 #pragma once

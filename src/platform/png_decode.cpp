@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG decoding through libpng's simplified reader, which converts every colour type to RGBA
 // and reports damage as a failed call rather than through longjmp into our code.
 #include <png.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operations on whole surfaces: creating, enlarging, releasing, clearing, measuring, keying.
 #include "platform/surface.h"
 

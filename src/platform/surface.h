@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures in memory: the colour-keyed Surface, the per-pixel-alpha AlphaSurface, and the glyph
 // table that lets either serve as a bitmap font; plus the operations on whole surfaces.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Little-endian, unaligned reading and writing of the save files' fields in a byte array.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing and reading the configuration file.
 #include "play/config.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The configuration file "gameconfig.sav": the statistics of the five levels and the sound and
 // marks options.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The values of DialogId: which box or dialog the game screen shows over the board. The numbers
 // are kept as they are, since the tests and the headless dump speak them.
 #pragma once

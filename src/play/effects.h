@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound slots the play operations start, and the one place that honours the sound option.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game clock: play time advances in whole seconds on frames without a dialog.
 #include "play/dialogs.h"
 #include "play/operations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of the game in progress: the records the play operations change, the screen reads
 // and the save files store. Plain data; every member starts at its construction value.
 #pragma once

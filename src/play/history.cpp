@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Undo and redo over the move history.
 #include "engine/sudoku.h"
 #include "play/effects.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Setting up a game, entering and erasing digits, the candidates, the cursor, completion,
 // Hints and Solve.
 #include "play/operations.h"

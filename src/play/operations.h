@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The play operations: a new game, entering and erasing digits and marks, undo and redo, the
 // cursor, the automatic candidates, completion, Hints, Solve with the own-puzzle check, and the
 // game clock. They run inside one frame and never draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The presence flags of a digit in its column, row and box, kept together with the board.
 #pragma once
 

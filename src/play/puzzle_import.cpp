@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grading a puzzle from elsewhere and dealing it as the game in progress.
 #include "play/puzzle_import.h"
 

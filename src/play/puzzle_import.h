@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A puzzle from elsewhere made the game in progress: graded as the own-puzzle check grades a
 // typed-in grid, then dealt like a generated game of the level its score falls in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading puzzles written down by people, line by line, and writing the givens back.
 #include "play/puzzle_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puzzles as people write them down: an 81-character line, or 9 lines of 9 cells drawn with
 // bars and dashes, many to a file; and the game's givens written back as such a line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-file reading and writing of the save files.
 #include "play/save_file.h"
 

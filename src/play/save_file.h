@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-file reading and writing of the fixed-size save files, keeping a damaged one, and
 // telling the player when a file could not be kept as it should.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing and reading the game-state files, and the slot list.
 #include "play/saved_games.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saved games: "gamestate.sav" for the game in progress and the ten slots "gamestate1.sav" to
 // "gamestate10.sav", and the text of the save and load lists.
 //

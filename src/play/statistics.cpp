@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recording solves and best times, the typed name, and the texts that show them.
 #include "play/statistics.h"
 

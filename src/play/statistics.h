@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Per-level statistics and best times: recording a completed game, accepting the typed name,
 // and the texts of the statistics dialog and of the "Well Done" box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board: cursor highlight, cells, wrong-cell marker, then the bottom bar.
 #include "ui/board_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board view: the cursor, the cells with their digits and marks, the wrong-cell marker, the
 // bottom bar with the clock, the intro veil and the new-game notice, with the board's animations.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bottom bar, drawn after the board in its fixed order.
 #include "ui/bottom_bar.h"
 

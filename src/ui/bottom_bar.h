@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bar below the board: Undo and Redo, the digit bar with its selection frame, the pencil
 // button and the clock.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's actions, whichever input gives them.
 #include "ui/commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's actions as the player gives them, the same whether by a key, a tap or a menu
 // entry: what play does, and what the screen adds to it (the button flash, the sound of the
 // pencil, the automatic marks brought up to date).

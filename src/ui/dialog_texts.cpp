@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Help and About texts, and the grade message of a checked typed-in puzzle.
 #include "ui/dialog_texts.h"
 

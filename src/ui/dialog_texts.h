@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the message boxes: the fixed ones, and the grade message built from the last
 // check of a typed-in puzzle. Line breaks are "\r\n"; every line fits the panel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog table: for each DialogId, the box or dialog drawn and where its answers lead.
 #include "ui/dialogs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog that DialogId names: what is drawn over the board, and what its answers do.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures and bitmap fonts of the game, in the order they are constructed. Each starts
 // empty and draws nothing until it is loaded; they are destroyed in the reverse order.
 #pragma once

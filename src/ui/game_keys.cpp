@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keys of the game screen: the cursor, the digit bar, the menu and pencil mode.
 #include "platform/input.h"
 #include "play/effects.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of the running game, in its fixed order. Nothing is kept between frames but the
 // game state, so whatever the input step changes shows on the next frame; only the new-game
 // notice is drawn after it.

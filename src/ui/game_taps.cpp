@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stylus on the game screen: the digit bar, the pencil, Undo and Redo, and the board, in
 // that order; the first tap area (screen_layout.h) that holds the tap takes it.
 #include "play/game_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input step: the jog wheel, then one typed character, then the first button event, then
 // the stylus. Whatever acts clears the rest of the frame's input, so one frame acts once.
 #include "ui/input.h"

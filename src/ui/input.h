@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input step of a frame: at most one action, from the jog wheel, then a typed character,
 // then the first button event, then the stylus, dispatched by what the screen shows.
 #pragma once

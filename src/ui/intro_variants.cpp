@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The intro variants: sliding in from two sides, falling and rising, flickering greys, and
 // covers that open row by row. l is introFade, 0 to 253 on these frames; every formula gives
 // the normal position at l = kIntroDone.

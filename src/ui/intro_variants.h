@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four ways the digits and marks of a new or resumed game come onto the board while the
 // white veil clears.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The white veil over a new or resumed game and the line it shows while it clears, and the
 // notice that stands on the screen while a new game is generated.
 #include "platform/draw.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu: its button, the main column of ten rows, the four submenus and their commands.
 #pragma once
 

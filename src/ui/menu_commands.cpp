@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu's commands: new games, the editing commands, the two options, the themes and the
 // rows that open a dialog, each carried out by the action its table line names.
 #include "ui/menu_commands.h"

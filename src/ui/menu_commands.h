@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the menu's rows and submenu entries do, the same whether chosen by keys or by taps; the
 // rows and entries themselves are in menu_table.h.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the menu: the button, the main column with its highlighted row, and the open
 // submenu with its outline, highlighted entry, entry texts and ticks.
 #include "platform/draw.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu's keys and taps: the menu button, moving through the rows and submenus, and the tap
 // ranges of the main column and of each submenu.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu and its submenus as one table: every row's and entry's label, the submenu it
 // opens and what it does, with where each submenu stands. The menu is drawn, moved through,
 // tapped and carried out by it, and the art generator draws the main column's labels from it.

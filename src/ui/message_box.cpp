@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the message box and finding its buttons.
 #include "ui/message_box.h"
 

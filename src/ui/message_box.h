@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message box: one fixed panel for every notice, confirmation and slot list, with a title,
 // a body of "\r\n" lines and an OK or Yes/No pair of buttons. It keeps no state.
 #pragma once

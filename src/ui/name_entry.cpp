@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The best-time dialog: the name field and the on-screen keyboard, worked by keys or stylus.
 #include "ui/name_entry.h"
 

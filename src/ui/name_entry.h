@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The best-time dialog: the player's name typed on the on-screen keyboard.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fields the frame steps on its own, and the clock; the frame itself is in game_screen.cpp,
 // board_view.cpp, bottom_bar.cpp and intro_veil.cpp, and this must follow what they step.
 #include "ui/next_change.h"

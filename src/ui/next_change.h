@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When the game screen can next look different without input: the board's animations, the
 // pending digit-bar choice and the game clock, read from the fields the frame steps.
 #pragma once

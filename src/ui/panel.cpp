@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pieces the message boxes, the statistics dialog and the best-time dialog share.
 #include "ui/panel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every dialog is made of: the outline and the panel picture, the title, the buttons with
 // their labels, and the inclusive hit test of a tap.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything the game screen works with, handed to it by the application as one record: the
 // game, its pictures and fonts, the current theme and the platform modules. What only the
 // application can do (quit, switch the theme's pictures) the screen asks for in `requests`,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where everything stands on the 240 x 320 game screen. The game screen draws and hit-tests by
 // these numbers and the art generator draws its pictures to fit them, so the two cannot drift.
 // Drawing rectangles are (left, top, right, bottom) with right and bottom exclusive; tap areas

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save and load lists and choosing a slot.
 #include "ui/slot_lists.h"
 

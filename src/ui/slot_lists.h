@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save and load lists: the ten slots with their time stamps in the message box, a
 // highlighted line that keys, wheel and stylus move, and choosing a line to save or load.
 #pragma once

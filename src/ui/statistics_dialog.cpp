@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The statistics dialog: the record of one level, and the arrows that step through the levels.
 #include "ui/statistics_dialog.h"
 

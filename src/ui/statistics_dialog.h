@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The statistics dialog: the record of one level, with arrows to step through the levels.
 #pragma once
 

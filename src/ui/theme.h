@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nine themes of the game: the background picture, the board digits' picture and the five
 // colours of marks, digits and cursor. The art generator draws its pictures from this table too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GameApp: what construction leaves, that two of them share nothing, and the frame phases
 // from the logo through loading to the game screen and out.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A throw-away game folder and data folder for one test, with a resource archive made on the
 // spot, so tests never touch the player's files or the built game folder.
 #pragma once

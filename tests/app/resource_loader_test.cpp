@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading one archive entry into a picture: found by name in the right archive, replacing
 // what the target held, and leaving the target untouched whenever anything is wrong; at a
 // scale, from that scale's archive, else the picture of scale 1 enlarged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading every resource in the Loading phase: each font with its range, the pictures, the
 // sound slots and the scratch surface; and a missing archive, entry or sound that leaves its
 // object empty while the game runs on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save files at the two ends of a run: the configuration before the saved game at start,
 // the saved game's theme applied at once and kept by loading, and both files written at exit.
 #include <gtest/gtest.h>

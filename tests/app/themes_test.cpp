@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The themes: the table as the Themes submenu lists it, Metal at start, and applyTheme, which
 // swaps the two pictures and the colours and leaves a picture empty when its file is missing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every picture and font the game loads is in its archive and decodes to at least the size the
 // screens draw of it, by the screen layout.
 #include <gtest/gtest.h>

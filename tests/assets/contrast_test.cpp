@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every theme's digits and marks stand out from their cells and from the cursor, measured on
 // the built art as the board draws it.
 #include <gtest/gtest.h>

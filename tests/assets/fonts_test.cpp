@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fonts cut into the glyph tables the game expects, and what the screens write with them
 // fits the places they are written to.
 #include <gtest/gtest.h>

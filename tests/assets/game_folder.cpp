@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens the built game folder through the platform's own files, archives and decoders.
 #include "game_folder.h"
 

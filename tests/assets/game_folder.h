@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading entries of the built game folder's archives, as the game's loader does.
 #pragma once
 

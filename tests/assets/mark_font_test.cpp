@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pencil marks at scale 1 cannot be taken for one another: every pair of digits, drawn as
 // the board draws them (tinted, with their shadow), differs in enough pixels, both in a dark
 // colour, where the shadow merges with the ink, and in a light one, where it stands apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound effects are WAV files the audio layer plays: PCM, 16-bit, 44,100 Hz, mono, short,
 // never clipping; and the digits rise in pitch from 1 to 9.
 #include <gtest/gtest.h>

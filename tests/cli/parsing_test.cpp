@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's command line and puzzle lines, parsed directly.
 #include "cli/arguments.h"
 #include "cli/puzzle_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-sudoku print, read back as a reader would see it: pages and paper by pdfinfo, the
 // text layer by pdftotext, the grid lines in a page rendered by pdftoppm.
 #include <gtest/gtest.h>

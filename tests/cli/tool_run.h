@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running the built morvane-sudoku, or another program, as a separate process: its exit status,
 // standard output and standard error.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built morvane-sudoku: its output, refusals and exit status, run as a separate process.
 #include <gtest/gtest.h>
 

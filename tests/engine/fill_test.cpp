@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random fill: seeding from two draws, digit orders and the backtracking completion.
 #include "test_boards.h"
 

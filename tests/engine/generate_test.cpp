@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generation and grading: score bands, the per-game attempt cap, the typed-in check, the
 // uniqueness of generated puzzles and the puzzles pinned to fixed seeds.
 #include "test_boards.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shuffling: each of the eight draws permutes rows in a band, columns in a stack, the bands
 // or the stacks, in that order.
 #include "test_boards.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver: results, depth and counters on puzzles of known shape, and its two helpers.
 #include "test_boards.h"
 

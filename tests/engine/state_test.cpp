@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine state's small operations: generator, mask tables, fill flags, cell operations,
 // and the check of the rules.
 #include "engine/units.h"

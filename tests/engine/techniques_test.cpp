@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The elimination techniques on small fixtures: every cell filled except the few listed.
 #include "test_boards.h"
 

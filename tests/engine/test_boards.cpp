@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helpers: text boards, level fixtures and the brute-force counter.
 #include "test_boards.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the engine tests: boards from text, level fixtures, and an independent
 // brute-force solution counter to check the engine against.
 #pragma once

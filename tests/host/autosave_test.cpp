@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The autosave inside a run of the real game: each file written at most once a second and
 // never more than a second behind, at once when the window loses the focus and when the
 // puzzle is solved, and a failing disk said once, on standard error and in a box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-close-window WINDOW: asks an X window to close, as a window manager's close button
 // does (WM_DELETE_WINDOW), for the window test, which runs without a window manager.
 #include <X11/Xlib.h>

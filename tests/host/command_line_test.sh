@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The morvane program's command line: what it refuses (status 2, a message on standard error)
 # and a scripted run through standard input and through a file.
 morvane="$1"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Where the program finds its pictures and sounds: beside itself, then at the installed place
 # relative to itself, then in the configured folder; and a clear refusal when it finds none.
 # Arguments: the built morvane, its game folder, the relative path and the configured folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The morvane program's command line: what each host takes, and the one-line reasons for what
 // it refuses.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's input tables: which keyboard key is which of the game's keys or characters,
 // the window's fit and draw scale, and where a mouse position lands on the 240 x 320 screen,
 // bars included.

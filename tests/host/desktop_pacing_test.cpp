@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's frame pacing and its present-only-what-changed filter, as arithmetic.
 #include <gtest/gtest.h>
 

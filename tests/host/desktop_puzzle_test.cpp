@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file dropped on the window: its first puzzle goes to the game, a file without one goes as
 // a refusal (with the reason on standard error), and SDL's copy of the name is freed.
 #include <gtest/gtest.h>

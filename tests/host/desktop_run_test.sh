@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The desktop host on SDL's dummy video and sound drivers: a run of --frames ends orderly and
 # saves; INT, TERM and HUP in the middle of a run still save; a second start with the same data
 # folder hands over to the first and ends with 0; without a sound device the game runs silent

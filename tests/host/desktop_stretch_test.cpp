@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The back buffer filtered into the window's pixels: an exact fit is a plain copy in the
 // window's colour layout, a flat picture stays flat at every size, an edge between two colours
 // is blended only where it falls, and nothing is written outside the fit or the window.

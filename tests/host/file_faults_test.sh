@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Whatever stands where a save file should be, the game leaves it as it is: only "no such file"
 # means missing. Each case is the command that found the fault: the file made unreadable (as a
 # normal user), a FIFO, a dangling link, a link loop and a folder at the save's name. The game

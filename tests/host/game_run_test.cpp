@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole runs of the real game through the headless runner: a fresh data folder gives a new Easy
 // game on the first running frame, quit writes both save files, and the next run resumes that
 // game with its theme.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless host's lifecycle: the order of the start-up hooks and what a refusal ends, the
 // three phases of the first frames, deterministic clocks, input for one frame, focus changes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Killing the game never costs more than the last second: the headless program runs a seeded
 // random script and is killed with SIGKILL at random frames, mid-write, and right after a
 // solve. Each time the files on disk must be what the exit would have written at one of the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # A display that goes away keeps the game: a digit typed in a real X window under Xvfb, 1.5 s,
 # then the X server is killed. The game says it saved and ends with 1, the digit is in the
 # file, and a new start on a new Xvfb keeps it. A window destroyed from outside (xdotool

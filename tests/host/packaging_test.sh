@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The menu entry and the AppStream metainfo pass their validators, and the man pages as the
 # build configured them (in BUILT) read without a warning from groff; each check runs when its
 # tool is installed, and the test is skipped when none is.

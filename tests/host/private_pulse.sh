@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the tests and bench/desktop that need a sound server: a PulseAudio of their own,
 # with a null sink and its socket in a folder of theirs, so parallel runs never meet and no
 # session's server is touched. We may be root: --system=false keeps it a per-user server.

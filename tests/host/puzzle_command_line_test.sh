@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The program's puzzles on the command line: --puzzle refuses what is no puzzle with status 2
 # and says why; --current prints the game of a folder (status 1 and no folder made when there
 # is none) in reading order, and its line prints through morvane-sudoku print; a recording

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A puzzle brought in, through the headless host and the real game: saved at once, resumed by
 // the next run, played to the end into its level's statistics; refused ones change nothing.
 #include <gtest/gtest.h>

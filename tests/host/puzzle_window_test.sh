@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Puzzles and recordings in a real X window under Xvfb, driven by xdotool and xclip. Text that
 # is no puzzle, pasted with Ctrl+V, is refused; a puzzle drawn over nine lines, pasted, becomes
 # the board as written; Ctrl+C copies its givens back as a line. The session, recorded with

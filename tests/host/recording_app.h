@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A GameApp that writes down every hook the host calls, what input each frame finds, and the
 // clocks it reads, so the tests can check the host's side of the bargain. It can refuse one
 // hook with a non-zero result, and paint the screen in its game-screen frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recording a session and replaying it: the script lines a recording needs, what the recorder
 // writes for each step and input, its header and its bound, and a random session recorded
 // through the headless host that replays in a new folder to byte-identical save files.

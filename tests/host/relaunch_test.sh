@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Closing the game and starting it again at once, 20 times in a row, under a PulseAudio of the
 # test's own with a null sink: every start after a close opens a window of its own (the closing
 # game has given up its data folder instead of keeping it while its sound winds down), and

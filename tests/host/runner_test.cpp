@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole scripted runs: the orderly end at `quit` or at the end of the script, the dump, the
 // shot, and the exit statuses.
 #include <gtest/gtest.h>

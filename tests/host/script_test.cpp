@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The script: every command with its arguments, comments, and bad lines refused with their
 // line number.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One game per data folder: the lock, a second start's request to raise the window, and locks
 // left behind by a killed process or an older run, which never block a start.
 #include <gtest/gtest.h>

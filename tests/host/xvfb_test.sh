@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The game in a real X window: Xvfb on a free display, morvane at scale 2, and xdotool's mouse
 # and keyboard. A cell clicked twice gets the digit of the small grid under the pointer, a digit
 # typed goes into the cursor's cell, the close button ends the game, and the saved game holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Resource archives: entries read back exactly, stored and compressed, and every kind of
 // damage is refused without a crash.
 #include "platform/archive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Audio module's rules: a slot starts at most once per frame, and nothing plays while the
 // output is closed or suspended or the slot is empty.
 #include "platform/audio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clocks: system ticks always run, the frame clock stands still while suspended.
 #include "platform/clock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File operations: where names lead, which names are refused, the atomic save, file times.
 #include "platform/files.h"
 

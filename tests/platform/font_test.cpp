@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bitmap fonts: both glyph layouts cut from tiny pictures, and text drawn with them: skipped
 // codes, centring, line breaks, tint and opacity.
 #include <gtest/gtest.h>

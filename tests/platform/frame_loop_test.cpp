@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame loop's order as a host sees it: where the host's window and display come in the
 // start, what a frame does before the host presents it, the background, the input rules and
 // the end. The headless host's tests cover the same loop through the real game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding PNG and BMP pictures built in the test, in every accepted layout, and refusing
 // damaged ones without touching the target; writing PNG screen shots.
 #include <gtest/gtest.h>

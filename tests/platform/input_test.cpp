@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input queues: order, clearing by the game and by the host after each frame, and the
 // stylus flag's life.
 #include "platform/input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small pictures written as rows of characters, one character a pixel, for the raster, font
 // and image tests: a palette names each character's colour.
 #pragma once

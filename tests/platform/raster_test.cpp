@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rasteriser: blend and tint rounding, colour key, clipping at every edge, scaled copies at
 // the entry-animation scales, filled and outlined rectangles; exact pixels throughout.
 #include <gtest/gtest.h>

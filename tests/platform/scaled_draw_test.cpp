@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing at scales 2 and 3: every operation, given the pictures of scale 1 enlarged, draws
 // exactly the picture it draws at 1, enlarged; the fonts cut the same glyph tables in units;
 // finer art is copied pixel for pixel; pictures of two scales do not mix; and the surfaces'

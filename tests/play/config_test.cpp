@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The configuration file: its layout, round trip, damaged files and the failed save.
 #include <cstring>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Setting up games, entering, erasing and marking, the cursor, Hints, Solve and the clock.
 #include <cstring>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The per-test game, sound device and data folder.
 #include "play_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh game for each test with an empty grid, a recording sound device with every slot
 // loaded, and an empty data folder of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A puzzle from elsewhere as the game in progress: graded and dealt like a generated game of
 // its level, or refused with the game left exactly as it was.
 #include <gtest/gtest.h>

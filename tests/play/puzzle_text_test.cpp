@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading puzzles as people write them: every format, the refusals, the reading order, files
 // and the command line's FILE:N.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game-state files: their layout, round trips, the slot list, damaged files and the save
 // that never leaves a half-written file.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Completing a game, the best times and their names, the dialog texts, and Solve's check of a
 // typed-in puzzle.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Skipping idle frames must not change the game: the soak's seeded random play, with quiet
 // stretches between the moves so that the board comes to rest, runs once with every frame and
 // once with idle frames skipped, at the same ticks. After every frame slot the dump and the

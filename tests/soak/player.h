@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The soak's player: random input for one frame through the headless host, biased to where the
 // game's controls are (taps on the board, the bar and the menu; keys, characters, wheel steps),
 // with now and then a stay in the background. The same seed plays the same game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The soak's input, its runs of the program and its checks.
 #include "soak/soak.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The soak: the real game, driven through the headless host's classes by seeded random input
 // (taps biased to the board, the bar and the menu; keys, characters, wheel steps, focus
 // changes), with the game's invariants checked after every frame.

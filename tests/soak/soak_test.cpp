@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The soak as CI runs it: 50,000 frames of random play on the real game, every invariant
 // holding after every frame. MORVANE_SOAK_FRAMES and MORVANE_SOAK_SEED change the run.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A full disk for one test: while the object lives, a file cannot grow past `bytes` (writes
 // beyond fail with EFBIG instead of raising SIGXFSZ).
 #pragma once

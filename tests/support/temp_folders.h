@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh game folder and data folder for one test: made under the temporary directory, set as
 // the platform's folders while the object lives, and removed with it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board view on a real game: the cursor fade, the colours of digits and marks, the entry
 // zoom, the intro variants, the wrong-cell marker and the bottom bar, judged by the game's
 // state and by the pixels at the places the screen's layout names.

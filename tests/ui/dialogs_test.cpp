@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message boxes: every DialogId row answered by every input that answers it, the box's
 // pixels and title, its texts fitting the panel, and quitting through the confirmation.
 #include <cstring>

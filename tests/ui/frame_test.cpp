@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame of the game screen: a new game when one is due, the intro, and the clock.
 #include "screen_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input step and what acts on the game screen itself: precedence, one action per frame,
 // press-only keys, the game keys and the game taps with the board's mark grid.
 #include <vector>

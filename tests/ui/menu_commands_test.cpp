@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu's commands: every tap range of the open menu, and every row and entry reached both
 // by keys and by taps, judged by what the command leaves behind.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the menu draws, pixel by pixel: the button, the highlighted row of the main column, the
 // submenu outlines, highlight strips and ticks, faded "Hints", and the white of "Create!Own".
 #include <initializer_list>

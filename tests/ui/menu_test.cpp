@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu's keys and the scenarios where its commands meet the game: undo from the edit
 // submenu, Solve's one question, Hints under a shown solution, the Auto marks notice, themes,
 // and the menu button keeping the menu as it was.

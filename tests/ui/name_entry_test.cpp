@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The best-time dialog: the on-screen keyboard by keys and taps, the 13-character name, the
 // ways to accept it, what it draws, and a whole solve from the board to the statistics.
 #include <cstring>

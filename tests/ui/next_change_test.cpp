@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When the game screen says it can next change: the cases a skipped frame would get wrong if
 // the answer were off by one field. The random walk in tests/soak/idle_frames_test.cpp checks
 // the same against the frames themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole games played to the end as a player would: once with the stylus alone, once with the
 // keys alone. The clock runs while they play and stands still once the puzzle is solved.
 #include "platform/input.h"

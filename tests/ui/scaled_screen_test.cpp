@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screens drawn at scale 3 beside the same game at scale 1: the board, a menu, a message
 // box and the name keyboard, each reduced by 3 with a box filter, stand where and in the
 // colours the picture at 1 has them; only the detail may differ. A change of scale between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real game run by the headless host on the built game folder and a throw-away data folder,
 // for scenarios of input and what the screen then shows. Frames are stepped by hand and the
 // game's state and back buffer are read directly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tap areas against the pictures they belong to: where the layout says a tap area is the
 // picture, or differs from it by a stated relation, every pixel bears that out.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One whole session by the keys, as a player would have it: solve a puzzle, type a name for the
 // new best time, find it in the statistics, save into a slot, quit through the menu, start
 // again and load that slot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save and load lists: saving into all ten slots through the list and loading each back,
 // the time stamps it shows, the highlight bar, the overwrite warning and an empty slot.
 #include <utime.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The statistics dialog: stepping through the levels by key and tap, closing it, and its frame
 // and centred level name on screen.
 #include <cstring>

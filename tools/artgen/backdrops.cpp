@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nine themes' backdrops, board colours and ornaments. Textures come from hashNoise, so every
 // build draws the same pictures.
 #include "backdrops.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What makes each theme's background its own: the backdrop texture, the colours of its board,
 // and the ornament in the band between the board and the bottom tray (y 241 to 265).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parts every background shares: the board plate with its cells and lines, and the bottom
 // tray. What differs per theme comes from backdrops.cpp.
 #include "backgrounds.h"

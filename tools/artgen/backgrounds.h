@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nine theme backgrounds, the size of the screen: the theme's backdrop, the board with its
 // grid (the cells where ui/screen_layout.h puts them, box lines heavier) and the bottom tray
 // that holds the digit bar, the menu button, Undo and Redo and the clock.

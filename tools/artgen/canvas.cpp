@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing kit: canvas, faces, helpers and file writers.
 #include "canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small drawing kit every picture of the art generator is made with: a cairo canvas, the
 // DejaVu faces, a few path and colour helpers, and the writers for the three file kinds the
 // game reads (alpha PNG, colour-keyed PNG, grey-on-magenta glyph BMP).

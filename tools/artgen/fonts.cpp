@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grid and proportional fonts. Each theme's digits get a face of their own; the small fonts are
 // hinted DejaVu so they stay crisp at 1x.
 #include "fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's bitmap fonts: the nine theme digit fonts and the pencil-mark font (grid fonts,
 // grey glyphs on magenta for the tint), and the four proportional fonts (marker-row layout).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rims, shadows and outlines round the grid fonts' glyphs.
 #include "glyph_edges.h"
 

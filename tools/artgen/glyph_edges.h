@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dark edges of the grid fonts' glyphs. The tint keeps black black, so a black edge gives a
 // glyph a border that reads wherever its colour does not: on light cells and on the cursor.
 #pragma once

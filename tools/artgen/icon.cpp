@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-icon: draws the game's icon, the logo's emblem of nine tiles on a dark rounded
 // square, at the sizes the desktop asks for.
 //

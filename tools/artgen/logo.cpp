@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up picture, the size of the screen, shown for one frame while everything else loads.
 #include <cmath>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu pictures, sized by the screen layout. The game draws the main menu and lays one row's
 // strip of the highlighted twin over row k; submenus are a background region, a highlight bar
 // region and texts in the caption font, inside an outline in 0x996633.

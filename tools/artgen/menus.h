@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu pictures: the main menu and its highlighted twin (72 x 142, ten 14-pixel rows), the
 // submenu background, highlight bar and separator, the tick, and the menu button.
 #pragma once

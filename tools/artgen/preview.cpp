@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The review sheet: nine theme screens with a sample game, then the menu, two dialogs, the
 // statistics box, the intro veil and the logo, each drawn by the platform's own rasteriser where
 // the screen layout puts them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A contact sheet for reviewing the art: every theme's background with sample digits and marks
 // in its colours, plus the menu and the dialogs, drawn from the packed archives by the game's
 // own decoders and rasteriser, so the sheet shows what the game will show.

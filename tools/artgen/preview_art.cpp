@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading the preview's art through the platform's archive reader, decoders and font cutters.
 #include "preview_art.h"
 

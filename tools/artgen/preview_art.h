@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's pictures and fonts for the preview sheet, read from the packed archives of a game
 // folder and cut into fonts exactly as the game loads them.
 #pragma once

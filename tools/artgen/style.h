@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one palette of the game's panels, menus and buttons, so every picture shares a look:
 // light panels with dark ink (the text fonts carry that ink), steel-blue accents that match the
 // outlines the game draws in 0x996633, and light-on-dark controls for the bottom tray.

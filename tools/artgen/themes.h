@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The themes the art generator draws: the game's own table, so the pictures it makes are the
 // ones the game loads and the colours the preview tints with are the game's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialog panel, buttons, keyboard, arrows, wrong-cell marker and the bottom-bar controls.
 #include "widgets.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The remaining pictures: message-box panel and button, the on-screen keyboard, the level
 // arrows, the wrong-cell marker, the bottom-bar controls (digit bar, pencil, Undo, Redo) and
 // the start-up logo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws each glyph kind on every cell and on the cursor the way the board does (tinted, colour
 // keyed, at the layout's positions) and compares every drawn pixel with what lay under it.
 #include "contrast.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Contrast of the board's glyphs in every theme: each kind of digit and mark drawn on every
 // cell of the theme's background and on the cursor, measured by the WCAG 2 contrast ratio.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-contrast: prints the contrast table of a game folder's art at every scale, and exits 1
 // when a pair of glyph and background falls below its goal at any of them.
 //

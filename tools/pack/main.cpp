@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-pack: packs files into a resource archive for the game, or lists one.
 //   morvane-pack OUTPUT.epk FILE...    each FILE becomes an entry under its plain file name
 //   morvane-pack --list ARCHIVE        prints each entry: name, method, stored and original size

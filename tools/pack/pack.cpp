@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The archive writer: the directory first, then every entry's stored bytes in input order.
 #include "pack.h"
 

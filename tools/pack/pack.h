@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building ".epk" resource archives (the format is described in platform/archive.h): each file
 // becomes an entry under its plain name, zlib-compressed when that makes it smaller.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-soundgen: writes the game's fourteen sound effects as WAV files (PCM, 16-bit,
 // 44,100 Hz, mono): "1.wav" to "9.wav" for the digits, "10.wav" erase, "11.wav" undo,
 // "12.wav" redo, "13.wav" pencil and "start.wav".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sound synthesis. Everything is computed from fixed formulas: every build writes the same
 // files.
 #include "synth.h"

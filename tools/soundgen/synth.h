@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's sound effects, synthesised: soft mallet notes (sine partials with exponential
 // decay and a gentle attack) and a few glides and clicks, as mono samples from -1 to 1.
 #pragma once

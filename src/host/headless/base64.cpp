@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Base64 both ways.
 #include "host/headless/base64.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Base64 (RFC 4648, with padding), for the bytes a recording carries in its text.
 #pragma once
 

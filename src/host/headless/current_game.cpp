@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game in progress as a puzzle line.
 #include "host/headless/current_game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `morvane --current`: the game in progress of the data folder, read from its gamestate.sav
 // without opening a window or changing the game.
 #pragma once

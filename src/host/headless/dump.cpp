@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing the state dump: the game-state records, the shared play state, the engine's grid
 // and the sounds of the last frame as one JSON line.
 #include "host/headless/dump.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game state as one line of JSON, for scripts and tests to read.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless host's side of the frame loop: a display that is only the back buffer, frames
 // of a fixed length, and taps that last one frame.
 #include "host/headless/host.h"

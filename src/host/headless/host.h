@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless host: it drives one application object through the platform's frame loop,
 // frame by frame on demand, with scripted input and a clock that only frames move.
 #pragma once

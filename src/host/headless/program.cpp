@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless mode of the morvane program: the script file, then the run.
 #include "host/headless/program.h"
 

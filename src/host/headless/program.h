@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless mode of the morvane program: reading the script file and running the game on it.
 // The command line itself is the program's (host/sdl/command_line.h).
 #pragma once

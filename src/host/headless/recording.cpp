@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing a session down as a script, and bringing back the files it started from.
 #include "host/headless/recording.h"
 

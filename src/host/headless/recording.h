@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A session recorded as it goes, as a script of the headless host: every step of the frame loop
 // with its time, every input it took and every puzzle brought in. Its header carries the start
 // tick and the save files the session started from, so that a replay into a new folder starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Carrying out a script: each command becomes input, frames, a picture or a dump.
 #include "host/headless/runner.h"
 

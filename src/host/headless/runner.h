@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running a checked script on a new application object: the whole life of one headless run.
 #pragma once
 

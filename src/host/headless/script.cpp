@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the headless host's script: words, numbers and the commands they make.
 #include "host/headless/script.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless host's script: one command per line, read and checked in full before the game
 // starts, so a script with a mistake never runs half-way.
 #pragma once

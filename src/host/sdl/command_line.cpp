@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the command line, and the usage that explains it.
 #include "host/sdl/command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The morvane program's command line: the window's options, the headless host's, and the two
 // they share.
 #pragma once

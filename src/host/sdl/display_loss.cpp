@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Xlib's error handlers, set to save the game before the process ends.
 #include "host/sdl/display_loss.h"
 

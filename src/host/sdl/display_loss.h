@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A display that goes away (the X server ends, the session is lost) or a window destroyed
 // from outside would end the process inside Xlib with nothing saved. These handlers save first.
 #pragma once

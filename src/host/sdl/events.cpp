@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One SDL event at a time.
 #include "host/sdl/events.h"
 

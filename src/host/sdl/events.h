@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL's events as the game's input and the window's life: keys, text, mouse and wheel into the
 // frame loop, focus and minimising as the background, the close button as the end; the
 // clipboard and dropped files through the puzzle desk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // poll() on the X connection beside our own descriptor: SDL's own wait retries when a signal
 // cuts it short, so a signal would only be seen when its time is up.
 #include "host/sdl/idle_wait.h"

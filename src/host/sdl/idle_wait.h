@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Waiting while no frame is due: until the window system has an event for the game, a signal
 // knocks on a descriptor the wait watches, or the time is up. Nothing else wakes the game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key binding table and the few keys that mean something else with a modifier.
 #include "host/sdl/key_map.h"
 

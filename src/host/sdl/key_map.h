@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop keyboard as the game's keys: arrows, Enter and Space (Select), Escape and
 // Backspace (Back), F1 and F2 (the application keys); digits, '*' and '#' as typed characters,
 // with Ctrl+Z and Ctrl+Y standing for '*' (undo) and '#' (redo); F11 and Alt+Enter for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane: the game in a window, or with --headless the scripted host for tests.
 #include <algorithm>
 #include <csignal>

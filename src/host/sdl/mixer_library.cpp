@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding SDL_mixer and its functions at run time.
 #include "host/sdl/mixer_library.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL_mixer, loaded when the sound starts rather than at exec: it and the codec libraries it
 // pulls in cost the start several milliseconds and megabytes, and the window needs none of
 // them. Only the functions the sound output calls.

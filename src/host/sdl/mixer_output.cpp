@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL_mixer behind the platform's Audio module, on a thread of its own. Every SDL_mixer call is
 // made on that thread; the game's thread only leaves requests under the lock and wakes it.
 #include "host/sdl/mixer_output.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound device of the desktop: SDL_mixer playing each slot's WAV sample once on one of
 // eight effect channels at the game's fixed volume, run by a thread of its own so that neither
 // the start nor a frame ever waits for the sound system.

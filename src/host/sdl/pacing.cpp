@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pacing arithmetic.
 #include "host/sdl/pacing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame pacing by sleeping: frames start no closer than the frame-rate cap allows, late frames
 // start afresh instead of bursting to catch up, and every frame sleeps at least 1 ms when the
 // game asks for that. Times in microseconds of a monotonic clock.

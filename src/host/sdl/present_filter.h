@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Presenting only what changed: a fingerprint of the pixels last put on the screen, compared with
 // each new frame's. The game redraws every frame, yet an idle game's frames are all alike, so
 // most are not shown again and the window costs next to nothing.

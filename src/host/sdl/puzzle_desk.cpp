@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clipboard and dropped files.
 #include "host/sdl/puzzle_desk.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's puzzles in and out: Ctrl+V pastes one from the clipboard, a text file (or text)
 // dropped on the window is opened, and Ctrl+C copies the givens of the game in progress as a
 // line.

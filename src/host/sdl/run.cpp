@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop host's main loop: events, one paced frame, the background, the end.
 #include "host/sdl/run.h"
 

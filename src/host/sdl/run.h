@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop host's run: one game in a window until the player, a signal or --frames ends it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lock and the FIFO of the data folder.
 #include "host/sdl/single_instance.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One running game per data folder: a lock file that the kernel releases when its holder ends
 // however it ends, so a stale lock never blocks a start, and a FIFO beside it through which a
 // second start asks the running game to raise its window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linear filtering with the red and blue channels in one word and green in another, 8 bits of
 // weight, every pixel centre mapped onto the source.
 #include "host/sdl/stretch.h"

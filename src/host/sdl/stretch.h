@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The back buffer into the window's own pixels in one pass: each pixel turned into the window's
 // colour layout and the picture resized to the fit by linear filtering. No copy of the frame is
 // kept on the way; at scale 3 one would cost 2.6 MiB.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fit, its draw scale, the first window's size and the mouse's way back through them.
 #include "host/sdl/viewport.h"
 

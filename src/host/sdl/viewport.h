@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the 240 x 320 screen sits in the window: the largest rectangle of its shape that fits,
 // centred between bars, drawn at the smallest scale whose picture is at least that large and
 // filtered to it; and the way back from a window pixel to a screen point for the mouse.

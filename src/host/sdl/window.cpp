@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window and its pixels, which the back buffer is filtered into.
 #include "host/sdl/window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop window: the back buffer drawn at the scale the window's size asks for, filtered
 // straight into the window's pixels at the largest fit of the screen's shape and centred between
 // plain bars, presented only when its pixels changed, with the game's icon and full screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save and load lists are built every frame they show: asking the files for the slots and
 // their times must not touch the heap. A program of its own, because it counts every
 // operator new of the process.

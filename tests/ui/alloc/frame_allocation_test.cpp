@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A few hundred frames of real play, with every animation, the menu and every dialog shown,
 // must not allocate on the heap: every text is built in a fixed buffer and every picture is
 // loaded before the game screen runs.
