@@ -34,16 +34,7 @@ use_empty_cell() {
 }
 byte() { od -An -c -j $((board_offset + cell)) -N 1 "$data/gamestate.sav" | tr -d ' '; }
 
-# Xvfb on a display it picks itself; DISPLAY is set to it.
-start_xvfb() {
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
-    i=0
-    while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-    [ -s "$work/display" ] || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-    export DISPLAY=":$(cat "$work/display")"
-}
+. "$(dirname "$0")/private_xvfb.sh"
 
 # The game in a window at scale 1, the cell clicked and its digit typed.
 start_game_and_type() {
@@ -68,7 +59,7 @@ wait_game() {
 }
 
 use_empty_cell 1
-start_xvfb
+start_xvfb "$work" 1024x768
 start_game_and_type
 sleep 1.5
 kill -9 $xvfb
@@ -80,7 +71,7 @@ grep -qx 'morvane: the display went away; the game is saved' "$work/err" ||
     fail "the lost display said: $(cat "$work/err")"
 [ "$(byte)" = "$digit" ] || fail "after the lost display cell $cell holds '$(byte)', not $digit"
 
-start_xvfb
+start_xvfb "$work" 1024x768
 "$morvane" --scale 1 --frames 40 --data-dir "$data" 2>"$work/err2"
 status=$?
 [ $status -eq 0 ] || fail "the start on a new display ended with $status: $(cat "$work/err2")"

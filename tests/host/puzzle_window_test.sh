@@ -25,12 +25,8 @@ scale=2
 puzzle='4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......'
 solution='417369825632158947958724316825437169791586432346912758289643571573291684164875293'
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-i=0
-while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+. "$(dirname "$0")/private_xvfb.sh"
+start_xvfb "$work"
 export SDL_AUDIODRIVER=dummy
 
 # clipboard TEXT: xclip owns the clipboard with TEXT until the next owner takes over.

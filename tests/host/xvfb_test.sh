@@ -64,13 +64,8 @@ probe_board=$(sed 's/.*"board":"\([^"]*\)".*/\1/' "$work/probe.json")
 [ "$probe_board" = "$board" ] &&
     skip "the game screen does not act on taps or typed digits yet (headless run: board unchanged)"
 
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-i=0
-while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+. "$(dirname "$0")/private_xvfb.sh"
+start_xvfb "$work"
 export SDL_AUDIODRIVER=dummy
 
 "$morvane" --scale $scale --data-dir "$data" 2>"$work/err" &

@@ -1,0 +1,16 @@
+# SPDX-License-Identifier: MIT
+# Sourced by the window tests: an X server of their own on a display Xvfb picks itself, so
+# parallel runs never meet.
+#   start_xvfb DIR [SIZE]   starts it (SIZE defaults to 1280x1024); sets xvfb (its pid) and
+#                           exports DISPLAY; ends the test as failed when it does not come up
+#                           within 10 s
+start_xvfb() {
+    rm -f "$1/display"
+    Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp 3>"$1/display" \
+        2>"$1/xvfb.log" &
+    xvfb=$!
+    i=0
+    while [ ! -s "$1/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    [ -s "$1/display" ] || { echo "FAILED: Xvfb did not start"; cat "$1/xvfb.log"; exit 1; }
+    export DISPLAY=":$(cat "$1/display")"
+}
