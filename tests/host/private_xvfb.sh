@@ -14,3 +14,16 @@ start_xvfb() {
     [ -s "$1/display" ] || { echo "FAILED: Xvfb did not start"; cat "$1/xvfb.log"; exit 1; }
     export DISPLAY=":$(cat "$1/display")"
 }
+
+#   close_game CLOSER WINDOW   sends WINDOW the close button through CLOSER (morvane-close-window),
+#                              waits up to 10 s for the game in $game to end, and fails the test
+#                              unless it ended with 0; clears game
+close_game() {
+    "$1" "$2"
+    i=0
+    while kill -0 $game 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    wait $game
+    status=$?
+    game=""
+    [ $status -eq 0 ] || fail "closing the window ended the game with $status: $(cat "$work/err")"
+}

@@ -83,13 +83,7 @@ key F1 Down Return Return Escape                     # Save game into slot 1
 cell 4 0 && key "$(digit 4 0)"
 sleep 0.5
 
-"$close_window" "$window"
-i=0
-while kill -0 $game 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-wait $game
-status=$?
-game=""
-[ $status -eq 0 ] || fail "closing the window ended the game with $status: $(cat "$work/err")"
+close_game "$close_window" "$window"
 [ -f "$data/gamestate1.sav" ] || fail "nothing was saved into slot 1"
 theme=$(od -An -tu2 -j 2294 -N 2 "$data/gamestate.sav" | tr -d ' ')
 [ "$theme" = "1" ] || fail "the theme chosen is $theme, not the second one"

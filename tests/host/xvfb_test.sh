@@ -93,13 +93,7 @@ status=$?
 [ $status -eq 0 ] || fail "the second start ended with $status: $(cat "$work/second")"
 grep -q 'raised its window' "$work/second" || fail "the second start said: $(cat "$work/second")"
 
-"$close_window" "$window"
-i=0
-while kill -0 $game 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-wait $game
-status=$?
-game=""
-[ $status -eq 0 ] || fail "closing the window ended the game with $status: $(cat "$work/err")"
+close_game "$close_window" "$window"
 
 byte() { od -An -c -j $((board_offset + $1)) -N 1 "$data/gamestate.sav" | tr -d ' '; }
 [ "$(byte $clicked)" = "$clicked_digit" ] ||
