@@ -46,8 +46,9 @@ int onlyChangedWord(const uint8_t* onDisk, const uint8_t* bytes, int size) {
     const int word = first - first % kWordSize;
     const int after = word + kWordSize;
     if (first == size || after > size) return -1;
-    return std::memcmp(onDisk + after, bytes + after, static_cast<size_t>(size - after)) == 0 ? word
-                                                                                              : -1;
+    if (std::memcmp(onDisk + after, bytes + after, static_cast<size_t>(size - after)) != 0)
+        return -1;
+    return word;
 }
 
 // How long until a second has passed on both clocks since `last`; 0 once it has. Unsigned
