@@ -106,10 +106,11 @@ bool clipPixels(const Rect& rect, const Surface& surface, Rect& pixels) {
     const int64_t k = surface.scale;
     Rect bounds;
     if (!drawBounds(surface, bounds)) return false;
-    pixels = Rect{static_cast<int32_t>(std::clamp<int64_t>(rect.left * k, bounds.left, bounds.right)),
-                  static_cast<int32_t>(std::clamp<int64_t>(rect.top * k, bounds.top, bounds.bottom)),
-                  static_cast<int32_t>(std::clamp<int64_t>(rect.right * k, bounds.left, bounds.right)),
-                  static_cast<int32_t>(std::clamp<int64_t>(rect.bottom * k, bounds.top, bounds.bottom))};
+    pixels =
+        Rect{static_cast<int32_t>(std::clamp<int64_t>(rect.left * k, bounds.left, bounds.right)),
+             static_cast<int32_t>(std::clamp<int64_t>(rect.top * k, bounds.top, bounds.bottom)),
+             static_cast<int32_t>(std::clamp<int64_t>(rect.right * k, bounds.left, bounds.right)),
+             static_cast<int32_t>(std::clamp<int64_t>(rect.bottom * k, bounds.top, bounds.bottom))};
     return pixels.left < pixels.right && pixels.top < pixels.bottom;
 }
 

@@ -72,10 +72,8 @@ void DesktopWindow::present(const platform::BackBuffer& backBuffer, const platfo
     if (!window || platform::isEmpty(changed)) return;
     const bool whole = changed.left <= 0 && changed.top <= 0 && changed.right >= kWidth &&
                        changed.bottom >= kHeight;
-    if (!whole && !filter.isStale())
-        drawChanged(changed);
-    else if (filter.takeChanged(backBuffer))
-        draw();
+    if (!whole && !filter.isStale()) drawChanged(changed);
+    else if (filter.takeChanged(backBuffer)) draw();
 }
 
 void DesktopWindow::repaint() {
@@ -100,8 +98,9 @@ void DesktopWindow::drawChanged(const platform::Rect& changed) {
     if (!surface) return;
     const Viewport view = fitViewport(surface->w, surface->h);
     SDL_Rect drawn;
-    if (!stretch.drawChanged(*lastFrame, surface, SDL_Rect{view.left, view.top, view.width, view.height},
-                             changed, drawn) ||
+    if (!stretch.drawChanged(*lastFrame, surface,
+                             SDL_Rect{view.left, view.top, view.width, view.height}, changed,
+                             drawn) ||
         drawn.w == 0)
         return;
     SDL_UpdateWindowSurfaceRects(window, &drawn, 1);
