@@ -2,9 +2,9 @@
 // One frame of the game screen, drawn and with its input step, on the built game folder, at
 // scale 1 and at scale 3 (the argument): a board full of automatic marks, an entry zoom, the
 // flickering intro, the themes submenu, the save list (ten slot files asked about every frame)
-// and the best-time dialog. The full screen copy of the background alone is the baseline the
-// frames compare against. Beside them, the change of scale a resized window makes: every
-// picture and font loaded again at scales 1 to 4.
+// and the best-time dialog; and an idle board's frames, which draw only what the clock changes. The
+// full screen copy of the background alone is the baseline the frames compare against. Beside them,
+// the change of scale a resized window makes: every picture and font loaded again at scales 1 to 4.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,6 +21,7 @@
 #include "play/dialogs.h"
 #include "play/operations.h"
 #include "ui/game_screen.h"
+#include "ui/screen_layout.h"
 
 namespace {
 
@@ -83,17 +84,45 @@ void BM_BackgroundCopy(benchmark::State& state) {
 }
 
 // Every cell empty and every candidate shown, a few of them highlighted.
+void fillWithAutomaticMarks(play::GameState& game) {
+    std::memset(game.engine.board, ' ', sizeof game.engine.board);
+    std::memset(game.colHas, 0, sizeof game.colHas);
+    std::memset(game.rowHas, 0, sizeof game.rowHas);
+    std::memset(game.boxHas, 0, sizeof game.boxHas);
+    std::memset(game.editable, 1, sizeof game.editable);
+    play::refreshMarks(game);
+    for (int m = 0; m < play::kMarkCount; m += 7) game.markHighlight[m] = 1;
+}
+
 void BM_FullOfAutomaticMarks(benchmark::State& state) {
     measureFrames(state, [](play::GameState& game, bool first) {
-        if (!first) return;
-        std::memset(game.engine.board, ' ', sizeof game.engine.board);
-        std::memset(game.colHas, 0, sizeof game.colHas);
-        std::memset(game.rowHas, 0, sizeof game.rowHas);
-        std::memset(game.boxHas, 0, sizeof game.boxHas);
-        std::memset(game.editable, 1, sizeof game.editable);
-        play::refreshMarks(game);
-        for (int m = 0; m < play::kMarkCount; m += 7) game.markHighlight[m] = 1;
+        if (first) fillWithAutomaticMarks(game);
     });
+}
+
+// An idle board's two frames a second as a window draws them, the board full of marks: the
+// one that steps the clock draws nothing new (its clip is empty), the one after it only the
+// clock's corner. What they cost is the walk through the drawing code, hardly any pixels.
+void measureClockFrame(benchmark::State& state, const platform::Rect& clip) {
+    RunningGame running(static_cast<int32_t>(state.range(0)));
+    if (!running.ready) {
+        state.SkipWithError("the game did not start; is the game folder built?");
+        return;
+    }
+    fillWithAutomaticMarks(running.game());
+    running.frame();
+    platform::BackBuffer& screen = running.gameApp->modules.backBuffer;
+    for (auto _ : state) {
+        screen.clip = clip;
+        running.frame();
+        screen.clip = platform::kWholeSurface;
+        benchmark::DoNotOptimize(screen.pixels.data());
+    }
+}
+
+void BM_ClockStepFrame(benchmark::State& state) { measureClockFrame(state, platform::Rect{}); }
+void BM_ClockSecondFrame(benchmark::State& state) {
+    measureClockFrame(state, ui::layout::kClockArea);
 }
 
 // A player's digit at its largest, on every frame.
@@ -161,6 +190,8 @@ void BM_ChangeOfScale(benchmark::State& state) {
 
 BENCHMARK(BM_BackgroundCopy)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullOfAutomaticMarks)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClockStepFrame)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClockSecondFrame)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EntryZoom)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntroFlicker)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThemesSubmenu)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);

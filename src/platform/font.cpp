@@ -2,6 +2,7 @@
 // Bitmap fonts: cutting a picture into glyphs by its layout, and laying text out glyph by glyph.
 #include "platform/font.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 
@@ -64,6 +65,24 @@ void layOutText(const GlyphTable& font, int32_t x, int32_t y, const char* text, 
         if (*line == '\0') return;
         penY += font.lineHeight;
     }
+}
+
+// Whether text from row y can reach the rows that drawing onto dst may change: a board full of
+// marks is hundreds of texts, and a frame that draws only the clock's corner skips them here.
+bool mayReachClip(const Surface& dst, int32_t y, const GlyphTable& font, const char* text) {
+    if (text == nullptr || dst.clip.left >= dst.clip.right || dst.scale <= 0) return false;
+    int64_t lines = 1, tallest = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '\n') ++lines;
+        if (const Rect* glyph = glyphOf(font, *c))
+            tallest = std::max<int64_t>(tallest, glyph->bottom - glyph->top);
+    }
+    const int64_t lastLine = (lines - 1) * font.lineHeight;
+    const int64_t top = y + std::min<int64_t>(lastLine, 0);
+    const int64_t bottom = y + std::max<int64_t>(lastLine, 0) + tallest;
+    const int64_t clipTop = std::max<int64_t>(dst.clip.top, 0);
+    const int64_t clipBottom = std::min<int64_t>(dst.clip.bottom, dst.height / dst.scale);
+    return top < clipBottom && bottom > clipTop;
 }
 
 // The alpha of the marker row at unit column x: its first pixel, as the runs start and end on
@@ -135,6 +154,7 @@ int32_t lineWidth(const GlyphTable& font, const char* text) {
 void drawText(Surface& dst, int32_t x, int32_t y, const Surface& font, const char* text,
               uint32_t flags, Color color) {
     const uint32_t glyphFlags = kDrawColorKey | (flags & kDrawTint);
+    if (!mayReachClip(dst, y, font.font, text)) return;
     layOutText(font.font, x, y, text, flags, [&](int32_t penX, int32_t penY, const Rect& glyph) {
         blit(dst, penX, penY, font, glyph, glyphFlags, color);
     });
@@ -142,6 +162,7 @@ void drawText(Surface& dst, int32_t x, int32_t y, const Surface& font, const cha
 
 void drawTextAlpha(Surface& dst, int32_t x, int32_t y, const AlphaSurface& font, const char* text,
                    uint32_t flags, int opacity) {
+    if (!mayReachClip(dst, y, font.font, text)) return;
     layOutText(font.font, x, y, text, flags, [&](int32_t penX, int32_t penY, const Rect& glyph) {
         blitAlpha(dst, penX, penY, font, glyph, opacity);
     });

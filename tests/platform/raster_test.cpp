@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/draw.h"
+#include "platform/font.h"
 #include "platform/surface.h"
 #include "raster_fixtures.h"
 
@@ -472,6 +473,14 @@ TEST(Clip, EveryOperationChangesOnlyThePixelsInsideIt) {
          }},
         {"clear",
          [](Surface& dst, const Surface&, const AlphaSurface&) { clearSurface(dst, 0x445566); }},
+        {"text of two lines",
+         [](Surface& dst, const Surface&, const AlphaSurface&) {
+             Surface font = fromArt<Surface>({"abcdefghij", "bcdefghijK", "cdefghijKa"}, kColors);
+             ASSERT_TRUE(enlargeSurface(font, dst.scale) && setFontRange(font, '0', '9') &&
+                         buildGridFont(font, 0xFF00FF));
+             drawText(dst, 2, 3, font, "0123456\n789", kDrawOpaque);
+             drawText(dst, 6, 0, font, "42", kDrawTint, 0x8080FF);
+         }},
     };
     const Rect clips[] = {{3, 2, 9, 7}, {-5, 4, 6, 50}, {4, 4, 4, 8}, {0, 0, 0, 0}};
     for (int32_t scale : {1, 3}) {
