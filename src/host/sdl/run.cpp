@@ -130,7 +130,6 @@ public:
         if (!loop.start(window, commandLine, error)) return false;
         saveOnLostDisplay(&saveInEmergency, this);
         recorder.setPlainFrameMillis(headless::frameMillis(loop.framework().frameRateCap));
-        keepAwakeInForeground(true);
         if (puzzle) puzzles.bringIn(puzzle);
         return true;
     }
@@ -176,7 +175,7 @@ public:
                     rest(static_cast<int>((paceLeft + 999) / 1000));
                     continue;
                 }
-                if (loop.step(0)) ++framesRun;
+                if (loop.step(0) && ++framesRun == 1) afterFirstPicture();
                 if (options.frames >= 0 && framesCounted() >= options.frames) break;
                 pacer.sleepAfterFrame(nowMicros());
                 continue;
@@ -236,6 +235,13 @@ private:
             keepAwakeInForeground(true);
             pacer.restart(nowMicros());
         }
+    }
+
+    // What the window needs but its first pixels need not wait for: the icon, and the screen
+    // saver kept off, which on a desktop is a message to the session and its answer.
+    void afterFirstPicture() {
+        window.setIcon();
+        keepAwakeInForeground(true);
     }
 
     // One idle wait of up to `millis` (-1: no limit). Right after a raise request the FIFO may
