@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Writing the save files as the game goes, at most once a second each.
+// Writing the save files as the game goes: a word in place at once, a whole file at most once a
+// second each.
 #include "app/autosave.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -35,6 +37,30 @@ bool writeTracked(const TrackedFile& file, const uint8_t* bytes, bool exists) {
     return play::writeExactly(file.name, bytes, file.size, platform::FileSync::DataOnly);
 }
 
+constexpr int kWordSize = 4;
+
+// The offset of the aligned word that holds every byte in which the two differ; -1 when they
+// differ in more than one word, or not at all.
+int onlyChangedWord(const uint8_t* onDisk, const uint8_t* bytes, int size) {
+    const int first = static_cast<int>(std::mismatch(onDisk, onDisk + size, bytes).first - onDisk);
+    const int word = first - first % kWordSize;
+    const int after = word + kWordSize;
+    if (first == size || after > size) return -1;
+    if (std::memcmp(onDisk + after, bytes + after, static_cast<size_t>(size - after)) != 0)
+        return -1;
+    return word;
+}
+
+// How long until a second has passed on both clocks since `last`; 0 once it has. Unsigned
+// differences survive the clocks wrapping.
+uint32_t millisUntilSecond(Moment last, Moment moment) {
+    const uint32_t sinceTick = moment.tick - last.tick;
+    const uint32_t sinceReal = moment.real - last.real;
+    const uint32_t tickLeft = sinceTick < kAutosaveMillis ? kAutosaveMillis - sinceTick : 0;
+    const uint32_t realLeft = sinceReal < kAutosaveMillis ? kAutosaveMillis - sinceReal : 0;
+    return tickLeft > realLeft ? tickLeft : realLeft;
+}
+
 }  // namespace
 
 void Autosave::exitBytes(const play::GameState& game, const TrackedFile& first,
@@ -55,7 +81,6 @@ void Autosave::begin(const play::GameState& game) {
     game_ = start;
     lookAtDisk(config, play::kConfigName, play::kConfigFileSize, play::isConfigUnreadable(game));
     wasSolved = game.solved == 1;
-    everLooked = false;
     waiting = false;
 }
 
@@ -64,45 +89,60 @@ bool Autosave::update(play::GameState& game, Moment moment, bool now) {
     // solved game to be resumed, and scored again, beside its recorded result.
     if (game.solved == 1 && !wasSolved) now = true;
     wasSolved = game.solved == 1;
-    // Unsigned differences survive the clocks wrapping.
-    const uint32_t sinceTick = moment.tick - lastLook.tick;
-    const uint32_t sinceReal = moment.real - lastLook.real;
-    if (!now && everLooked && (sinceTick < kAutosaveMillis || sinceReal < kAutosaveMillis)) {
-        const uint32_t tickLeft = sinceTick < kAutosaveMillis ? kAutosaveMillis - sinceTick : 0;
-        const uint32_t realLeft = sinceReal < kAutosaveMillis ? kAutosaveMillis - sinceReal : 0;
-        waiting = true;
-        due = moment.tick + (tickLeft > realLeft ? tickLeft : realLeft);
-        return true;
-    }
-    everLooked = true;
-    lastLook = moment;
     waiting = false;
     uint8_t gameBytes[play::kGameFileSize];
     uint8_t configBytes[play::kConfigFileSize];
     bool gameExists = true;
     exitBytes(game, start, gameBytes, gameExists, configBytes);
-    bool gameKept = keepUp(game, game_, gameBytes, gameExists, moment.tick);
-    bool configKept = keepUp(game, config, configBytes, true, moment.tick);
-    if (!gameKept || !configKept) {  // tried again at the next look
-        waiting = true;
-        due = moment.tick + kAutosaveMillis;
-    }
+    bool gameKept = keepUp(game, game_, gameBytes, gameExists, moment, now);
+    bool configKept = keepUp(game, config, configBytes, true, moment, now);
     return gameKept && configKept;
 }
 
+void Autosave::waitFor(uint32_t tick) {
+    if (!waiting || static_cast<int32_t>(tick - due) < 0) due = tick;
+    waiting = true;
+}
+
 bool Autosave::keepUp(play::GameState& game, TrackedFile& file, const uint8_t* bytes, bool exists,
-                      uint32_t tick) {
+                      Moment moment, bool now) {
     if (!file.writable) return true;
     bool same = file.exists == exists &&
                 (!exists || std::memcmp(file.onDisk, bytes, static_cast<size_t>(file.size)) == 0);
     if (same) return true;
-    file.lastWrite = tick;
+    // One aligned word cannot tear: it lies inside one sector of the disk, which a power cut
+    // leaves old or new, and the rest of the file is unchanged. A kill keeps the page cache,
+    // so only a power cut can cost anything, and then the clock's last seconds, never a move.
+    // That is why this write needs no fsync and no wait for its second.
+    const int word = file.exists && exists && !file.wholeOwed
+                         ? onlyChangedWord(file.onDisk, bytes, file.size)
+                         : -1;
+    if (word >= 0) {
+        if (platform::overwriteInPlace(file.name, file.size, word, bytes + word, kWordSize)) {
+            std::memcpy(file.onDisk + word, bytes + word, kWordSize);
+            file.lastWrite = moment.tick;
+            return true;
+        }
+        file.wholeOwed = true;  // the whole file goes instead, under its own rules
+    }
+    if (!now && file.replacedOnce) {
+        const uint32_t left = millisUntilSecond(file.lastReplace, moment);
+        if (left > 0) {
+            waitFor(moment.tick + left);
+            return true;
+        }
+    }
+    file.replacedOnce = true;
+    file.lastReplace = moment;
+    file.lastWrite = moment.tick;
     if (writeTracked(file, bytes, exists)) {
         file.exists = exists;
         if (exists) std::memcpy(file.onDisk, bytes, static_cast<size_t>(file.size));
         file.failing = false;
+        file.wholeOwed = false;
         return true;
     }
+    file.wholeOwed = true;
     if (!file.failing) {  // said once, not every second
         platform::reportSaveFailure();
         char text[play::kNoticeSize];
@@ -111,6 +151,7 @@ bool Autosave::keepUp(play::GameState& game, TrackedFile& file, const uint8_t* b
         play::tellPlayer(game, text);
     }
     file.failing = true;
+    waitFor(moment.tick + kAutosaveMillis);  // tried again a second later
     return false;
 }
 

@@ -11,7 +11,14 @@
 
 namespace app {
 
-inline constexpr uint32_t kAutosaveMillis = 1000;  // the game is looked at at most this often
+inline constexpr uint32_t kAutosaveMillis = 1000;  // a file is replaced at most this often
+
+// Now on the game's tickCount and on the real clock (platform::monotonicMillis); in play the
+// two run alike, a headless run moves the first by frames.
+struct Moment {
+    uint32_t tick = 0;
+    uint32_t real = 0;
+};
 
 // One save file as the autosave knows it: what is on the disk, and when it was last written.
 struct TrackedFile {
@@ -19,16 +26,12 @@ struct TrackedFile {
     int size = 0;
     uint8_t onDisk[play::kGameFileSize] = {};  // the first `size` bytes, when `exists`
     bool exists = false;
-    bool writable = true;    // false for a file that could not be read at the start
-    bool failing = false;    // the last write failed: said once, until one succeeds
-    uint32_t lastWrite = 0;  // tickCount
-};
-
-// Now on the game's tickCount and on the real clock (platform::monotonicMillis); in play the
-// two run alike, a headless run moves the first by frames.
-struct Moment {
-    uint32_t tick = 0;
-    uint32_t real = 0;
+    bool writable = true;       // false for a file that could not be read at the start
+    bool failing = false;       // the last write failed: said once, until one succeeds
+    bool wholeOwed = false;     // a write failed: the next is a whole file, not a word in place
+    uint32_t lastWrite = 0;     // tickCount of the last write, of either kind
+    bool replacedOnce = false;  // a whole-file write was tried, at lastReplace
+    Moment lastReplace;
 };
 
 class Autosave {
@@ -38,16 +41,18 @@ public:
     // not write a solved game, so the file keeps the session's first state).
     void begin(const play::GameState& game);
 
-    // After every frame. Once a second has passed on both clocks since the last look (a host
-    // may run frames faster than real time), or at once with `now` and on the frame the puzzle
-    // becomes solved, the game is looked at: each file whose bytes differ from what the exit
-    // would write now is written, with one fsync. So each file is written at most once a
-    // second and is never more than a second behind. A write that fails is said on standard
-    // error and to the player, once until one succeeds, and tried again at the next look.
-    // Allocates nothing. False when a write failed.
+    // After every frame: what the exit would write now is compared with the disk. A file
+    // that differs only inside one aligned 4-byte word (the clock's second, on an idle board)
+    // gets that word written in place at once. Any other difference replaces the whole file,
+    // with one fsync, at most once a second on both clocks (a host may run frames faster than
+    // real time); at once with `now`, and on the frame the puzzle becomes solved. So no file
+    // is ever more than a second behind. A write that fails is said on standard error and to
+    // the player, once until one succeeds, and tried again a second later. Allocates nothing.
+    // False when a write failed.
     bool update(play::GameState& game, Moment moment, bool now);
 
-    // Frames ran since the last look: the tickCount by which update should run again.
+    // A whole-file write waits for its second: the tickCount by which update should run
+    // again. Nothing waits when the files hold what the exit would write.
     bool isWaiting() const { return waiting; }
     uint32_t dueTick() const { return due; }
 
@@ -63,14 +68,13 @@ public:
 
 private:
     bool keepUp(play::GameState& game, TrackedFile& file, const uint8_t* bytes, bool exists,
-                uint32_t tick);
+                Moment moment, bool now);
+    void waitFor(uint32_t tick);
 
     TrackedFile start;  // "gamestate.sav" as the session found it
     TrackedFile game_;
     TrackedFile config;
     bool wasSolved = false;
-    bool everLooked = false;
-    Moment lastLook;
     bool waiting = false;
     uint32_t due = 0;
 };

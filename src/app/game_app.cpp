@@ -70,23 +70,40 @@ void GameApp::onAppExit() {
     state.AppPhase = Phase::Exiting;
 }
 
+namespace {
+
+// The sooner of two changes; two that come together change both areas.
+platform::NextChange sooner(const platform::NextChange& a, const platform::NextChange& b,
+                            uint32_t clock) {
+    using Kind = platform::NextChange::Kind;
+    if (a.kind == Kind::OnInput) return b;
+    if (b.kind == Kind::OnInput) return a;
+    // Signed, so that a time already reached is now and the clocks may wrap around.
+    const auto reached = [clock](uint32_t at) { return static_cast<int32_t>(at - clock) <= 0; };
+    const int32_t order = static_cast<int32_t>(b.clockMillis - a.clockMillis);
+    if (order == 0 || (reached(a.clockMillis) && reached(b.clockMillis)))
+        return {Kind::AtClock, order < 0 ? b.clockMillis : a.clockMillis,
+                platform::unite(a.area, b.area)};
+    return order < 0 ? b : a;
+}
+
+}  // namespace
+
 platform::NextChange GameApp::nextChange() const {
+    using Kind = platform::NextChange::Kind;
     if (state.AppPhase != Phase::Running) return {};
     // A puzzle brought in is carried out by the next frame, unless it waits for a best
     // time's name, which only input finishes.
     if (importRequest.pending && game.shared.DialogId != play::kNewBestTimeDialog) return {};
+    if (isNoticeDue(game)) return {};
     const uint32_t clock = platform::clockMillis(modules.clock);
-    platform::NextChange next = ui::nextScreenChange(game, clock);
-    if (!autosave.isWaiting() || next.kind == platform::NextChange::Kind::NextFrame) return next;
-    // The autosave's next look is a change too: a frame must run for it. Signed, so that a
-    // look already due is now and the clocks may wrap around.
+    const platform::NextChange next = ui::nextScreenChange(game, clock);
+    if (!autosave.isWaiting() || next.kind == Kind::NextFrame) return next;
+    // The autosave's next look needs a frame, which draws nothing new.
     const int32_t untilLook =
         static_cast<int32_t>(autosave.dueTick() - platform::tickCount(modules.clock));
     const uint32_t lookAt = clock + static_cast<uint32_t>(untilLook > 0 ? untilLook : 0);
-    const bool earlier = next.kind == platform::NextChange::Kind::OnInput ||
-                         static_cast<int32_t>(lookAt - next.clockMillis) < 0;
-    if (earlier) next = {platform::NextChange::Kind::AtClock, lookAt};
-    return next;
+    return sooner(next, {Kind::AtClock, lookAt, platform::Rect{}}, clock);
 }
 
 // The back buffer keeps the logo through the loading frame: nothing draws over it until the

@@ -50,6 +50,9 @@ public:
     // being typed is finished first. A later request replaces one not yet carried out.
     void requestImport(const play::Givens* givens);
 
+    // A file problem told to the player opens its box on the next frame.
+    static bool isNoticeDue(const play::GameState& game);
+
     ui::GameImages images;
     play::GameState game;
     AppState state;

@@ -7,16 +7,20 @@
 #include "ui/game_screen.h"
 
 namespace app {
-namespace {
 
 // A file problem waits for the game to be set up and for whatever box is open to close, so it
 // never takes the place of the player's dialog.
+bool GameApp::isNoticeDue(const play::GameState& game) {
+    return game.shared.noticePending != 0 && game.gameReady != 0 &&
+           game.shared.DialogId == play::kNoDialog;
+}
+
+namespace {
+
 void showPendingNotice(play::GameState& game) {
-    play::SharedState& shared = game.shared;
-    if (shared.noticePending == 0 || game.gameReady == 0 || shared.DialogId != play::kNoDialog)
-        return;
-    shared.noticePending = 0;
-    shared.DialogId = play::kFileNotice;
+    if (!GameApp::isNoticeDue(game)) return;
+    game.shared.noticePending = 0;
+    game.shared.DialogId = play::kFileNotice;
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ struct NextChange {
     };
     Kind kind = Kind::NextFrame;
     uint32_t clockMillis = 0;
+    // AtClock: the frame at clockMillis draws what the last frame drew and changes only fields
+    // drawn inside `area` (units), so the frame after it draws nothing new outside it. Empty:
+    // that frame changes nothing drawn at all; it runs for the application's own sake.
+    Rect area = kWholeSurface;
 };
 
 // The application base class. A host creates the object through createGameApp and calls the

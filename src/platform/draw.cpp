@@ -46,11 +46,24 @@ auto* rowOf(S& surface, int32_t y) {
     return surface.pixels.data() + static_cast<std::size_t>(y) * surface.width;
 }
 
+// Where drawing onto `dst` may change pixels: its clip cut to the surface, in pixels. False when
+// that is nothing.
+bool drawBounds(const Surface& dst, Rect& bounds) {
+    const int64_t k = dst.scale;
+    const Rect& clip = dst.clip;
+    auto cut = [](int64_t value, int32_t size) {
+        return static_cast<int32_t>(std::clamp<int64_t>(value, 0, size));
+    };
+    bounds = Rect{cut(clip.left * k, dst.width), cut(clip.top * k, dst.height),
+                  cut(clip.right * k, dst.width), cut(clip.bottom * k, dst.height)};
+    return bounds.left < bounds.right && bounds.top < bounds.bottom;
+}
+
 // Region unit (region.left, region.top) lands on unit (x, y); trimming a side of the region or
-// of the destination moves the other side along. The span counts pixels at `scale`; 64-bit
-// arithmetic keeps extreme inputs exact.
+// of the destination's bounds (pixels) moves the other side along. The span counts pixels at
+// `scale`; 64-bit arithmetic keeps extreme inputs exact.
 bool clipCopy(const Rect& region, int32_t scale, int32_t srcWidth, int32_t srcHeight, int32_t x,
-              int32_t y, int32_t dstWidth, int32_t dstHeight, CopySpan& span) {
+              int32_t y, const Rect& bounds, CopySpan& span) {
     int64_t left = int64_t{region.left} * scale, top = int64_t{region.top} * scale;
     int64_t right = int64_t{region.right} * scale, bottom = int64_t{region.bottom} * scale;
     int64_t dstX = int64_t{x} * scale, dstY = int64_t{y} * scale;
@@ -64,16 +77,16 @@ bool clipCopy(const Rect& region, int32_t scale, int32_t srcWidth, int32_t srcHe
     }
     right = std::min<int64_t>(right, srcWidth);
     bottom = std::min<int64_t>(bottom, srcHeight);
-    if (dstX < 0) {
-        left -= dstX;
-        dstX = 0;
+    if (dstX < bounds.left) {
+        left += bounds.left - dstX;
+        dstX = bounds.left;
     }
-    if (dstY < 0) {
-        top -= dstY;
-        dstY = 0;
+    if (dstY < bounds.top) {
+        top += bounds.top - dstY;
+        dstY = bounds.top;
     }
-    right = std::min<int64_t>(right, left + (dstWidth - dstX));
-    bottom = std::min<int64_t>(bottom, top + (dstHeight - dstY));
+    right = std::min<int64_t>(right, left + (bounds.right - dstX));
+    bottom = std::min<int64_t>(bottom, top + (bounds.bottom - dstY));
     if (right <= left || bottom <= top) return false;
     span = CopySpan{static_cast<int32_t>(left),         static_cast<int32_t>(top),
                     static_cast<int32_t>(dstX),         static_cast<int32_t>(dstY),
@@ -88,12 +101,17 @@ bool clipRect(const Rect& rect, int32_t width, int32_t height, Rect& clipped) {
     return clipped.left < clipped.right && clipped.top < clipped.bottom;
 }
 
-// rect, in units, cut to the surface and turned into its pixels.
+// rect, in units, turned into its pixels and cut to where drawing may change them.
 bool clipPixels(const Rect& rect, const Surface& surface, Rect& pixels) {
-    const int32_t k = surface.scale;
-    if (!clipRect(rect, surface.width / k, surface.height / k, pixels)) return false;
-    pixels = Rect{pixels.left * k, pixels.top * k, pixels.right * k, pixels.bottom * k};
-    return true;
+    const int64_t k = surface.scale;
+    Rect bounds;
+    if (!drawBounds(surface, bounds)) return false;
+    pixels =
+        Rect{static_cast<int32_t>(std::clamp<int64_t>(rect.left * k, bounds.left, bounds.right)),
+             static_cast<int32_t>(std::clamp<int64_t>(rect.top * k, bounds.top, bounds.bottom)),
+             static_cast<int32_t>(std::clamp<int64_t>(rect.right * k, bounds.left, bounds.right)),
+             static_cast<int32_t>(std::clamp<int64_t>(rect.bottom * k, bounds.top, bounds.bottom))};
+    return pixels.left < pixels.right && pixels.top < pixels.bottom;
 }
 
 // The source pixel a scaled copy shows along one axis at drawn pixel i: the unit the scale-1
@@ -142,8 +160,9 @@ Color tintColor(Color pixel, Color color) {
 void blit(Surface& dst, int32_t x, int32_t y, const Surface& src, const Rect& region,
           uint32_t flags, Color color) {
     CopySpan span;
-    if (!canCopy(dst, src) ||
-        !clipCopy(region, dst.scale, src.width, src.height, x, y, dst.width, dst.height, span))
+    Rect bounds;
+    if (!canCopy(dst, src) || !drawBounds(dst, bounds) ||
+        !clipCopy(region, dst.scale, src.width, src.height, x, y, bounds, span))
         return;
     const bool keyed = (flags & kDrawColorKey) && src.hasColorKey;
     const bool tinted = (flags & kDrawTint) != 0;
@@ -174,8 +193,9 @@ void blitAlpha(Surface& dst, int32_t x, int32_t y, const AlphaSurface& src, cons
                int opacity) {
     const uint32_t weight = static_cast<uint32_t>(clampOpacity(opacity));
     CopySpan span;
-    if (weight == 0 || !canCopy(dst, src) ||
-        !clipCopy(region, dst.scale, src.width, src.height, x, y, dst.width, dst.height, span))
+    Rect bounds;
+    if (weight == 0 || !canCopy(dst, src) || !drawBounds(dst, bounds) ||
+        !clipCopy(region, dst.scale, src.width, src.height, x, y, bounds, span))
         return;
     for (int32_t row = 0; row < span.height; ++row) {
         const uint32_t* from = rowOf(src, span.srcY + row) + span.srcX;
@@ -192,8 +212,8 @@ void blitAlpha(Surface& dst, int32_t x, int32_t y, const AlphaSurface& src, cons
 
 void blitScaled(Surface& dst, int32_t centerX, int32_t centerY, const Surface& src,
                 const Rect& region, int32_t scale, uint32_t flags, Color color) {
-    Rect source;
-    if (scale <= 0 || !canCopy(dst, src) ||
+    Rect source, bounds;
+    if (scale <= 0 || !canCopy(dst, src) || !drawBounds(dst, bounds) ||
         !clipRect(region, src.width / src.scale, src.height / src.scale, source))
         return;
     const int64_t k = dst.scale;
@@ -208,10 +228,10 @@ void blitScaled(Surface& dst, int32_t centerX, int32_t centerY, const Surface& s
     const int64_t left = (centerX - drawnWidth / 2) * k;
     const int64_t top = (centerY - drawnHeight / 2) * k;
     // Only the drawn pixels that land on the destination are visited.
-    const int64_t firstColumn = std::max<int64_t>(0, -left);
-    const int64_t endColumn = std::min<int64_t>(drawnWidth * k, dst.width - left);
-    const int64_t firstRow = std::max<int64_t>(0, -top);
-    const int64_t endRow = std::min<int64_t>(drawnHeight * k, dst.height - top);
+    const int64_t firstColumn = std::max<int64_t>(0, bounds.left - left);
+    const int64_t endColumn = std::min<int64_t>(drawnWidth * k, bounds.right - left);
+    const int64_t firstRow = std::max<int64_t>(0, bounds.top - top);
+    const int64_t endRow = std::min<int64_t>(drawnHeight * k, bounds.bottom - top);
     // The source column of each drawn column is worked out once, not once a row; a block of
     // columns at a time keeps the table small.
     int32_t sourceColumns[kScaledColumnBlock];

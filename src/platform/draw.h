@@ -2,9 +2,9 @@
 // The software rasteriser: copies, alpha blends, scaled and tinted copies, filled and outlined
 // rectangles, all onto a destination Surface (the BackBuffer or a work surface).
 //
-// Every operation clips to its destination and to its source region, and the region to the
-// source picture: any coordinates, regions beyond the source, and empty or inverted rectangles
-// are safe and draw only what lies inside. An empty surface draws nothing.
+// Every operation clips to its destination and its clip (surface.h), and to its source region,
+// and the region to the source picture: any coordinates, regions beyond the source, and empty or
+// inverted rectangles are safe and draw only what lies inside. An empty surface draws nothing.
 //
 // Coordinates, regions and rectangles are in units (surface.h); at scale k each unit covers
 // k x k pixels of the destination, so a picture drawn at k is the one drawn at 1, only finer.

@@ -322,6 +322,20 @@ bool getFileInfo(const char* name, FileInfo& info) {
     return true;
 }
 
+bool overwriteInPlace(const char* name, long size, long offset, const void* bytes, int count) {
+    char path[kPathCapacity];
+    if (!resolveName(name, path) || bytes == nullptr || count <= 0 || offset < 0 ||
+        offset > size - count)
+        return false;
+    // No O_CREAT: only a file that is there is written. O_NONBLOCK: a FIFO is not waited on.
+    int fd = open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status;
+    bool written = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size == size &&
+                   pwrite(fd, bytes, static_cast<size_t>(count), offset) == count;
+    return close(fd) == 0 && written;
+}
+
 bool removeFile(const char* name) {
     writeFailure() = WriteFailure{};
     char path[kPathCapacity];

@@ -15,7 +15,7 @@ bool HostDisplay::openWindow(const FrameworkSettings&, const DisplaySettings&, s
 bool HostDisplay::openDisplay(const DisplaySettings&, const BackBuffer&, std::string&) {
     return true;
 }
-void HostDisplay::present(const BackBuffer&) {}
+void HostDisplay::present(const BackBuffer&, const Rect&) {}
 void HostDisplay::closeWindow() {}
 
 FrameLoop::FrameLoop(std::unique_ptr<Application> application, SoundOutput* sound,
@@ -70,14 +70,18 @@ bool FrameLoop::step(uint32_t elapsedMillis) {
     PlatformModules& modules = app->modules;
     advanceClock(modules.clock, elapsedMillis);
     if (suspended) return false;
-    const bool quiet = wouldBeQuiet();
+    const FramePlan plan = planFrame();
     inputPending = false;
-    int32_t result = app->onFrame(modules.backBuffer, millisSkipped + elapsedMillis);
+    BackBuffer& picture = modules.backBuffer;
+    picture.clip = drawOnlyChanges ? plan.draws : kWholeSurface;
+    int32_t result = app->onFrame(picture, millisSkipped + elapsedMillis);
+    const Rect changed = picture.clip;
+    picture.clip = kWholeSurface;
     millisSkipped = 0;
-    lastFrameQuiet = quiet;
+    unshown = plan.leaves;
     endInputFrame(modules.input);
     endAudioFrame(modules.audio);
-    host->present(modules.backBuffer);
+    host->present(picture, changed);
     if (result != 0 || app->isQuitRequested()) running = false;
     return true;
 }
@@ -90,26 +94,32 @@ bool FrameLoop::setDisplayScale(int32_t scale) {
     if (!createSurface(display, kBackBufferWidth, kBackBufferHeight, scale)) return false;
     if (!started) return true;
     app->onDisplayChanged(display);
-    lastFrameQuiet = false;  // the new back buffer is black until a frame draws it
+    unshown = kWholeSurface;  // the new back buffer is black until a frame draws it
     return true;
 }
 
-bool FrameLoop::wouldBeQuiet() const {
-    if (inputPending) return false;
-    const NextChange next = app->nextChange();
-    switch (next.kind) {
-    case NextChange::Kind::NextFrame: return false;
-    case NextChange::Kind::OnInput: return true;
-    case NextChange::Kind::AtClock:
-        // Signed, so that the comparison survives the millisecond clock wrapping around.
-        return static_cast<int32_t>(next.clockMillis - clockMillis(app->modules.clock)) > 0;
-    }
-    return false;
+bool FrameLoop::isClockReached(uint32_t millis) const {
+    // Signed, so that the comparison survives the millisecond clock wrapping around.
+    return static_cast<int32_t>(millis - clockMillis(app->modules.clock)) <= 0;
 }
 
-bool FrameLoop::frameDue() const {
-    return running && !suspended && !(lastFrameQuiet && wouldBeQuiet());
+// A frame after input, or one the application cannot vouch for, draws everything and leaves
+// everything to the next. Otherwise the frame draws what the last one left; the frame at the
+// application's time leaves its area, and a still frame nothing, so the one after it repeats.
+FrameLoop::FramePlan FrameLoop::planFrame() const {
+    if (inputPending) return {kWholeSurface, kWholeSurface, true};
+    const NextChange next = app->nextChange();
+    switch (next.kind) {
+    case NextChange::Kind::NextFrame: return {kWholeSurface, kWholeSurface, true};
+    case NextChange::Kind::OnInput: break;
+    case NextChange::Kind::AtClock:
+        if (isClockReached(next.clockMillis)) return {unshown, next.area, true};
+        break;
+    }
+    return {unshown, Rect{}, !isEmpty(unshown)};
 }
+
+bool FrameLoop::frameDue() const { return running && !suspended && planFrame().due; }
 
 int64_t FrameLoop::millisUntilDue() const {
     if (frameDue()) return 0;
@@ -143,7 +153,7 @@ void FrameLoop::resume() {
     resumeAudio(modules.audio);
     clearInput(modules.input);
     resumeClock(modules.clock);
-    lastFrameQuiet = false;
+    unshown = kWholeSurface;
     if (app->onResume() != 0) running = false;
 }
 
@@ -214,6 +224,7 @@ void FrameLoop::displayChanged() {
     if (!running) return;
     note(LoopEvent::Kind::DisplayChanged);
     app->onDisplayChanged(app->modules.backBuffer);
+    unshown = kWholeSurface;
 }
 
 void FrameLoop::finish() {

@@ -27,8 +27,10 @@ public:
     // `error`.
     virtual bool openDisplay(const DisplaySettings& display, const BackBuffer& backBuffer,
                              std::string& error);
-    // After every frame that ran, once the queues and the sound have seen the frame's end.
-    virtual void present(const BackBuffer& backBuffer);
+    // After every frame that ran, once the queues and the sound have seen the frame's end. The
+    // picture differs from the one presented before at most inside `changed` (units): the
+    // whole surface when the loop does not know, nothing for a frame that drew nothing new.
+    virtual void present(const BackBuffer& backBuffer, const Rect& changed);
     // The loop has been left; onAppExit follows.
     virtual void closeWindow();
 };
@@ -61,12 +63,11 @@ public:
     bool setDisplayScale(int32_t scale);
 
     // Idle frames. A frame that began with no input pending and the application saying that
-    // nothing would change (Application::nextChange) drew the picture the one before it drew
-    // and changed no field, so every frame after it repeats it exactly until input arrives or
-    // the clock reaches the time the application named. frameDue is false for those frames: a
-    // host may let their time pass instead (passTime) and run the next frame that is due. The
-    // frame after any other frame is always due, and so is the first one after a start or a
-    // return from the background.
+    // nothing would change (Application::nextChange) changed no field, so every frame after it
+    // repeats its picture exactly until input arrives or the clock reaches the time the
+    // application named. frameDue is false for those frames: a host may let their time pass
+    // instead (passTime) and run the next frame that is due. The frame after any other frame is
+    // always due, and so is the first one after a start or a return from the background.
     bool frameDue() const;
     // How long, in milliseconds of the frame clock, until a frame is due: 0 when one is due
     // now, -1 when none is until input.
@@ -74,6 +75,10 @@ public:
     // Time passes without a frame: the clocks advance, and the next frame's elapsedMillis
     // counts it.
     void passTime(uint32_t elapsedMillis);
+    // Off at first: every frame draws the whole back buffer. On, a frame that only the clock
+    // brings (the application's NextChange::area) draws only what can differ from the last
+    // picture; the back buffer's clip keeps the rest, which already shows it.
+    void setDrawOnlyChanges(bool on) { drawOnlyChanges = on; }
 
     // Leaving the foreground: onSuspend, the clock stopped, the sound paused. Coming back: the
     // sound resumed, pending input dropped, the clock restarted, onResume. A repeated change
@@ -123,8 +128,15 @@ public:
 private:
     bool runStartHooks(const CommandLine& commandLine, std::string& error);
     bool takesInput() const { return running && !suspended; }
-    // A frame run now would change nothing: no input is pending and the application is still.
-    bool wouldBeQuiet() const;
+    // What a frame run now would draw anew over the last picture, and leave for the frame
+    // after it to draw; `due` is false for a frame that would repeat the last one exactly.
+    struct FramePlan {
+        Rect draws;
+        Rect leaves;
+        bool due = true;
+    };
+    FramePlan planFrame() const;
+    bool isClockReached(uint32_t millis) const;
     void note(LoopEvent::Kind kind, int64_t value = 0, int32_t x = 0, int32_t y = 0) {
         if (observer) observer->took(LoopEvent{kind, value, x, y});
     }
@@ -138,9 +150,11 @@ private:
     bool running = false;
     bool suspended = false;
     bool saveFailedAtExit = false;
-    bool inputPending = false;    // input arrived since the last frame
-    bool lastFrameQuiet = false;  // the last frame that ran changed nothing
-    uint32_t millisSkipped = 0;   // passed without a frame since the last one
+    bool drawOnlyChanges = false;
+    bool inputPending = false;  // input arrived since the last frame
+    // What the last frame left to draw: the rest of the back buffer shows the fields as they are.
+    Rect unshown = kWholeSurface;
+    uint32_t millisSkipped = 0;  // passed without a frame since the last one
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // The operations on whole surfaces: creating, enlarging, releasing, clearing, measuring, keying.
 #include "platform/surface.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -73,7 +74,19 @@ void freeSurface(Surface& surface) { surface = Surface{}; }
 void freeSurface(AlphaSurface& surface) { surface = AlphaSurface{}; }
 
 void clearSurface(Surface& surface, Color color) {
-    surface.pixels.assign(surface.pixels.size(), color & 0xFFFFFFu);
+    const Rect& clip = surface.clip;
+    const int64_t k = surface.scale;
+    if (!isScale(surface.scale) ||
+        surface.pixels.size() < static_cast<std::size_t>(surface.width) * surface.height)
+        return;
+    const int64_t left = std::max<int64_t>(clip.left * k, 0);
+    const int64_t right = std::min<int64_t>(clip.right * k, surface.width);
+    const int64_t top = std::max<int64_t>(clip.top * k, 0);
+    const int64_t bottom = std::min<int64_t>(clip.bottom * k, surface.height);
+    for (int64_t y = top; y < bottom && left < right; ++y) {
+        uint32_t* row = surface.pixels.data() + y * surface.width;
+        std::fill(row + left, row + right, color & 0xFFFFFFu);
+    }
 }
 
 Rect getSurfaceRect(const Surface& surface) { return unitRect(surface); }

@@ -19,6 +19,18 @@ struct Rect {
     int32_t bottom = 0;
 };
 
+constexpr bool isEmpty(const Rect& rect) {
+    return rect.right <= rect.left || rect.bottom <= rect.top;
+}
+
+// The smallest rectangle that holds both; an empty one adds nothing.
+constexpr Rect unite(const Rect& a, const Rect& b) {
+    if (isEmpty(a)) return b;
+    if (isEmpty(b)) return a;
+    return Rect{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+                a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
 // A font's glyphs: glyphs[i] is the picture of character code first + i, a region of the
 // surface that carries the table; the pen advances by the region's width. A glyph with an
 // empty region draws nothing and does not move the pen, nor does a code outside first..last.
@@ -36,6 +48,12 @@ struct GlyphTable {
 // count pixels. Surfaces drawn onto one another share one scale.
 constexpr int32_t kMinSurfaceScale = 1;
 constexpr int32_t kMaxSurfaceScale = 4;
+constexpr int32_t kMaxSurfaceSide = 4096;  // pixels, along either side
+
+// Drawing onto a surface changes only the pixels inside its clip (units, cut to the surface).
+// It is the whole surface unless narrowed: a host narrows the back buffer's clip for a frame it
+// knows draws nothing new outside a part of the screen, whose pixels then stay as they are.
+inline constexpr Rect kWholeSurface{0, 0, kMaxSurfaceSide, kMaxSurfaceSide};
 
 // A picture with an optional transparent colour. pixels holds width * height values row by
 // row from the top left, each 0x00BBGGRR (the top byte is always 0). An empty surface
@@ -48,6 +66,7 @@ struct Surface {
     bool hasColorKey = false;
     Color colorKey = 0;
     GlyphTable font;
+    Rect clip = kWholeSurface;  // drawing onto this surface changes nothing outside it
 };
 
 // A picture with per-pixel alpha: each pixel is 0xAABBGGRR, alpha 0 transparent to 255 opaque.
@@ -68,7 +87,6 @@ using BackBuffer = Surface;
 // glyph table; it replaces whatever the object held. Sizes below 1, sides above kMaxSurfaceSide
 // pixels or a scale outside kMinSurfaceScale..kMaxSurfaceScale leave the object empty and give
 // false.
-constexpr int32_t kMaxSurfaceSide = 4096;
 bool createSurface(Surface& surface, int32_t width, int32_t height, int32_t scale = 1);
 
 // A picture of scale 1 becomes the same picture at `scale`, each pixel repeated over
@@ -87,7 +105,7 @@ bool fitsItsScale(const AlphaSurface& surface);
 void freeSurface(Surface& surface);
 void freeSurface(AlphaSurface& surface);
 
-// Every pixel becomes `color` (its top byte is dropped).
+// Every pixel inside the clip becomes `color` (its top byte is dropped).
 void clearSurface(Surface& surface, Color color);
 
 // (0, 0, width, height) in units.

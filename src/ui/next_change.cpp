@@ -4,6 +4,7 @@
 #include "ui/next_change.h"
 
 #include "play/operations.h"
+#include "ui/screen_layout.h"
 
 namespace ui {
 namespace {
@@ -32,9 +33,10 @@ platform::NextChange nextScreenChange(const play::GameState& game, uint32_t cloc
     if (isMoving(game)) return {Kind::NextFrame, 0};
     // The clock's own conditions (play::tickGameClock), the intro fade being over.
     if (play::isDialogShown(game.shared.DialogId) || game.ownPuzzle == 1) return {Kind::OnInput, 0};
+    // Unsigned, as the clock itself counts (play::tickGameClock): a second that is due is due now.
     const uint32_t sinceTick = clockMillis - static_cast<uint32_t>(game.shared.clockTick);
-    if (sinceTick >= 1000) return {Kind::NextFrame, 0};
-    return {Kind::AtClock, clockMillis + (1000 - sinceTick)};
+    const uint32_t untilStep = sinceTick >= 1000 ? 0 : 1000 - sinceTick;
+    return {Kind::AtClock, clockMillis + untilStep, layout::kClockArea};
 }
 
 }  // namespace ui

@@ -78,6 +78,10 @@ constexpr int32_t kUndoLeft = 74, kUndoTop = 301;
 constexpr int32_t kRedoLeft = 91, kRedoTop = 296;
 constexpr int32_t kUndoRedoWidth = 22, kUndoRedoHeight = 15;
 constexpr int32_t kClockLeft = 170, kClockTop = 298;
+// The clock's text stays in the screen's corner from its top left, and a second that passes
+// changes nothing else on the screen.
+constexpr Rect kClockArea{kClockLeft, kClockTop, platform::kBackBufferWidth,
+                          platform::kBackBufferHeight};
 constexpr Rect kPencilPicture{kPencilLeft, kPencilTop, kPencilLeft + kPencilWidth,
                               kPencilTop + kPencilHeight};
 constexpr Rect kUndoPicture{kUndoLeft, kUndoTop, kUndoLeft + kUndoRedoWidth,

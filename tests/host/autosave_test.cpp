@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The autosave inside a run of the real game: each file written at most once a second and
-// never more than a second behind, at once when the window loses the focus and when the
-// puzzle is solved, and a failing disk said once, on standard error and in a box.
+// The autosave inside a run of the real game: a change inside one word (the clock's second)
+// written in place after its own frame, any other change replacing the file at most once a
+// second and never more than a second behind, at once when the window loses the focus and
+// when the puzzle is solved, and a failing disk said once, on standard error and in a box.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -67,6 +72,11 @@ protected:
         struct stat status {};
         return stat(file(name).c_str(), &status) == 0 ? status.st_ino : 0;
     }
+    // The cursor moves on one cell in both directions: two words of the file change.
+    void moveTheCursor() {
+        game().cursorX = (game().cursorX + 1) % 9;
+        game().cursorY = (game().cursorY + 1) % 9;
+    }
     // The first empty cell gets its digit, through the play operation a tap makes.
     void enterADigit() {
         for (int c = 0; c < play::kCellCount; ++c) {
@@ -86,7 +96,8 @@ TEST_F(AutosaveTest, EachFileIsWrittenAtMostOnceASecondAndNeverLagsMore) {
     std::vector<uint32_t> writes;
     ino_t last = inode("gamestate.sav");
     for (int frame = 0; frame < 400; ++frame) {
-        game().cursorX = frame % 9;  // something the file holds changes on every frame
+        game().cursorX = frame % 9;  // two words of the file change on nearly every frame
+        game().cursorY = frame % 8;
         host->runFrames(1);
         if (inode("gamestate.sav") != last) {
             last = inode("gamestate.sav");
@@ -112,12 +123,91 @@ TEST_F(AutosaveTest, NothingChangedIsNothingWritten) {
     EXPECT_EQ(inode("gameconfig.sav"), config);
 }
 
+// On an idle board only the clock's second changes: it is on the disk after the frame that
+// stepped it, as one aligned word written into the same file, no file is made for it, and
+// nothing waits.
+TEST_F(AutosaveTest, TheClocksSecondIsWrittenInPlaceAfterItsFrame) {
+    host->runFrames(40);
+    const ino_t node = inode("gamestate.sav");
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, folders.data.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    std::vector<uint8_t> before = onDisk("gamestate.sav");
+    int steps = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        host->runFrames(1);
+        const std::vector<uint8_t> after = onDisk("gamestate.sav");
+        ASSERT_EQ(after, exitGame()) << "frame " << frame;
+        EXPECT_FALSE(gameApp->autosave.isWaiting()) << "frame " << frame;
+        size_t first = after.size(), last = 0;
+        for (size_t i = 0; i < after.size(); ++i) {
+            if (after[i] == before[i]) continue;
+            first = std::min(first, i);
+            last = i;
+        }
+        if (first < after.size()) {
+            ++steps;
+            EXPECT_EQ(first / 4, last / 4) << "frame " << frame << ": more than one word";
+        }
+        before = after;
+    }
+    EXPECT_GE(steps, 3) << "the clock ran for 100 frames";
+    EXPECT_EQ(inode("gamestate.sav"), node) << "the file was replaced";
+    char events[4096];
+    EXPECT_LT(read(watch, events, sizeof events), 0) << "a file was made in the data folder";
+    close(watch);
+}
+
+// What stands at the name is not the file the game wrote: the word goes as a whole file
+// instead, under the rules of a whole file.
+TEST_F(AutosaveTest, AWordThatCannotGoInPlaceGoesAsAWholeFile) {
+    const fs::path decoy = folders.root / "decoy";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> standThere;
+        bool kept;  // a whole file is written too
+    } cases[] = {
+        {"removed", [](const fs::path& path) { fs::remove(path); }, true},
+        {"of another size", [](const fs::path& path) { std::ofstream(path) << "short"; }, true},
+        {"a link",
+         [&](const fs::path& path) {
+             fs::remove(path);
+             std::ofstream(decoy) << "precious";
+             fs::create_symlink(decoy, path);
+         },
+         false},
+    };
+    host->runFrames(40);
+    for (const auto& one : cases) {
+        play::closeDialog(game());
+        host->runFrames(1);
+        one.standThere(file("gamestate.sav"));
+        testing::internal::CaptureStderr();
+        host->runFrames(35);  // the clock steps at least once
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (one.kept) {
+            EXPECT_EQ(onDisk("gamestate.sav"), exitGame()) << one.what;
+            EXPECT_EQ(said, "") << one.what;
+        } else {
+            EXPECT_TRUE(fs::is_symlink(file("gamestate.sav"))) << one.what;
+            std::ifstream in(decoy);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious") << one.what;
+            EXPECT_EQ(said, "morvane: cannot save " + file("gamestate.sav").string() +
+                                ": not a regular file\n")
+                << one.what;
+        }
+    }
+}
+
 TEST_F(AutosaveTest, LosingTheFocusWritesAtOnce) {
     host->runFrames(40);
     enterADigit();
-    host->runFrames(1);  // within the second of the last write: the change waits
+    host->runFrames(1);  // the first change in a while goes at once
+    ASSERT_EQ(onDisk("gamestate.sav"), exitGame());
+    enterADigit();
+    host->runFrames(1);  // within the second of that write: the change waits
     EXPECT_NE(onDisk("gamestate.sav"), exitGame());
-    // The waiting look is a change a host that skips idle frames must wake for.
+    // The waiting write is a change a host that skips idle frames must wake for.
     const platform::NextChange next = gameApp->nextChange();
     ASSERT_NE(next.kind, platform::NextChange::Kind::OnInput);
     if (next.kind == platform::NextChange::Kind::AtClock) {
@@ -128,21 +218,27 @@ TEST_F(AutosaveTest, LosingTheFocusWritesAtOnce) {
     EXPECT_EQ(onDisk("gamestate.sav"), exitGame());
 }
 
-// With a box open the clock stands and the screen would wait for input; a change the
-// autosave has not looked at yet still asks for a frame within its second.
-TEST_F(AutosaveTest, AWaitingLookWakesAnIdleHost) {
+// With a box open the clock stands and the screen would wait for input; a change that waits
+// for its second still asks for a frame within that second.
+TEST_F(AutosaveTest, AWaitingWriteWakesAnIdleHost) {
     game().shared.DialogId = play::kHelpBox;
-    host->runFrames(30);
-    // Up to the frame of a look: after it an idle host would run no more frames.
-    for (int i = 0; i < 100 && gameApp->autosave.isWaiting(); ++i) host->runFrames(1);
+    host->runFrames(70);
     ASSERT_EQ(gameApp->nextChange().kind, platform::NextChange::Kind::OnInput)
         << "nothing waits: the screen and the autosave are idle";
-    game().cursorX = (game().cursorX + 1) % 9;
+    moveTheCursor();
+    host->runFrames(1);  // the first change in a while goes at once
+    EXPECT_FALSE(gameApp->autosave.isWaiting());
+    EXPECT_EQ(onDisk("gamestate.sav"), exitGame());
+    moveTheCursor();
     host->runFrames(1);
+    ASSERT_TRUE(gameApp->autosave.isWaiting());
     const platform::NextChange next = gameApp->nextChange();
     ASSERT_EQ(next.kind, platform::NextChange::Kind::AtClock);
     EXPECT_LE(next.clockMillis - platform::clockMillis(gameApp->modules.clock),
               app::kAutosaveMillis);
+    for (int i = 0; i < 31 && gameApp->autosave.isWaiting(); ++i) host->runFrames(1);
+    EXPECT_FALSE(gameApp->autosave.isWaiting());
+    EXPECT_EQ(onDisk("gamestate.sav"), exitGame()) << "written within its second";
 }
 
 TEST_F(AutosaveTest, ASolveBringsBackTheSessionsFirstFileAtOnce) {

@@ -98,3 +98,49 @@ TEST(DesktopStretch, ClipsToTheWindowAndRefusesWhatItCannotDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+// A changed part drawn alone leaves the window as a whole draw of the new frame would, at
+// sizes above and below the frame's, and writes only inside the rectangle it names.
+TEST(DesktopStretch, AChangedPartDrawnAloneGivesTheWholeNewPicture) {
+    struct Case {
+        int32_t scale;
+        SDL_Rect area;
+    };
+    const Case cases[] = {{1, {0, 0, 688, 918}},
+                          {3, {5, 3, 688, 918}},
+                          {3, {0, 0, 375, 500}},
+                          {2, {-7, 0, 480, 640}}};
+    const platform::Rect corner{170, 298, 240, 320};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scale " + std::to_string(c.scale) + ", width " + std::to_string(c.area.w));
+        platform::BackBuffer frame = frameOf(c.scale);
+        for (std::size_t i = 0; i < frame.pixels.size(); ++i)
+            frame.pixels[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFFu;
+        Target window(700, 930), expected(700, 930);
+        FrameStretch stretch;
+        ASSERT_TRUE(stretch.draw(frame, window.surface, c.area));
+        const int k = c.scale;
+        for (int y = corner.top * k; y < corner.bottom * k; ++y)
+            for (int x = corner.left * k; x < corner.right * k; ++x)
+                frame.pixels[std::size_t(y) * frame.width + x] ^= 0x00FF00u;
+        Target before(700, 930);
+        SDL_BlitSurface(window.surface, nullptr, before.surface, nullptr);
+        SDL_Rect drawn;
+        ASSERT_TRUE(stretch.drawChanged(frame, window.surface, c.area, corner, drawn));
+        ASSERT_GT(drawn.w, 0);
+        ASSERT_TRUE(FrameStretch().draw(frame, expected.surface, c.area));
+        for (int y = 0; y < 930; ++y)
+            for (int x = 0; x < 700; ++x) {
+                const bool inDrawn =
+                    x >= drawn.x && x < drawn.x + drawn.w && y >= drawn.y && y < drawn.y + drawn.h;
+                ASSERT_EQ(window.at(x, y), expected.at(x, y)) << x << "," << y;
+                if (!inDrawn) {
+                    ASSERT_EQ(window.at(x, y), before.at(x, y)) << x << "," << y;
+                }
+            }
+    }
+}
+
+}  // namespace

@@ -87,14 +87,15 @@ int64_t millisSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-// Taps on the board and typed digits, now and then a cursor key, one frame after each; a dump
-// every kDumpEvery frames. Nothing in it can quit.
-std::string randomScript(uint32_t seed, int frames) {
+// Taps on the board and typed digits, now and then a cursor key, one frame after each, for the
+// first `busy` frames, then an idle board; a dump every kDumpEvery frames. Nothing in it can
+// quit.
+std::string randomScript(uint32_t seed, int frames, int busy) {
     std::mt19937 random(seed);
     std::ostringstream script;
     const char* keys[] = {"up", "down", "left", "right", "select"};
     for (int frame = 1; frame <= frames; ++frame) {
-        switch (random() % 4) {
+        switch (frame <= busy ? random() % 4 : 3) {
         case 0:
             script << "tap " << 11 + 25 * (random() % 9) + 12 << ' '
                    << 11 + 25 * (random() % 9) + 12 << '\n';
@@ -256,7 +257,7 @@ protected:
     static constexpr int kFrames = 60000;  // about three seconds of the program
 
     static void SetUpTestSuite() {
-        script = new std::string(randomScript(2027, kFrames));
+        script = new std::string(randomScript(2027, kFrames, kFrames));
         testing_support::TempFolders empty;
         prints = new std::vector<ExitPrint>(replay(*script, empty.data));
     }
@@ -276,6 +277,38 @@ protected:
     }
     fs::path runFolder(int run) { return folders.root / ("run" + std::to_string(run)); }
 
+    // `runs` runs of `text`, five at a time, each killed at a random moment between 1.4 and
+    // 2.3 seconds after its start (its frames a few thousand in by then).
+    void killAtRandomMoments(const std::string& text, const std::vector<ExitPrint>& exitPrints,
+                             int runs, uint32_t seed) {
+        const fs::path path = writeScript(text);
+        std::mt19937 random(seed);
+        constexpr int kAtOnce = 5;
+        std::vector<KillRun> done(static_cast<size_t>(runs));
+        for (int batch = 0; batch < runs; batch += kAtOnce) {
+            std::vector<std::thread> threads;
+            for (int run = batch; run < std::min(runs, batch + kAtOnce); ++run) {
+                const int64_t killAt = 1400 + static_cast<int64_t>(random() % 900);
+                threads.emplace_back([&, run, killAt] {
+                    done[run] = runAndKill(
+                        path, runFolder(run), [&](const KillRun& now, const char*, pid_t) {
+                            const auto& dumps = now.dumps;
+                            bool late = !dumps.empty() && dumps.back().first >= killAt;
+                            return late || now.framesDone >= kFrames - 2 * kDumpEvery;
+                        });
+                });
+            }
+            for (std::thread& thread : threads) thread.join();
+        }
+        for (int run = 0; run < runs; ++run) {
+            ASSERT_TRUE(done[run].killed) << "run " << run << " ended by itself";
+            expectOneOfTheLastSecond(exitPrints, runFolder(run), done[run],
+                                     "run " + std::to_string(run) + ", killed after frame " +
+                                         std::to_string(done[run].framesDone));
+            fs::remove_all(runFolder(run));
+        }
+    }
+
     static std::string* script;
     static std::vector<ExitPrint>* prints;
     testing_support::TempFolders folders;
@@ -284,35 +317,16 @@ protected:
 std::string* KillTest::script = nullptr;
 std::vector<ExitPrint>* KillTest::prints = nullptr;
 
-// A hundred runs, five at a time, each killed at a random moment between 1.4 and 2.3 seconds
-// after its start (its frames a few thousand in by then).
 TEST_F(KillTest, AHundredKillsAtRandomFramesEachLoseAtMostTheLastSecond) {
-    const fs::path path = writeScript(*script);
-    std::mt19937 random(7);
-    constexpr int kRuns = 100, kAtOnce = 5;
-    std::vector<KillRun> runs(kRuns);
-    for (int batch = 0; batch < kRuns; batch += kAtOnce) {
-        std::vector<std::thread> threads;
-        for (int run = batch; run < batch + kAtOnce; ++run) {
-            const int64_t killAt = 1400 + static_cast<int64_t>(random() % 900);
-            threads.emplace_back([&, run, killAt] {
-                runs[run] =
-                    runAndKill(path, runFolder(run), [&](const KillRun& now, const char*, pid_t) {
-                        const auto& dumps = now.dumps;
-                        bool late = !dumps.empty() && dumps.back().first >= killAt;
-                        return late || now.framesDone >= kFrames - 2 * kDumpEvery;
-                    });
-            });
-        }
-        for (std::thread& thread : threads) thread.join();
-    }
-    for (int run = 0; run < kRuns; ++run) {
-        ASSERT_TRUE(runs[run].killed) << "run " << run << " ended by itself";
-        expectOneOfTheLastSecond(*prints, runFolder(run), runs[run],
-                                 "run " + std::to_string(run) + ", killed after frame " +
-                                     std::to_string(runs[run].framesDone));
-        fs::remove_all(runFolder(run));
-    }
+    killAtRandomMoments(*script, *prints, 100, 7);
+}
+
+// A board left idle after a few moves, where only the clock's second changes and goes into the
+// file in place: a kill at any moment still leaves the files of the last second.
+TEST_F(KillTest, KillsOnAnIdleBoardEachLoseAtMostTheLastSecond) {
+    const std::string idle = randomScript(2028, kFrames, 200);
+    testing_support::TempFolders empty;
+    killAtRandomMoments(idle, replay(idle, empty.data), 10, 8);
 }
 
 // Stopped as it makes the temporary file, and killed while the file is still there: the old

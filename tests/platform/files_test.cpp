@@ -275,6 +275,49 @@ TEST_F(FilesTest, OpeningASaveTellsMissingFromUnreadable) {
     EXPECT_EQ(openSaveFile(file, "../outside", error), SaveOpen::Unreadable);
 }
 
+// A word written in place keeps the file and every other byte. Only an existing regular file of
+// the size the caller expects is written: a link, a FIFO (not waited on), a folder, a missing
+// file or one of another size is refused and stays as it was, and so is a write past the end.
+TEST_F(FilesTest, OverwritingInPlaceWritesOnlyIntoARegularFileOfItsSize) {
+    const fs::path data = root / "data";
+    ASSERT_TRUE(save("gamestate.sav", "abcdefgh"));
+    struct stat before {};
+    ASSERT_EQ(stat((data / "gamestate.sav").c_str(), &before), 0);
+    EXPECT_TRUE(overwriteInPlace("gamestate.sav", 8, 4, "WXYZ", 4));
+    EXPECT_EQ(contents(data / "gamestate.sav"), "abcdWXYZ");
+    struct stat after {};
+    ASSERT_EQ(stat((data / "gamestate.sav").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "written into the same file";
+    EXPECT_FALSE(fs::exists(data / "gamestate.sav.tmp"));
+
+    std::ofstream(root / "decoy") << "precious";  // 8 bytes, as expected
+    fs::create_symlink(root / "decoy", data / "gamestate1.sav");
+    ASSERT_EQ(mkfifo((data / "gamestate2.sav").c_str(), 0600), 0);
+    fs::create_directories(data / "gamestate3.sav");
+    ASSERT_TRUE(save("gamestate4.sav", "short"));
+    const struct {
+        const char* name;
+        long offset;
+        const char* what;
+    } refused[] = {
+        {"gamestate1.sav", 0, "a link to a file of the size"},
+        {"gamestate2.sav", 0, "a FIFO"},
+        {"gamestate3.sav", 0, "a folder"},
+        {"gamestate4.sav", 0, "a file of another size"},
+        {"gamestate5.sav", 0, "a missing file"},
+        {"gamestate.sav", 6, "a write past the end"},
+        {"gamestate.sav", -1, "a write before the start"},
+    };
+    for (const auto& one : refused)
+        EXPECT_FALSE(overwriteInPlace(one.name, 8, one.offset, "WXYZ", 4)) << one.what;
+    EXPECT_EQ(contents(root / "decoy"), "precious");
+    EXPECT_TRUE(fs::is_symlink(data / "gamestate1.sav"));
+    EXPECT_TRUE(fs::is_fifo(data / "gamestate2.sav"));
+    EXPECT_EQ(contents(data / "gamestate4.sav"), "short");
+    EXPECT_FALSE(fs::exists(data / "gamestate5.sav")) << "nothing is made";
+    EXPECT_EQ(contents(data / "gamestate.sav"), "abcdWXYZ");
+}
+
 TEST_F(FilesTest, NamesThatLeaveTheFoldersAreRefused) {
     fs::create_directories(root / "game" / "resource");
     std::ofstream(root / "outside") << "secret";
@@ -300,6 +343,7 @@ TEST_F(FilesTest, NamesThatLeaveTheFoldersAreRefused) {
         FileInfo info;
         EXPECT_FALSE(getFileInfo(name, info));
         EXPECT_FALSE(renameFile(name, "moved.sav"));
+        EXPECT_FALSE(overwriteInPlace(name, 6, 0, "abcd", 4));
         char path[kPathCapacity] = "x";
         EXPECT_FALSE(resolveName(name, path));
         EXPECT_STREQ(path, "");

@@ -41,6 +41,7 @@ public:
             seen += " key" + std::to_string(event.kind) + ":" + std::to_string(event.code);
         seen += platform::isPenDown(modules.input) ? " pen" : "";
         display.pixels[0] = elapsed;
+        clipSeen = display.clip;
         if (quitNow) quitApp();
         return note("onFrame " + std::to_string(elapsed) + seen);
     }
@@ -61,6 +62,7 @@ public:
     std::string refuse;
     bool quitNow = false;
     platform::NextChange next;  // NextFrame: every frame may differ
+    platform::Rect clipSeen;    // the back buffer's clip in the last frame
 
 private:
     int32_t note(const std::string& call) {
@@ -86,13 +88,15 @@ public:
         error = "no display here";
         return !refuseDisplay;
     }
-    void present(const platform::BackBuffer& backBuffer) override {
+    void present(const platform::BackBuffer& backBuffer, const platform::Rect& area) override {
         calls.push_back("present " + std::to_string(backBuffer.pixels[0]));
+        changed = area;
     }
     void closeWindow() override { calls.push_back("closeWindow"); }
 
     bool refuseWindow = false;
     bool refuseDisplay = false;
+    platform::Rect changed;  // what the last present said may have changed
 
 private:
     Calls& calls;
@@ -275,6 +279,51 @@ TEST_F(FrameLoopTest, AFrameThatChangedNothingIsRepeatedOnlyByInputOrTheClock) {
     loop.suspend();
     loop.resume();
     EXPECT_TRUE(loop.frameDue()) << "back from the background, a frame runs";
+}
+
+std::string text(const platform::Rect& r) {
+    if (platform::isEmpty(r)) return "nothing";
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+           "," + std::to_string(r.bottom);
+}
+
+TEST_F(FrameLoopTest, AFrameTheClockBringsDrawsOnlyWhatItChanges) {
+    using Kind = platform::NextChange::Kind;
+    const std::string whole = text(platform::kWholeSurface);
+    const platform::Rect corner{170, 298, 240, 320};
+    loop.setDrawOnlyChanges(true);
+    start();
+    // Each step: what the frame could draw (the back buffer's clip) and what it presented.
+    auto frame = [this](uint32_t millis) {
+        EXPECT_TRUE(loop.step(millis));
+        EXPECT_EQ(text(app->clipSeen), text(host.changed));
+        return text(host.changed);
+    };
+    EXPECT_EQ(frame(33), whole) << "an application that may always change draws everything";
+    app->next = {Kind::AtClock, 1000, corner};
+    EXPECT_EQ(frame(33), whole) << "the frame after a changing one draws everything";
+    EXPECT_FALSE(loop.frameDue());
+    loop.passTime(934);
+    EXPECT_EQ(frame(0), "nothing") << "the frame at the time draws what the last one drew";
+    app->next = {Kind::AtClock, 2000, corner};
+    ASSERT_TRUE(loop.frameDue());
+    EXPECT_EQ(frame(33), text(corner)) << "what it changed shows on the next frame, alone";
+    EXPECT_FALSE(loop.frameDue());
+    EXPECT_EQ(text(loop.application()->modules.backBuffer.clip), whole) << "between frames";
+
+    app->next = {Kind::AtClock, 1500, platform::Rect{}};
+    loop.passTime(500);
+    EXPECT_EQ(frame(0), "nothing") << "a frame for the application's own sake";
+    app->next = {Kind::OnInput, 0};
+    EXPECT_FALSE(loop.frameDue()) << "it changed nothing drawn: no frame need follow";
+    loop.typeChar('5');
+    EXPECT_EQ(frame(33), whole) << "input may change anything";
+
+    loop.setDrawOnlyChanges(false);
+    app->next = {Kind::AtClock, 1600, corner};
+    loop.step(33);
+    loop.passTime(100);
+    EXPECT_EQ(frame(0), whole) << "unless asked for, every frame draws everything";
 }
 
 TEST(KeyNames, EveryLogicalKeyHasOneNameAndOneCode) {

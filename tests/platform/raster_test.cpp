@@ -435,3 +435,71 @@ TEST(SurfaceOps, CreateClearKeyAndFree) {
         EXPECT_TRUE(surface.pixels.empty());
     }
 }
+
+// A clip keeps every operation to its rectangle: inside it the picture is the one drawn without
+// a clip, outside it the pixels stay as they were, at scale 1 and finer, and a clip beyond the
+// surface or an empty one is safe.
+TEST(Clip, EveryOperationChangesOnlyThePixelsInsideIt) {
+    using Draw = void (*)(Surface & dst, const Surface& src, const AlphaSurface& alphaSrc);
+    const std::pair<const char*, Draw> operations[] = {
+        {"blit",
+         [](Surface& dst, const Surface& src, const AlphaSurface&) {
+             blit(dst, 1, 1, src, Rect{0, 0, 4, 3}, kDrawOpaque);
+         }},
+        {"keyed tinted blit",
+         [](Surface& dst, const Surface& src, const AlphaSurface&) {
+             blit(dst, 3, 2, src, Rect{0, 0, 4, 3}, kDrawColorKey | kDrawTint, 0x20A0F0);
+         }},
+        {"blitAlpha",
+         [](Surface& dst, const Surface&, const AlphaSurface& alphaSrc) {
+             blitAlpha(dst, 2, 1, alphaSrc, Rect{0, 0, 4, 3}, 200);
+         }},
+        {"blitScaled",
+         [](Surface& dst, const Surface& src, const AlphaSurface&) {
+             blitScaled(dst, 5, 4, src, Rect{0, 0, 4, 3}, 150000, kDrawColorKey);
+         }},
+        {"opaque fill",
+         [](Surface& dst, const Surface&, const AlphaSurface&) {
+             fillRect(dst, Rect{-2, 1, 7, 9}, 0x00FF00);
+         }},
+        {"blended fill",
+         [](Surface& dst, const Surface&, const AlphaSurface&) {
+             fillRect(dst, Rect{0, 0, 12, 10}, 0xFFFFFF, 100);
+         }},
+        {"outline",
+         [](Surface& dst, const Surface&, const AlphaSurface&) {
+             drawRect(dst, Rect{1, 1, 11, 9}, 0x0000FF);
+         }},
+        {"clear",
+         [](Surface& dst, const Surface&, const AlphaSurface&) { clearSurface(dst, 0x445566); }},
+    };
+    const Rect clips[] = {{3, 2, 9, 7}, {-5, 4, 6, 50}, {4, 4, 4, 8}, {0, 0, 0, 0}};
+    for (int32_t scale : {1, 3}) {
+        Surface src = sampleSource();
+        AlphaSurface alphaSrc;
+        alphaSrc.width = 4, alphaSrc.height = 3;
+        for (int i = 0; i < 12; ++i)
+            alphaSrc.pixels.push_back((i * 23u) << 24 | 0x10C080u * (i + 1));
+        ASSERT_TRUE(enlargeSurface(src, scale) && enlargeSurface(alphaSrc, scale));
+        Surface start;
+        ASSERT_TRUE(createSurface(start, 12, 10, scale));
+        for (std::size_t i = 0; i < start.pixels.size(); ++i)
+            start.pixels[i] = (i * 2654435761u) & 0xFFFFFFu;
+        for (const auto& [name, draw] : operations)
+            for (const Rect& clip : clips) {
+                Surface unclipped = start, clipped = start;
+                draw(unclipped, src, alphaSrc);
+                clipped.clip = clip;
+                draw(clipped, src, alphaSrc);
+                for (int32_t y = 0; y < clipped.height; ++y)
+                    for (int32_t x = 0; x < clipped.width; ++x) {
+                        const int32_t ux = x / scale, uy = y / scale;
+                        const bool inside = ux >= clip.left && ux < clip.right && uy >= clip.top &&
+                                            uy < clip.bottom;
+                        ASSERT_EQ(pixelAt(clipped, x, y), pixelAt(inside ? unclipped : start, x, y))
+                            << name << " at scale " << scale << ", pixel " << x << "," << y
+                            << (inside ? " inside" : " outside") << " the clip";
+                    }
+            }
+    }
+}

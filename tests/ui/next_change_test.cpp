@@ -10,6 +10,7 @@
 
 #include "play/dialogs.h"
 #include "ui/next_change.h"
+#include "ui/screen_layout.h"
 
 namespace {
 
@@ -32,7 +33,13 @@ TEST(NextScreenChange, AtRestTheNextSecondOfTheClockIsTheNextChange) {
     const platform::NextChange next = ui::nextScreenChange(*game, 5400);
     EXPECT_EQ(next.kind, Kind::AtClock);
     EXPECT_EQ(next.clockMillis, 6000u);
-    EXPECT_EQ(ui::nextScreenChange(*game, 6000).kind, Kind::NextFrame) << "a second is due";
+    const platform::Rect clock = ui::layout::kClockArea;
+    EXPECT_TRUE(next.area.left == clock.left && next.area.top == clock.top &&
+                next.area.right == clock.right && next.area.bottom == clock.bottom)
+        << "a second changes only the clock's corner";
+    const platform::NextChange due = ui::nextScreenChange(*game, 6020);
+    EXPECT_EQ(due.kind, Kind::AtClock);
+    EXPECT_EQ(due.clockMillis, 6020u) << "a second that is due is due now";
     game->shared.clockTick = static_cast<int32_t>(0xFFFFFF00u);  // the clock wraps around
     EXPECT_EQ(ui::nextScreenChange(*game, 0xFFFFFF10u).clockMillis, 0xFFFFFF00u + 1000u);
 }

@@ -44,8 +44,12 @@ public:
     uint32_t frameLength() const { return frameMillis(loop.framework().frameRateCap); }
 
     // Off at start. On, a frame that is not due (FrameLoop::frameDue) is skipped as the desktop
-    // skips it: its time passes and nothing runs. The game must not be able to tell.
-    void skipIdleFrames(bool skip) { skipIdle = skip; }
+    // skips it: its time passes and nothing runs; and a frame that only the clock brings draws
+    // only what it changes, as on the desktop. The game must not be able to tell.
+    void skipIdleFrames(bool skip) {
+        skipIdle = skip;
+        loop.setDrawOnlyChanges(skip);
+    }
     long framesSkipped() const { return skipped; }
 
     // Input for the next frame. A tap holds the stylus down through that frame and lifts it

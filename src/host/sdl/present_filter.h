@@ -41,19 +41,23 @@ public:
     // then counts as shown.
     bool takeChanged(const platform::BackBuffer& frame) {
         const uint64_t print = frameFingerprint(frame.pixels);
-        if (!stale && print == shown) return false;
+        if (!stale && known && print == shown) return false;
         shown = print;
         stale = false;
+        known = true;
         return true;
     }
 
     // The window must be drawn again (exposed, resized, full screen toggled).
     void invalidate() { stale = true; }
     bool isStale() const { return stale; }
+    // A part of the window was drawn anew without a fingerprint: the next frame is shown.
+    void forgetShown() { known = false; }
 
 private:
     uint64_t shown = 0;
-    bool stale = true;  // nothing is on screen yet
+    bool stale = true;   // nothing is on screen yet
+    bool known = false;  // `shown` is the fingerprint of what the window shows
 };
 
 }  // namespace desktop

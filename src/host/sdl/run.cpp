@@ -127,6 +127,7 @@ public:
         }
         // The logo already loads at the scale the window will show.
         loop.setDisplayScale(window.startDrawScale());
+        loop.setDrawOnlyChanges(true);
         if (!loop.start(window, commandLine, error)) return false;
         saveOnLostDisplay(&saveInEmergency, this);
         recorder.setPlainFrameMillis(headless::frameMillis(loop.framework().frameRateCap));

@@ -19,6 +19,15 @@ uint32_t mix(uint32_t a, uint32_t b, uint32_t weight) {
     return redBlue | green;
 }
 
+// Columns first..end and rows firstY..endY of `area` cut to the target's own pixels; false
+// when nothing is left.
+bool cutToTarget(const SDL_Surface& target, const SDL_Rect& area, int& firstX, int& endX,
+                 int& firstY, int& endY) {
+    firstX = std::max(firstX, -area.x), endX = std::min(endX, target.w - area.x);
+    firstY = std::max(firstY, -area.y), endY = std::min(endY, target.h - area.y);
+    return firstX < endX && firstY < endY;
+}
+
 }  // namespace
 
 void FrameStretch::planAxis(std::vector<Tap>& taps, int32_t sourceSize, int32_t drawnSize) {
@@ -49,7 +58,21 @@ void FrameStretch::filterRow(const platform::BackBuffer& frame, int32_t row, int
     }
 }
 
-bool FrameStretch::draw(const platform::BackBuffer& frame, SDL_Surface* target,
+void FrameStretch::reach(const std::vector<Tap>& taps, int32_t from, int32_t to, int& first,
+                         int& end) {
+    first = 0;
+    end = 0;
+    for (int i = 0; i < static_cast<int>(taps.size()); ++i) {
+        const Tap& tap = taps[static_cast<std::size_t>(i)];
+        const int32_t last = tap.weight == 0 ? tap.first : tap.first + 1;
+        if (tap.first >= to) break;  // the taps only move on
+        if (last < from) continue;
+        if (end == 0) first = i;
+        end = i + 1;
+    }
+}
+
+bool FrameStretch::plan(const platform::BackBuffer& frame, const SDL_Surface* target,
                         const SDL_Rect& area) {
     if (!target || target->format->BytesPerPixel != 4 || frame.width <= 0 || frame.height <= 0 ||
         frame.pixels.size() < static_cast<std::size_t>(frame.width) * frame.height || area.w <= 0 ||
@@ -61,12 +84,35 @@ bool FrameStretch::draw(const platform::BackBuffer& frame, SDL_Surface* target,
         planAxis(rows, frame.height, area.h);
     plannedFrom[0] = frame.width, plannedFrom[1] = frame.height;
     plannedTo[0] = area.w, plannedTo[1] = area.h;
+    return true;
+}
 
+bool FrameStretch::draw(const platform::BackBuffer& frame, SDL_Surface* target,
+                        const SDL_Rect& area) {
+    if (!plan(frame, target, area)) return false;
+    int firstX = 0, endX = area.w, firstY = 0, endY = area.h;
+    if (!cutToTarget(*target, area, firstX, endX, firstY, endY)) return true;
+    return drawSpan(frame, target, area, firstX, endX, firstY, endY);
+}
+
+bool FrameStretch::drawChanged(const platform::BackBuffer& frame, SDL_Surface* target,
+                               const SDL_Rect& area, const platform::Rect& changed,
+                               SDL_Rect& drawn) {
+    drawn = SDL_Rect{0, 0, 0, 0};
+    if (!plan(frame, target, area)) return false;
+    const int32_t k = frame.scale;
+    int firstX, endX, firstY, endY;
+    reach(columns, changed.left * k, changed.right * k, firstX, endX);
+    reach(rows, changed.top * k, changed.bottom * k, firstY, endY);
+    if (!cutToTarget(*target, area, firstX, endX, firstY, endY)) return true;
+    drawn = SDL_Rect{area.x + firstX, area.y + firstY, endX - firstX, endY - firstY};
+    return drawSpan(frame, target, area, firstX, endX, firstY, endY);
+}
+
+bool FrameStretch::drawSpan(const platform::BackBuffer& frame, SDL_Surface* target,
+                            const SDL_Rect& area, int firstX, int endX, int firstY, int endY) {
     const uint32_t redShift = target->format->Rshift, greenShift = target->format->Gshift;
     const uint32_t blueShift = target->format->Bshift, alpha = target->format->Amask;
-    const int firstX = std::max(0, -area.x), endX = std::min(area.w, target->w - area.x);
-    const int firstY = std::max(0, -area.y), endY = std::min(area.h, target->h - area.y);
-    if (firstX >= endX || firstY >= endY) return true;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
     int32_t upperRow = -1, lowerRow = -1;
     for (int y = firstY; y < endY; ++y) {

@@ -18,6 +18,11 @@ public:
     // Draws `frame` over `area` of `target`, clipped to the target. False, drawing nothing,
     // when the target does not hold 32 bits a pixel or the frame is empty.
     bool draw(const platform::BackBuffer& frame, SDL_Surface* target, const SDL_Rect& area);
+    // The same, but only the target pixels that the filter takes from the frame's `changed`
+    // part (units), when the rest of the target already shows this frame. Where it drew, in
+    // target coordinates, goes to `drawn` (empty when nowhere).
+    bool drawChanged(const platform::BackBuffer& frame, SDL_Surface* target, const SDL_Rect& area,
+                     const platform::Rect& changed, SDL_Rect& drawn);
 
 private:
     // One output pixel's place along an axis: source pixel `first`, and `weight` / 256 of the
@@ -27,6 +32,12 @@ private:
         uint32_t weight = 0;
     };
     static void planAxis(std::vector<Tap>& taps, int32_t sourceSize, int32_t drawnSize);
+    // The drawn pixels first..end along an axis that read source pixels from..to (exclusive).
+    static void reach(const std::vector<Tap>& taps, int32_t from, int32_t to, int& first, int& end);
+    bool plan(const platform::BackBuffer& frame, const SDL_Surface* target, const SDL_Rect& area);
+    // Drawn columns firstX..endX and rows firstY..endY of `area`, all inside the target.
+    bool drawSpan(const platform::BackBuffer& frame, SDL_Surface* target, const SDL_Rect& area,
+                  int firstX, int endX, int firstY, int endY);
     // Source row `row` filtered across to the drawn width (columns first..end), into `out`.
     void filterRow(const platform::BackBuffer& frame, int32_t row, int first, int end,
                    std::vector<uint32_t>& out) const;

@@ -66,9 +66,13 @@ void DesktopWindow::matchDrawScale(platform::FrameLoop& loop) const {
     if (loop.application()->modules.backBuffer.scale != wanted) loop.setDisplayScale(wanted);
 }
 
-void DesktopWindow::present(const platform::BackBuffer& backBuffer) {
+void DesktopWindow::present(const platform::BackBuffer& backBuffer, const platform::Rect& changed) {
     lastFrame = &backBuffer;
-    if (window && filter.takeChanged(backBuffer)) draw();
+    if (!window || platform::isEmpty(changed)) return;
+    const bool whole = changed.left <= 0 && changed.top <= 0 && changed.right >= kWidth &&
+                       changed.bottom >= kHeight;
+    if (!whole && !filter.isStale()) drawChanged(changed);
+    else if (filter.takeChanged(backBuffer)) draw();
 }
 
 void DesktopWindow::repaint() {
@@ -84,6 +88,22 @@ void DesktopWindow::draw() {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     stretch.draw(*lastFrame, surface, SDL_Rect{view.left, view.top, view.width, view.height});
     SDL_UpdateWindowSurface(window);
+}
+
+// A second of the clock reaches a few hundred of the window's pixels: those alone are filtered
+// and sent, without a fingerprint of the whole frame.
+void DesktopWindow::drawChanged(const platform::Rect& changed) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return;
+    const Viewport view = fitViewport(surface->w, surface->h);
+    SDL_Rect drawn;
+    if (!stretch.drawChanged(*lastFrame, surface,
+                             SDL_Rect{view.left, view.top, view.width, view.height}, changed,
+                             drawn) ||
+        drawn.w == 0)
+        return;
+    SDL_UpdateWindowSurfaceRects(window, &drawn, 1);
+    filter.forgetShown();
 }
 
 void DesktopWindow::closeWindow() {

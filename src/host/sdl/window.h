@@ -28,7 +28,9 @@ public:
     // Only 240 x 320 units exist, at any draw scale; shows the window.
     bool openDisplay(const platform::DisplaySettings& display,
                      const platform::BackBuffer& backBuffer, std::string& error) override;
-    void present(const platform::BackBuffer& backBuffer) override;
+    // A frame that drew only a part of the screen presents only the window pixels it reaches;
+    // any other frame is presented whole when its pixels differ from the window's.
+    void present(const platform::BackBuffer& backBuffer, const platform::Rect& changed) override;
     void closeWindow() override;
 
     // The window's pixels were lost or moved (exposed, resized): draw the last frame again.
@@ -56,6 +58,7 @@ private:
     Viewport viewport() const;
     void mouseToOutput(int& x, int& y) const;
     void draw();
+    void drawChanged(const platform::Rect& changed);
 
     int requestedScale;
     bool startFullScreen;
