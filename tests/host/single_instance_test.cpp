@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -40,6 +41,26 @@ TEST_F(SingleInstanceTest, ASecondClaimFindsTheFirstAndItsRequestArrivesOnce) {
     EXPECT_TRUE(SingleInstance::askToRaise(folder(), 0));
     EXPECT_TRUE(first.takeRaiseRequest()) << "two requests, one raise";
     EXPECT_FALSE(first.takeRaiseRequest());
+}
+
+// The idle loop sleeps in poll() on the FIFO: a request must make it readable, and a second
+// start that wrote and went away must not leave it reporting a hang-up, which would wake the
+// loop again and again.
+TEST_F(SingleInstanceTest, TheFifoWakesAPollOnlyWhileARequestWaits) {
+    SingleInstance first;
+    ASSERT_EQ(first.claim(folder(), error), Claim::Ours) << error;
+    ASSERT_GE(first.raiseRequests(), 0);
+    auto woken = [&]() {
+        pollfd watched{first.raiseRequests(), POLLIN, 0};
+        return poll(&watched, 1, 0) == 1 ? watched.revents : 0;
+    };
+    EXPECT_EQ(woken(), 0) << "before any request";
+    for (int request = 0; request < 2; ++request) {
+        ASSERT_TRUE(SingleInstance::askToRaise(folder(), 0));
+        EXPECT_EQ(woken(), POLLIN) << "request " << request;
+        EXPECT_TRUE(first.takeRaiseRequest());
+        EXPECT_EQ(woken(), 0) << "after request " << request << ", its writer gone";
+    }
 }
 
 TEST_F(SingleInstanceTest, TheFolderIsFreeAgainWhenTheHolderEnds) {

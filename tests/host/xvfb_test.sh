@@ -3,7 +3,8 @@
 # The game in a real X window: Xvfb on a free display, morvane at scale 2, and xdotool's mouse
 # and keyboard. A cell clicked twice gets the digit of the small grid under the pointer, a digit
 # typed goes into the cursor's cell, the close button ends the game, and the saved game holds
-# both digits. A second start raises the first window and ends with 0. Skipped (77) without
+# both digits. A second start raises the first window and ends with 0, also while the window is
+# hidden and the game sleeps. Skipped (77) without
 # Xvfb or xdotool, and while the game screen does not act on input yet, which a headless run
 # finds out first.
 morvane="$1"
@@ -73,6 +74,15 @@ game=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
 [ -n "$window" ] || { echo "FAILED: no window named Morvane"; cat "$work/err"; exit 1; }
 sleep 1  # past the logo and the loading frame
+
+# Hidden, the game runs no frames and sleeps until something wakes it: a second start's request
+# must, and brings the window back.
+xdotool windowunmap --sync "$window"
+sleep 0.5  # the game sees its window go and stops its frames
+timeout 10 "$morvane" --data-dir "$data" >"$work/hidden" 2>&1 ||
+    fail "the start that raises a hidden window said: $(cat "$work/hidden")"
+timeout 10 xdotool search --sync --onlyvisible --name '^Morvane$' >/dev/null ||
+    fail "a raise request did not bring back the window of a game in the background"
 
 # click SCREEN_X SCREEN_Y: one click at that pixel of the game's screen, then two frames' time.
 click() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Waiting while no frame is due: until the window system has an event for the game, a signal
-// knocks on a descriptor the wait watches, or the time is up. Nothing else wakes the game.
+// Waiting while no frame is due: until the window system has an event for the game, one of the
+// descriptors the wait watches can be read (a signal's knock, a second start's raise request),
+// or the time is up. Nothing else wakes the game.
 #pragma once
 
 #include <SDL.h>
@@ -12,15 +13,18 @@ public:
     // The window's connection to the X server. Elsewhere (Wayland, the dummy driver) SDL's own
     // wait serves, cut into slices of kFallbackSliceMillis so that a signal is seen soon.
     void watchWindowSystem(SDL_Window* window);
-    // Also wake when `fd` can be read; the caller drains it.
+    // Also wake when `fd` can be read (up to kMostWatched of them); the caller drains it.
     void watch(int fd);
     // Waits up to `millis` (-1: no limit), not at all when an event is already waiting.
-    void wait(int millis);
+    // `unheeded`, when one of the watched, does not wake this wait.
+    void wait(int millis, int unheeded = -1);
 
     static constexpr int kFallbackSliceMillis = 100;
+    static constexpr int kMostWatched = 2;
 
 private:
-    int descriptors[2] = {-1, -1};  // the X connection, the watched one
+    int windowSystem = -1;
+    int watched[kMostWatched] = {-1, -1};
 };
 
 }  // namespace desktop

@@ -108,7 +108,10 @@ private:
             if (!shared->starts.empty()) playStarts(guard);
             if (shared->suspended != paused) {
                 paused = shared->suspended;
-                paused ? mixer.pause(-1) : mixer.resume(-1);
+                // Only an open device has channels to pause; after the quiet stretch the mixer
+                // is unloaded, and reopening pauses what it starts.
+                if (shared->device == Shared::Device::Open)
+                    paused ? mixer.pause(-1) : mixer.resume(-1);
             }
             if (shared->device != Shared::Device::Open) {
                 shared->wake.wait(guard);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -36,10 +37,6 @@ constexpr int kRaisePatienceMillis = 3000;
 // How long a start waits for the folder of a game that may be ending, and how often it looks.
 constexpr int kClosingPatienceMillis = 250;
 constexpr int kClaimRetryMillis = 10;
-
-// While no frame is due, in the background too, the loop still looks this often for a second
-// start's raise request.
-constexpr int kRaiseLookMillis = 1000;
 
 volatile std::sig_atomic_t endSignal = 0;
 // Written by the signal handler, so that a loop asleep in its idle wait wakes at once.
@@ -134,7 +131,6 @@ public:
         if (!loop.start(window, commandLine, error)) return false;
         saveOnLostDisplay(&saveInEmergency, this);
         recorder.setPlainFrameMillis(headless::frameMillis(loop.framework().frameRateCap));
-        keepAwakeInForeground(true);
         if (puzzle) puzzles.bringIn(puzzle);
         return true;
     }
@@ -152,6 +148,8 @@ public:
         clockMark = now;
         idle.watchWindowSystem(SDL_GetWindowFromID(window.id()));
         idle.watch(endSignalPipe[0]);
+        idle.watch(instance.raiseRequests());
+        framePeriodMillis = std::max(static_cast<int>((pacer.period() + 999) / 1000), 1);
         int64_t framesRun = 0;
         uint64_t idleMicros = 0;
         auto framesCounted = [&]() -> int64_t {
@@ -163,8 +161,7 @@ public:
             if (shouldEnd()) break;
             if (loop.isSuspended()) {
                 loop.step(takeElapsedMillis(clockMark, nowMicros()));
-                idle.wait(kRaiseLookMillis);
-                drainEndSignalPipe();
+                rest(-1);
                 continue;
             }
             // A window resized across a scale: the pictures load anew and a frame is due.
@@ -176,11 +173,10 @@ public:
                 if (paceLeft > 0) {
                     // The pause between frames also ends at a close or a signal, which then
                     // need not wait for the next frame's turn.
-                    idle.wait(static_cast<int>((paceLeft + 999) / 1000));
-                    drainEndSignalPipe();
+                    rest(static_cast<int>((paceLeft + 999) / 1000));
                     continue;
                 }
-                if (loop.step(0)) ++framesRun;
+                if (loop.step(0) && ++framesRun == 1) afterFirstPicture();
                 if (options.frames >= 0 && framesCounted() >= options.frames) break;
                 pacer.sleepAfterFrame(nowMicros());
                 continue;
@@ -188,16 +184,19 @@ public:
             // A millisecond more than the game asks: the clocks count whole milliseconds, and a
             // wake a fraction early would find nothing due yet and sleep once more.
             const int64_t untilDue = loop.millisUntilDue();
+            // -1: nothing changes until input, a raise request or a signal wakes the loop.
             int64_t waitMillis =
-                untilDue < 0 || untilDue >= kRaiseLookMillis ? kRaiseLookMillis : untilDue + 1;
-            waitMillis = std::max<int64_t>(waitMillis, static_cast<int64_t>(paceLeft / 1000));
-            if (options.frames >= 0 && pacer.period() > 0)
-                waitMillis = std::min<int64_t>(waitMillis,
-                                               (options.frames - framesCounted()) *
-                                                       static_cast<int64_t>(pacer.period()) / 1000 +
-                                                   1);
-            idle.wait(static_cast<int>(waitMillis));
-            drainEndSignalPipe();
+                untilDue < 0
+                    ? -1
+                    : std::max<int64_t>(untilDue + 1, static_cast<int64_t>(paceLeft / 1000));
+            if (options.frames >= 0 && pacer.period() > 0) {
+                const int64_t framesLeftMillis = (options.frames - framesCounted()) *
+                                                     static_cast<int64_t>(pacer.period()) / 1000 +
+                                                 1;
+                waitMillis = waitMillis < 0 ? framesLeftMillis
+                                            : std::min<int64_t>(waitMillis, framesLeftMillis);
+            }
+            rest(static_cast<int>(std::min<int64_t>(waitMillis, INT_MAX)));
             const uint64_t woke = nowMicros();
             idleMicros += woke - now;
             if (options.frames >= 0 && framesCounted() >= options.frames) break;
@@ -225,7 +224,8 @@ private:
     void takeEvents(FramePacer& pacer) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handleEvent(event, loop, window, events);
-        if (instance.takeRaiseRequest()) window.raise();
+        raiseTaken = instance.takeRaiseRequest();
+        if (raiseTaken) window.raise();
         if (events.inBackground() && !loop.isSuspended()) {
             loop.suspend();
             keepAwakeInForeground(false);
@@ -236,6 +236,28 @@ private:
             keepAwakeInForeground(true);
             pacer.restart(nowMicros());
         }
+    }
+
+    // What the window needs but its first pixels need not wait for: the icon, and the screen
+    // saver kept off, which on a desktop is a message to the session and its answer.
+    void afterFirstPicture() {
+        window.setIcon();
+        keepAwakeInForeground(true);
+    }
+
+    // One idle wait of up to `millis` (-1: no limit). Right after a raise request the FIFO may
+    // still hold more than the 4 KB a look takes, from a writer that does not stop: for one frame
+    // period it does not wake the loop, so such a writer costs a look a frame, as it does while
+    // frames run, and never a busy loop.
+    void rest(int millis) {
+        if (raiseTaken) {
+            raiseTaken = false;
+            const int capped = millis < 0 ? framePeriodMillis : std::min(millis, framePeriodMillis);
+            idle.wait(capped, instance.raiseRequests());
+        } else {
+            idle.wait(millis);
+        }
+        drainEndSignalPipe();
     }
 
     static void drainEndSignalPipe() {
@@ -262,6 +284,8 @@ private:
     platform::FrameLoop loop;
     uint32_t startTick;
     uint64_t clockMark = 0;
+    bool raiseTaken = false;     // the last look at the FIFO found a request
+    int framePeriodMillis = 34;  // set from the game's frame-rate cap when the run starts
 };
 
 }  // namespace

@@ -92,7 +92,9 @@ SingleInstance::Claim SingleInstance::claim(const std::string& folder, std::stri
         release();
         return Claim::Failed;
     }
-    fifoFd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    // Read and write: the game is a writer of its own FIFO, so the FIFO never reports a hang-up
+    // when a second start's end closes the other side, and the idle wait can poll it.
+    fifoFd = open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fifoFd < 0) {
         error = errno == ELOOP ? "'" + path + "' is a symbolic link"
                                : reason("cannot open the FIFO", path);

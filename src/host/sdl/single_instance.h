@@ -30,6 +30,9 @@ public:
     // reads at most 4 KB, so an endless writer cannot hold a frame up.
     bool takeRaiseRequest();
 
+    // Readable when a raise request waits (-1 without the FIFO): for the idle wait to watch.
+    int raiseRequests() const { return fifoFd; }
+
     // For the second start: asks the holder of the folder's lock to raise its window, waiting
     // up to `patienceMillis` for a holder that is still starting to open its FIFO.
     static bool askToRaise(const std::string& folder, int patienceMillis);

@@ -45,7 +45,6 @@ bool DesktopWindow::openWindow(const platform::FrameworkSettings&,
         return false;
     }
     SDL_SetWindowMinimumSize(window, kWidth, kHeight);
-    setIcon();
     // The window's own pixels, written by the host: a few filtered pictures a second need no
     // graphics driver, which would cost more memory than the whole game.
     if (!SDL_GetWindowSurface(window)) {
@@ -158,6 +157,7 @@ void DesktopWindow::toScreenClamped(int x, int y, int& screenX, int& screenY) co
 
 // The icon is a nicety: without its file the window simply has the system's default.
 void DesktopWindow::setIcon() {
+    if (!window) return;
     std::ifstream file(platform::gameFolder() + "/" + kIconFile, std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
                                std::istreambuf_iterator<char>()};

@@ -42,6 +42,9 @@ public:
     int startDrawScale() const;
     void toggleFullScreen();
     void raise();
+    // The window's icon, once the first picture is out: reading and decoding it would hold the
+    // first pixels up, and the desktop takes an icon set later just as well.
+    void setIcon();
     // The screen pixel under a mouse position in window coordinates; false on the bars.
     bool toScreen(int x, int y, int& screenX, int& screenY) const;
     void toScreenClamped(int x, int y, int& screenX, int& screenY) const;
@@ -56,7 +59,6 @@ private:
     void mouseToOutput(int& x, int& y) const;
     void draw();
     void drawChanged(const platform::Rect& changed);
-    void setIcon();
 
     int requestedScale;
     bool startFullScreen;
