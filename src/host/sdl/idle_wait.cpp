@@ -5,6 +5,9 @@
 
 #include <SDL_syswm.h>
 #include <poll.h>
+#if MORVANE_HAVE_X11
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 
@@ -13,8 +16,27 @@ namespace desktop {
 void IdleWait::watchWindowSystem(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+    if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
         windowSystem = ConnectionNumber(info.info.x11.display);
+        display = info.info.x11.display;
+    }
+}
+
+// With Xlib at hand this costs no call to the server: an idle game's wait is a poll and
+// nothing more. Without it SDL pumps, which reads the connection.
+bool IdleWait::eventWaiting() {
+#if MORVANE_HAVE_X11
+    if (display) {
+        Display* connection = static_cast<Display*>(display);
+        XFlush(connection);
+        if (XEventsQueued(connection, QueuedAlready) > 0) return true;
+    } else {
+        SDL_PumpEvents();
+    }
+#else
+    SDL_PumpEvents();
+#endif
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
 void IdleWait::watch(int fd) {
@@ -27,23 +49,20 @@ void IdleWait::watch(int fd) {
     }
 }
 
-void IdleWait::wait(int millis, int unheeded) {
-    // Reads what the server has sent and sends what is still buffered, so the poll below
-    // sleeps only when neither side has anything for the other.
-    SDL_PumpEvents();
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+bool IdleWait::wait(int millis, int unheeded) {
+    if (eventWaiting()) return true;
     if (windowSystem < 0) {
         const int slice =
             millis < 0 ? kFallbackSliceMillis : std::min(millis, kFallbackSliceMillis);
         SDL_WaitEventTimeout(nullptr, slice);
-        return;
+        return true;  // SDL's wait does not say what woke it
     }
     pollfd descriptors[1 + kMostWatched];
     nfds_t count = 0;
     descriptors[count++] = pollfd{windowSystem, POLLIN, 0};
     for (int fd : watched)
         if (fd >= 0 && fd != unheeded) descriptors[count++] = pollfd{fd, POLLIN, 0};
-    poll(descriptors, count, millis);
+    return poll(descriptors, count, millis) != 0;
 }
 
 }  // namespace desktop

@@ -156,8 +156,12 @@ public:
             return framesRun +
                    static_cast<int64_t>(pacer.period() > 0 ? idleMicros / pacer.period() : 0);
         };
+        bool cameToNothing = false;
         while (!shouldEnd()) {
-            takeEvents(pacer);
+            // A wait whose time simply ran out brought nothing to take: the pump before it left
+            // no event behind, and nothing it watched was written to.
+            if (!cameToNothing) takeEvents(pacer);
+            cameToNothing = false;
             if (shouldEnd()) break;
             if (loop.isSuspended()) {
                 loop.step(takeElapsedMillis(clockMark, nowMicros()));
@@ -173,7 +177,7 @@ public:
                 if (paceLeft > 0) {
                     // The pause between frames also ends at a close or a signal, which then
                     // need not wait for the next frame's turn.
-                    rest(static_cast<int>((paceLeft + 999) / 1000));
+                    cameToNothing = !rest(static_cast<int>((paceLeft + 999) / 1000));
                     continue;
                 }
                 if (loop.step(0) && ++framesRun == 1) afterFirstPicture();
@@ -196,7 +200,7 @@ public:
                 waitMillis = waitMillis < 0 ? framesLeftMillis
                                             : std::min<int64_t>(waitMillis, framesLeftMillis);
             }
-            rest(static_cast<int>(std::min<int64_t>(waitMillis, INT_MAX)));
+            cameToNothing = !rest(static_cast<int>(std::min<int64_t>(waitMillis, INT_MAX)));
             const uint64_t woke = nowMicros();
             idleMicros += woke - now;
             if (options.frames >= 0 && framesCounted() >= options.frames) break;
@@ -248,16 +252,18 @@ private:
     // One idle wait of up to `millis` (-1: no limit). Right after a raise request the FIFO may
     // still hold more than the 4 KB a look takes, from a writer that does not stop: for one frame
     // period it does not wake the loop, so such a writer costs a look a frame, as it does while
-    // frames run, and never a busy loop.
-    void rest(int millis) {
+    // frames run, and never a busy loop. False when the time ran out and nothing came.
+    bool rest(int millis) {
         if (raiseTaken) {
             raiseTaken = false;
             const int capped = millis < 0 ? framePeriodMillis : std::min(millis, framePeriodMillis);
             idle.wait(capped, instance.raiseRequests());
-        } else {
-            idle.wait(millis);
+            drainEndSignalPipe();
+            return true;  // the FIFO went unwatched: it must be looked at
         }
-        drainEndSignalPipe();
+        const bool came = idle.wait(millis);
+        if (came) drainEndSignalPipe();
+        return came;
     }
 
     static void drainEndSignalPipe() {
