@@ -102,12 +102,11 @@ void DesktopWindow::drawChanged(const platform::Rect& changed) {
                              drawn) ||
         drawn.w == 0)
         return;
-    if (!partSender.send(window, surface, drawn)) SDL_UpdateWindowSurfaceRects(window, &drawn, 1);
+    SDL_UpdateWindowSurfaceRects(window, &drawn, 1);
     filter.forgetShown();
 }
 
 void DesktopWindow::closeWindow() {
-    partSender.forget();
     if (window) SDL_DestroyWindow(window);
     window = nullptr;
     lastFrame = nullptr;
