@@ -25,18 +25,18 @@ void IdleWait::watchWindowSystem(SDL_Window* window) {
 // With Xlib at hand this costs no call to the server: an idle game's wait is a poll and
 // nothing more. Without it SDL pumps, which reads the connection.
 bool IdleWait::eventWaiting() {
+    const auto sdlHasOne = [] {
+        return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    };
 #if MORVANE_HAVE_X11
     if (display) {
         Display* connection = static_cast<Display*>(display);
         XFlush(connection);
-        if (XEventsQueued(connection, QueuedAlready) > 0) return true;
-    } else {
-        SDL_PumpEvents();
+        return XEventsQueued(connection, QueuedAlready) > 0 || sdlHasOne();
     }
-#else
-    SDL_PumpEvents();
 #endif
-    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    SDL_PumpEvents();
+    return sdlHasOne();
 }
 
 void IdleWait::watch(int fd) {
