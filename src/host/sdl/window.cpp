@@ -102,11 +102,12 @@ void DesktopWindow::drawChanged(const platform::Rect& changed) {
                              drawn) ||
         drawn.w == 0)
         return;
-    SDL_UpdateWindowSurfaceRects(window, &drawn, 1);
+    if (!partSender.send(window, surface, drawn)) SDL_UpdateWindowSurfaceRects(window, &drawn, 1);
     filter.forgetShown();
 }
 
 void DesktopWindow::closeWindow() {
+    partSender.forget();
     if (window) SDL_DestroyWindow(window);
     window = nullptr;
     lastFrame = nullptr;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "host/sdl/part_sender.h"
 #include "host/sdl/present_filter.h"
 #include "host/sdl/stretch.h"
 #include "host/sdl/viewport.h"
@@ -67,6 +68,7 @@ private:
     const platform::BackBuffer* lastFrame = nullptr;
     PresentFilter filter;
     FrameStretch stretch;
+    PartSender partSender;
 };
 
 // The size a new window gets on the display that would show it: --scale's, else the default.
