@@ -322,18 +322,41 @@ bool getFileInfo(const char* name, FileInfo& info) {
     return true;
 }
 
+namespace {
+
+// The file last written in place stays open: the autosave writes a word into the same file
+// every second, and opening it anew each time cost more than the write. A file replaced or
+// removed since has no name left (no link), and the name is opened again.
+struct InPlaceFile {
+    char path[kPathCapacity] = "";
+    int fd = -1;
+};
+
+InPlaceFile& inPlaceFile() {
+    static InPlaceFile kept;
+    return kept;
+}
+
+}  // namespace
+
 bool overwriteInPlace(const char* name, long size, long offset, const void* bytes, int count) {
     char path[kPathCapacity];
     if (!resolveName(name, path) || bytes == nullptr || count <= 0 || offset < 0 ||
         offset > size - count)
         return false;
-    // No O_CREAT: only a file that is there is written. O_NONBLOCK: a FIFO is not waited on.
-    int fd = open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    InPlaceFile& kept = inPlaceFile();
     struct stat status;
-    bool written = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size == size &&
-                   pwrite(fd, bytes, static_cast<size_t>(count), offset) == count;
-    return close(fd) == 0 && written;
+    const bool stillNamed = kept.fd >= 0 && std::strcmp(kept.path, path) == 0 &&
+                            fstat(kept.fd, &status) == 0 && status.st_nlink > 0;
+    if (!stillNamed) {
+        if (kept.fd >= 0) close(kept.fd);
+        copyPath(kept.path, path);
+        // No O_CREAT: only a file that is there is written. O_NONBLOCK: a FIFO is not waited on.
+        kept.fd = open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (kept.fd < 0 || fstat(kept.fd, &status) != 0) return false;
+    }
+    return S_ISREG(status.st_mode) && status.st_size == size &&
+           pwrite(kept.fd, bytes, static_cast<size_t>(count), offset) == count;
 }
 
 bool removeFile(const char* name) {

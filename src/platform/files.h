@@ -116,8 +116,9 @@ bool renameFile(const char* from, const char* to);
 // Writes `count` bytes at `offset` into the save file `name`, in place: no temporary file, no
 // truncation, no wait for the disk. Only an existing regular file of exactly `size` bytes is
 // written; a link, a FIFO, a folder, a missing file or one of another size is refused (without
-// waiting on a FIFO) and stays as it was, and so does a name refused above. False when
-// anything failed; lastWriteFailure is left as it was, for the save the caller falls back on.
+// waiting on a FIFO) and stays as it was, and so does a name refused above. The file stays open
+// for the next write into it, until it is replaced or removed. False when anything failed;
+// lastWriteFailure is left as it was, for the save the caller falls back on.
 bool overwriteInPlace(const char* name, long size, long offset, const void* bytes, int count);
 
 // Removes a save file; false when it is not a regular file or cannot go (why in

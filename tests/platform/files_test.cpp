@@ -318,6 +318,33 @@ TEST_F(FilesTest, OverwritingInPlaceWritesOnlyIntoARegularFileOfItsSize) {
     EXPECT_EQ(contents(data / "gamestate.sav"), "abcdWXYZ");
 }
 
+// The file stays open between words, yet a word always goes into the file that has the name
+// now: one replaced since the last word (by a save, or by another program's rename) takes it,
+// and a removed one is refused, not written where nobody can read it, nor made anew.
+TEST_F(FilesTest, OverwritingInPlaceFollowsTheNameAcrossReplacements) {
+    const fs::path data = root / "data";
+    ASSERT_TRUE(save("gamestate.sav", "abcdefgh"));
+    ASSERT_TRUE(overwriteInPlace("gamestate.sav", 8, 0, "1111", 4));
+    ASSERT_TRUE(save("gamestate.sav", "ijklmnop"));
+    EXPECT_TRUE(overwriteInPlace("gamestate.sav", 8, 4, "2222", 4));
+    EXPECT_EQ(contents(data / "gamestate.sav"), "ijkl2222") << "after a save";
+
+    std::ofstream(data / "elsewhere") << "qrstuvwx";
+    fs::rename(data / "elsewhere", data / "gamestate.sav");
+    EXPECT_TRUE(overwriteInPlace("gamestate.sav", 8, 0, "3333", 4));
+    EXPECT_EQ(contents(data / "gamestate.sav"), "3333uvwx") << "after a rename over it";
+
+    ASSERT_TRUE(save("config.sav", "12345678"));
+    EXPECT_TRUE(overwriteInPlace("config.sav", 8, 0, "4444", 4));
+    EXPECT_TRUE(overwriteInPlace("gamestate.sav", 8, 4, "5555", 4));
+    EXPECT_EQ(contents(data / "config.sav"), "44445678");
+    EXPECT_EQ(contents(data / "gamestate.sav"), "33335555") << "after a word into another file";
+
+    fs::remove(data / "gamestate.sav");
+    EXPECT_FALSE(overwriteInPlace("gamestate.sav", 8, 0, "6666", 4));
+    EXPECT_FALSE(fs::exists(data / "gamestate.sav"));
+}
+
 TEST_F(FilesTest, NamesThatLeaveTheFoldersAreRefused) {
     fs::create_directories(root / "game" / "resource");
     std::ofstream(root / "outside") << "secret";
