@@ -353,9 +353,15 @@ bool overwriteInPlace(const char* name, long size, long offset, const void* byte
         copyPath(kept.path, path);
         // No O_CREAT: only a file that is there is written. O_NONBLOCK: a FIFO is not waited on.
         kept.fd = open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (kept.fd < 0 || fstat(kept.fd, &status) != 0) return false;
+        if (kept.fd < 0) return false;
+        // Only a regular file is kept: a FIFO's reader must not wait on a writer that stays.
+        if (fstat(kept.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            close(kept.fd);
+            kept.fd = -1;
+            return false;
+        }
     }
-    return S_ISREG(status.st_mode) && status.st_size == size &&
+    return status.st_size == size &&
            pwrite(kept.fd, bytes, static_cast<size_t>(count), offset) == count;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include "platform/folders.h"
@@ -343,6 +345,16 @@ TEST_F(FilesTest, OverwritingInPlaceFollowsTheNameAcrossReplacements) {
     fs::remove(data / "gamestate.sav");
     EXPECT_FALSE(overwriteInPlace("gamestate.sav", 8, 0, "6666", 4));
     EXPECT_FALSE(fs::exists(data / "gamestate.sav"));
+
+    // A FIFO that has a reader opens for writing, but is refused and let go at once: its
+    // reader sees the end of it, not a writer that stays.
+    ASSERT_EQ(mkfifo((data / "gamestate.sav").c_str(), 0600), 0);
+    const int reader = open((data / "gamestate.sav").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(overwriteInPlace("gamestate.sav", 8, 0, "7777", 4));
+    char byte;
+    EXPECT_EQ(read(reader, &byte, 1), 0) << "no writer left open";
+    close(reader);
 }
 
 TEST_F(FilesTest, NamesThatLeaveTheFoldersAreRefused) {
