@@ -128,6 +128,11 @@ int64_t FrameLoop::millisUntilDue() const {
     return static_cast<int32_t>(next.clockMillis - clockMillis(app->modules.clock));
 }
 
+bool FrameLoop::isNextFrameUnseen() const {
+    if (!running || suspended || inputPending || !isEmpty(unshown)) return false;
+    return app->nextChange().kind == NextChange::Kind::AtClock;
+}
+
 void FrameLoop::passTime(uint32_t elapsedMillis) {
     if (!running) return;
     note(LoopEvent::Kind::PassTime, elapsedMillis);

@@ -72,6 +72,11 @@ public:
     // How long, in milliseconds of the frame clock, until a frame is due: 0 when one is due
     // now, -1 when none is until input.
     int64_t millisUntilDue() const;
+    // The frame due next (millisUntilDue) is one the clock brings that draws nothing new: the
+    // last picture is whole, so it shows that picture again, and what it changes shows on the
+    // frame after it. Nothing sees it run, so a host may run it late, with the clock at its own
+    // time, right before that next frame: one wakeup for the two.
+    bool isNextFrameUnseen() const;
     // Time passes without a frame: the clocks advance, and the next frame's elapsedMillis
     // counts it.
     void passTime(uint32_t elapsedMillis);

@@ -301,14 +301,22 @@ TEST_F(FrameLoopTest, AFrameTheClockBringsDrawsOnlyWhatItChanges) {
     };
     EXPECT_EQ(frame(33), whole) << "an application that may always change draws everything";
     app->next = {Kind::AtClock, 1000, corner};
+    EXPECT_FALSE(loop.isNextFrameUnseen()) << "the picture is not whole yet";
     EXPECT_EQ(frame(33), whole) << "the frame after a changing one draws everything";
     EXPECT_FALSE(loop.frameDue());
+    EXPECT_TRUE(loop.isNextFrameUnseen()) << "the frame at the time will draw nothing";
     loop.passTime(934);
     EXPECT_EQ(frame(0), "nothing") << "the frame at the time draws what the last one drew";
     app->next = {Kind::AtClock, 2000, corner};
     ASSERT_TRUE(loop.frameDue());
+    EXPECT_FALSE(loop.isNextFrameUnseen()) << "the next frame shows what the last one changed";
     EXPECT_EQ(frame(33), text(corner)) << "what it changed shows on the next frame, alone";
     EXPECT_FALSE(loop.frameDue());
+    EXPECT_TRUE(loop.isNextFrameUnseen());
+    loop.typeChar('5');
+    EXPECT_FALSE(loop.isNextFrameUnseen()) << "input may change anything";
+    loop.step(33);
+    loop.step(33);
     EXPECT_EQ(text(loop.application()->modules.backBuffer.clip), whole) << "between frames";
 
     app->next = {Kind::AtClock, 1500, platform::Rect{}};
@@ -316,6 +324,7 @@ TEST_F(FrameLoopTest, AFrameTheClockBringsDrawsOnlyWhatItChanges) {
     EXPECT_EQ(frame(0), "nothing") << "a frame for the application's own sake";
     app->next = {Kind::OnInput, 0};
     EXPECT_FALSE(loop.frameDue()) << "it changed nothing drawn: no frame need follow";
+    EXPECT_FALSE(loop.isNextFrameUnseen()) << "no frame comes but for input";
     loop.typeChar('5');
     EXPECT_EQ(frame(33), whole) << "input may change anything";
 

@@ -193,6 +193,13 @@ public:
                 untilDue < 0
                     ? -1
                     : std::max<int64_t>(untilDue + 1, static_cast<int64_t>(paceLeft / 1000));
+            // A frame nobody sees waits a frame period more, for the frame that shows what it
+            // changed, and then runs at its own time on the clock, right before that one.
+            uint64_t unseenAt = 0;
+            if (waitMillis >= 0 && pacer.period() > 0 && loop.isNextFrameUnseen()) {
+                unseenAt = now + static_cast<uint64_t>(waitMillis) * 1000;
+                waitMillis += framePeriodMillis;
+            }
             if (options.frames >= 0 && pacer.period() > 0) {
                 const int64_t framesLeftMillis = (options.frames - framesCounted()) *
                                                      static_cast<int64_t>(pacer.period()) / 1000 +
@@ -202,8 +209,18 @@ public:
             }
             cameToNothing = !rest(static_cast<int>(std::min<int64_t>(waitMillis, INT_MAX)));
             const uint64_t woke = nowMicros();
-            idleMicros += woke - now;
+            const bool unseenOwed = unseenAt != 0 && woke >= unseenAt;
+            idleMicros += (unseenOwed ? unseenAt : woke) - now;
             if (options.frames >= 0 && framesCounted() >= options.frames) break;
+            if (unseenOwed) {
+                // Before any input that woke the loop, as it would have run before it came.
+                loop.passTime(takeElapsedMillis(clockMark, unseenAt));
+                pacer.restart(unseenAt);
+                loop.step(0);
+                ++framesRun;
+                pacer.sleepAfterFrame(unseenAt);
+                if (options.frames >= 0 && framesCounted() >= options.frames) break;
+            }
             // The last frame is a period or more behind: a frame that is due now runs at once.
             if (woke > pacer.nextFrameAt()) pacer.restart(woke);
         }
