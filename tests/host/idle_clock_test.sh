@@ -14,7 +14,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 # A "clock N" line gives the frames of the next "frames" line N ms each; the others are 33 ms,
 # the game's frame at 30 a second. The frame after a pause of over half a second is the one
-# the clock's second brought; the first of them ends the intro and is left out.
+# the clock's second brought; each is measured from the one before it.
 awk '
     BEGIN { length_ = 33; seconds = 0; failures = 0 }
     $1 == "pass" { time += $2 }
