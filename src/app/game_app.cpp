@@ -9,7 +9,7 @@
 #include "platform/draw.h"
 #include "play/dialogs.h"
 #include "play/effects.h"
-#include "ui/next_change.h"
+#include "ui/view_step.h"
 
 namespace app {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "play/dialogs.h"
-#include "ui/next_change.h"
+#include "ui/view_step.h"
 #include "ui/screen_layout.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The fields the frame steps on its own, and the clock; the frame itself is in game_screen.cpp,
 // board_view.cpp, bottom_bar.cpp and intro_veil.cpp, and this must follow what they step.
-#include "ui/next_change.h"
+#include "ui/view_step.h"
 
 #include "play/operations.h"
 #include "ui/screen_layout.h"
