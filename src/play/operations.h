@@ -44,7 +44,7 @@ int isSolved(const GameState& game);
 
 // Hints: puts the cursor and the wrong-cell marker on the first wrong digit in index order.
 void showFirstWrong(GameState& game);
-// The board view's per-frame step of the marker: one more second every fourth frame.
+// The screen's per-frame step of the marker: one more second every fourth frame.
 void stepWrongFlash(GameState& game);
 
 // Solve: shows or hides the solution; in own-puzzle mode showing it checks the typed grid

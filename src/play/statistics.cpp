@@ -77,6 +77,10 @@ void acceptName(GameState& game) {
 
 void buildStatisticsText(GameState& game, char (&text)[kDialogTextSize]) {
     if (game.shared.statsLevel == -1) game.shared.statsLevel = game.level;
+    writeStatisticsText(game, text);
+}
+
+void writeStatisticsText(const GameState& game, char (&text)[kDialogTextSize]) {
     const int shown = game.shared.statsLevel;
     const LevelStats& stats = game.shared.levelStats[shown];
     char time[kTimeTextSize];

@@ -25,6 +25,8 @@ void acceptName(GameState& game);
 
 // The statistics dialog (kStatisticsDialog); a statsLevel of -1 first becomes game.level.
 void buildStatisticsText(GameState& game, char (&text)[kDialogTextSize]);
+// The same text for a statsLevel already made one of the levels (0..4).
+void writeStatisticsText(const GameState& game, char (&text)[kDialogTextSize]);
 // The "Well Done" box (kWellDoneBox): the level, the time and the level's five best.
 void buildWellDoneText(const GameState& game, char (&text)[kDialogTextSize]);
 

@@ -21,49 +21,46 @@ platform::Rect cellArea(int x, int y) {
     return {cellLeft(x), cellTop(y), cellLeft(x) + kCellSize, cellTop(y) + kCellSize};
 }
 
-// The highlight fades in over 26 frames whenever cursorFade has been set back to 0.
-void drawCursor(ScreenContext& context) {
-    play::GameState& game = context.game;
+// The highlight fades in whenever cursorFade has been set back to 0.
+void drawCursor(const DrawContext& context) {
+    const play::GameState& game = context.game;
     platform::fillRect(context.screen(), cellArea(game.cursorX, game.cursorY),
-                       context.theme.cursorColor, game.view.cursorFade);
-    game.view.cursorFade =
-        static_cast<int16_t>(game.view.cursorFade + 10 > 255 ? 255 : game.view.cursorFade + 10);
+                       context.theme.cursorColor, context.shown.cursorFade);
 }
 
 // A digit just entered, drawn on the scratch surface and laid on the board scaled about a
 // centre 25 pixels right of and below the digit's corner, so it shrinks onto its place.
 // The scratch copy already has the digit's colour; tinting it again would darken every
 // colour that is not at full brightness, so it is laid on colour-keyed only.
-void drawEnteringDigit(ScreenContext& context, int x, int y, const char* text,
-                       platform::Color color, int16_t& anim) {
-    platform::Surface& scratch = context.images.scratchSurface;
+void drawEnteringDigit(const DrawContext& context, int x, int y, const char* text,
+                       platform::Color color, int16_t anim) {
+    platform::Surface& scratch = context.scratch;
     platform::clearSurface(scratch, 0);
     platform::drawText(scratch, 0, 0, context.images.digitFont, text, kTinted, color);
     const int32_t scale = 65536 + 160 * anim;
     platform::blitScaled(context.screen(), cellLeft(x) + kEntryZoomCentre,
                          cellTop(y) + kEntryZoomCentre, scratch, {0, 0, kScratchSize, kScratchSize},
                          scale, platform::kDrawColorKey);
-    anim = static_cast<int16_t>(anim <= 0 ? 0 : anim - 60);
 }
 
-void drawDigit(ScreenContext& context, int x, int y, const char* text) {
-    play::GameState& game = context.game;
+void drawDigit(const DrawContext& context, int x, int y, const char* text) {
+    const play::GameState& game = context.game;
     const int cell = play::cellIndex(x, y);
     const bool playerDigit = game.editable[cell] == 1 && game.ownGiven[cell] == 0;
     const platform::Color color =
         playerDigit ? context.theme.playerColor : context.theme.givenColor;
-    if (game.view.introFade < kIntroDone) {
+    if (context.shown.introFade < kIntroDone) {
         drawIntroDigit(context, x, y, text, color, playerDigit);
-    } else if (game.view.entryAnim[cell] != 0) {
-        drawEnteringDigit(context, x, y, text, color, game.view.entryAnim[cell]);
+    } else if (context.shown.entryAnim[cell] != 0) {
+        drawEnteringDigit(context, x, y, text, color, context.shown.entryAnim[cell]);
     } else {
         platform::drawText(context.screen(), cellLeft(x) + kDigitOffset, cellTop(y) + kDigitOffset,
                            context.images.digitFont, text, kTinted, color);
     }
 }
 
-void drawMarks(ScreenContext& context, int x, int y) {
-    play::GameState& game = context.game;
+void drawMarks(const DrawContext& context, int x, int y) {
+    const play::GameState& game = context.game;
     const int first = play::cellIndex(x, y) * 9;
     for (int d = 0; d < 9; ++d) {
         if (game.marks[first + d] != 1) continue;
@@ -71,7 +68,7 @@ void drawMarks(ScreenContext& context, int x, int y) {
         const platform::Color color = game.markHighlight[first + d] == 1
                                           ? context.theme.markHighlightColor
                                           : context.theme.markColor;
-        if (game.view.introFade < kIntroDone) {
+        if (context.shown.introFade < kIntroDone) {
             drawIntroMark(context, x, y, d, text, color);
         } else {
             platform::drawText(context.screen(), cellLeft(x) + kMarkOffset + kMarkPitch * (d % 3),
@@ -82,8 +79,8 @@ void drawMarks(ScreenContext& context, int x, int y) {
 }
 
 // Column by column; the shown solution replaces the board, so no marks show then.
-void drawCells(ScreenContext& context) {
-    play::GameState& game = context.game;
+void drawCells(const DrawContext& context) {
+    const play::GameState& game = context.game;
     const char* board = context.game.engine.board;
     const int32_t* solution = context.game.engine.solution;
     for (int x = 0; x < 9; ++x) {
@@ -97,20 +94,19 @@ void drawCells(ScreenContext& context) {
     }
 }
 
-// The marker of the cell Hints found; each fourth of its 80 frames costs a second.
-void drawWrongMarker(ScreenContext& context) {
-    play::GameState& game = context.game;
-    if (game.view.wrongFlash <= 0) return;
+// The marker of the cell Hints found.
+void drawWrongMarker(const DrawContext& context) {
+    const play::GameState& game = context.game;
+    if (!context.shown.wrongMarker) return;
     platform::blitAlpha(context.screen(), cellLeft(game.view.wrongX) + kWrongMarkerOffset,
                         cellTop(game.view.wrongY) + kWrongMarkerOffset, context.images.wrongImage,
                         {0, 0, kWrongMarkerSize, kWrongMarkerSize});
-    play::stepWrongFlash(game);
 }
 
 }  // namespace
 
-void drawBoard(ScreenContext& context) {
-    if (context.game.view.introFade == kIntroDone) drawCursor(context);
+void drawBoard(const DrawContext& context) {
+    if (context.shown.introFade == kIntroDone) drawCursor(context);
     drawCells(context);
     drawWrongMarker(context);
     drawBottomBar(context);

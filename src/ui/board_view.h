@@ -7,12 +7,12 @@
 
 namespace ui {
 
-// The board and the bottom bar; steps the animation counters it draws.
-void drawBoard(ScreenContext& context);
-// The white veil and the intro text while the board fades in; steps introFade.
-void drawIntroVeil(ScreenContext& context);
+// The board and the bottom bar.
+void drawBoard(const DrawContext& context);
+// The white veil and the intro text while the board fades in.
+void drawIntroVeil(const DrawContext& context);
 // While view.newGameNotice is set, over everything: white, and the line saying a new game is
 // being generated (white alone for an own puzzle's empty grid).
-void drawNewGameNotice(ScreenContext& context);
+void drawNewGameNotice(const DrawContext& context);
 
 }  // namespace ui

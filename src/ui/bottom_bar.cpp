@@ -14,15 +14,13 @@ using namespace layout;
 
 // A button shown pressed for the frames its flash counter has left.
 void drawFlashButton(platform::BackBuffer& screen, int32_t left, int32_t top,
-                     const platform::Surface& up, const platform::Surface& down, int32_t& flash) {
+                     const platform::Surface& up, const platform::Surface& down, bool pressed) {
     const platform::Rect region{0, 0, kUndoRedoWidth, kUndoRedoHeight};
-    platform::blit(screen, left, top, flash > 0 ? down : up, region, platform::kDrawColorKey);
-    if (flash > 0) --flash;
+    platform::blit(screen, left, top, pressed ? down : up, region, platform::kDrawColorKey);
 }
 
-// The nine buttons; the first available one becomes the choice when none is made yet.
-void drawDigitBar(ScreenContext& context) {
-    play::ViewState& view = context.game.view;
+// The nine buttons.
+void drawDigitBar(const DrawContext& context) {
     for (int i = 0; i < kDigitButtons; ++i) {
         const bool available = isDigitAvailable(context.game, i);
         const int32_t left = kDigitButtonPitch * i;
@@ -30,16 +28,13 @@ void drawDigitBar(ScreenContext& context) {
                        available ? context.images.numUpImage : context.images.numNoneImage,
                        {left, 0, left + kDigitButtonSize, kDigitButtonSize},
                        platform::kDrawColorKey);
-        if (available && view.digitChoice == -1) view.digitChoice = static_cast<int16_t>(i);
     }
-    if (view.digitChoice == -1) view.digitChoice = 0;
 }
 
 // The frame slides in from digitBarZoom pixels right of and below the chosen button.
-void drawSelectionFrame(ScreenContext& context) {
-    play::ViewState& view = context.game.view;
+void drawSelectionFrame(const DrawContext& context) {
+    const play::ViewState& view = context.game.view;
     if (view.digitBarActive != 1) return;
-    if (view.digitBarZoom > 0) --view.digitBarZoom;
     platform::drawRect(context.screen(), digitChoiceFrame(view.digitChoice, view.digitBarZoom),
                        kSelectionFrameColor);
 }
@@ -55,14 +50,14 @@ bool isDigitAvailable(const play::GameState& game, int i) {
     return board[cell] == ' ' && game.marks[cell * 9 + i] == 1;
 }
 
-void drawBottomBar(ScreenContext& context) {
-    play::GameState& game = context.game;
-    GameImages& images = context.images;
+void drawBottomBar(const DrawContext& context) {
+    const play::GameState& game = context.game;
+    const GameImages& images = context.images;
     platform::BackBuffer& screen = context.screen();
     drawFlashButton(screen, kUndoLeft, kUndoTop, images.undoUpImage, images.undoDownImage,
-                    game.view.undoFlash);
+                    context.shown.undoPressed);
     drawFlashButton(screen, kRedoLeft, kRedoTop, images.redoUpImage, images.redoDownImage,
-                    game.view.redoFlash);
+                    context.shown.redoPressed);
     drawDigitBar(context);
     drawSelectionFrame(context);
     platform::blit(screen, kPencilLeft, kPencilTop,

@@ -7,9 +7,9 @@
 
 namespace ui {
 
-// Draws the bar and steps its counters: the button flashes, the digit choice and the frame's
-// slide.
-void drawBottomBar(ScreenContext& context);
+// Draws the bar: the buttons as the frame's flashes show them, the digit choice and the
+// selection frame's slide as the frame's step left them.
+void drawBottomBar(const DrawContext& context);
 
 // Whether digit button i (0..8) is available: always with manual marks, else only while the
 // cursor cell is empty and holds i + 1 among its marks.

@@ -98,7 +98,7 @@ void answer(ScreenContext& context, int dialog, BoxButton answer) {
 
 }  // namespace
 
-void drawDialog(ScreenContext& context) {
+void drawDialog(const DrawContext& context) {
     const int dialog = context.game.shared.DialogId;
     char text[play::kDialogTextSize];
     switch (dialog) {

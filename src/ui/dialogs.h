@@ -7,7 +7,7 @@
 namespace ui {
 
 // Draws the box or dialog of DialogId, if any, on top of everything.
-void drawDialog(ScreenContext& context);
+void drawDialog(const DrawContext& context);
 // Input while a dialog is shown: a pressed button, a tap, wheel steps (non-zero).
 void handleDialogKey(ScreenContext& context, int code);
 void handleDialogTap(ScreenContext& context, int x, int y);

@@ -20,6 +20,15 @@ void runGameScreen(ScreenContext& context) {
     if (game.gameReady == 0)
         play::setUpNewGame(game, modules.audio, platform::tickCount(modules.clock));
 
+    const ShownFrame shown = stepView(game);
+    drawFrame(context.drawing(shown));
+
+    play::tickGameClock(game, platform::clockMillis(modules.clock));
+    handleInput(context);
+    drawNewGameNotice(context.drawing(shown));  // over this frame's picture; the next one blocks
+}
+
+void drawFrame(const DrawContext& context) {
     platform::blit(context.screen(), 0, 0, context.images.backgroundImage,
                    platform::Rect{0, 0, platform::kBackBufferWidth, platform::kBackBufferHeight},
                    platform::kDrawOpaque);
@@ -27,10 +36,6 @@ void runGameScreen(ScreenContext& context) {
     drawMenu(context);
     drawIntroVeil(context);
     drawDialog(context);
-
-    play::tickGameClock(game, platform::clockMillis(modules.clock));
-    handleInput(context);
-    drawNewGameNotice(context);  // over this frame's picture, since the next one blocks
 }
 
 }  // namespace ui

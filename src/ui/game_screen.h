@@ -9,4 +9,8 @@ namespace ui {
 
 void runGameScreen(ScreenContext& context);
 
+// The frame's picture from the game and the animations' values stepView returned; it changes
+// nothing, so drawing it twice gives the same picture.
+void drawFrame(const DrawContext& context);
+
 }  // namespace ui

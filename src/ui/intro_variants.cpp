@@ -12,14 +12,6 @@ namespace {
 
 constexpr uint32_t kTinted = platform::kDrawColorKey | platform::kDrawTint;
 
-// The flicker draws from the game's own generator, the one the engine seeds.
-int flickerRandom(ScreenContext& context) { return context.game.engine.rand(); }
-
-platform::Color flickerGrey(ScreenContext& context) {
-    const platform::Color g = static_cast<platform::Color>(flickerRandom(context) % 255);
-    return g + 256 * g + 65536 * g;
-}
-
 }  // namespace
 
 int introVariant(uint32_t puzzleSeed) {
@@ -27,11 +19,11 @@ int introVariant(uint32_t puzzleSeed) {
     return remainder < 0 ? kIntroCovers : remainder;
 }
 
-void drawIntroDigit(ScreenContext& context, int x, int y, const char* text, platform::Color color,
-                    bool playerDigit) {
+void drawIntroDigit(const DrawContext& context, int x, int y, const char* text,
+                    platform::Color color, bool playerDigit) {
     platform::BackBuffer& screen = context.screen();
     const platform::Surface& font = context.images.digitFont;
-    const int l = context.game.view.introFade;
+    const int l = context.shown.introFade;
     const int X = 25 * x, Y = 25 * y;
     switch (introVariant(context.game.puzzleSeed)) {
     case kIntroSlide:
@@ -45,7 +37,8 @@ void drawIntroDigit(ScreenContext& context, int x, int y, const char* text, plat
         else platform::drawText(screen, X + 15, Y - l + 271, font, text, kTinted, color);
         break;
     case kIntroFlicker:
-        platform::drawText(screen, X + 15, Y + 15, font, text, kTinted, flickerGrey(context));
+        platform::drawText(screen, X + 15, Y + 15, font, text, kTinted,
+                           context.shown.digitGrey[play::cellIndex(x, y)]);
         break;
     default:
         platform::drawText(screen, X + 15, Y + 15, font, text, kTinted, color);
@@ -55,11 +48,11 @@ void drawIntroDigit(ScreenContext& context, int x, int y, const char* text, plat
     }
 }
 
-void drawIntroMark(ScreenContext& context, int x, int y, int d, const char* text,
+void drawIntroMark(const DrawContext& context, int x, int y, int d, const char* text,
                    platform::Color color) {
     platform::BackBuffer& screen = context.screen();
     const platform::Surface& font = context.images.markFont;
-    const int l = context.game.view.introFade;
+    const int l = context.shown.introFade;
     const int mx = 25 * x + 8 * (d % 3) + 12, my = 25 * y + 8 * (d / 3) + 12;
     switch (introVariant(context.game.puzzleSeed)) {
     case kIntroSlide:
@@ -71,7 +64,8 @@ void drawIntroMark(ScreenContext& context, int x, int y, int d, const char* text
         platform::drawText(screen, mx, my + l - play::kIntroDone, font, text, kTinted, color);
         break;
     case kIntroFlicker:
-        platform::drawText(screen, mx, my, font, text, kTinted, flickerGrey(context));
+        platform::drawText(screen, mx, my, font, text, kTinted,
+                           context.shown.markGrey[play::cellIndex(x, y) * 9 + d]);
         break;
     default:
         platform::drawText(screen, mx, my, font, text, kTinted, color);

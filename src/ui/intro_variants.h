@@ -18,10 +18,10 @@ int introVariant(uint32_t puzzleSeed);
 
 // One digit of cell (x, y) on an intro frame, in `color`; playerDigit says it is drawn in the
 // theme's player colour, which the falling variant lets drop while the rest rise.
-void drawIntroDigit(ScreenContext& context, int x, int y, const char* text, platform::Color color,
-                    bool playerDigit);
+void drawIntroDigit(const DrawContext& context, int x, int y, const char* text,
+                    platform::Color color, bool playerDigit);
 // Mark d (0..8) of cell (x, y) on an intro frame, in `color`.
-void drawIntroMark(ScreenContext& context, int x, int y, int d, const char* text,
+void drawIntroMark(const DrawContext& context, int x, int y, int d, const char* text,
                    platform::Color color);
 
 }  // namespace ui

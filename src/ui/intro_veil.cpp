@@ -15,21 +15,19 @@ constexpr platform::Color kWhite = 0xFFFFFF;
 
 // The veil thins over 24 frames while the line moves down from y = 62 to y = 124; it covers the
 // menu too, and only a dialog is drawn over it.
-void drawIntroVeil(ScreenContext& context) {
-    play::ViewState& view = context.game.view;
-    if (view.introFade >= play::kIntroDone) return;
+void drawIntroVeil(const DrawContext& context) {
+    const ShownFrame& shown = context.shown;
+    if (shown.introFade >= play::kIntroDone) return;
     platform::fillRect(context.screen(),
                        {0, 0, platform::kBackBufferWidth, platform::kBackBufferHeight}, kWhite,
-                       255 - view.introFade);
-    view.introFade = static_cast<int16_t>(
-        view.introFade + 11 >= play::kIntroDone ? play::kIntroDone : view.introFade + 11);
-    platform::drawTextAlpha(context.screen(), kIntroTextLeft, view.introFade / 4 + kIntroTextTop,
-                            context.images.introFont, context.game.shared.introText,
-                            platform::kDrawOpaque);
+                       255 - shown.introFade);
+    platform::drawTextAlpha(context.screen(), kIntroTextLeft,
+                            shown.introTextFade / 4 + kIntroTextTop, context.images.introFont,
+                            context.game.shared.introText, platform::kDrawOpaque);
 }
 
 // The line stands where the veil's line starts; an own puzzle's empty grid gets white alone.
-void drawNewGameNotice(ScreenContext& context) {
+void drawNewGameNotice(const DrawContext& context) {
     const play::GameState& game = context.game;
     if (game.view.newGameNotice == 0) return;
     platform::clearSurface(context.screen(), kWhite);

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-void drawMenu(ScreenContext& context);
+void drawMenu(const DrawContext& context);
 // A tap with no dialog shown: when it is on the menu button, flips menuOpen (nothing else) and
 // returns true. Either way the tap then goes on to handleMenuTap or the game taps.
 bool tapMenuButton(ScreenContext& context, int x, int y);

@@ -14,7 +14,7 @@ using namespace layout;
 
 constexpr int kFadedOpacity = 60;  // "Hints" in own-puzzle mode, where it does nothing
 
-void blitKeyed(ScreenContext& context, int32_t x, int32_t y, const platform::Surface& picture,
+void blitKeyed(const DrawContext& context, int32_t x, int32_t y, const platform::Surface& picture,
                const platform::Rect& region) {
     platform::blit(context.screen(), x, y, picture, region, platform::kDrawColorKey);
 }
@@ -23,19 +23,19 @@ int32_t entryTop(const SubmenuEntries& entries, int entry) {
     return entries.firstTextTop + kSubmenuEntryPitch * (entry - 1);
 }
 
-void drawEntryText(ScreenContext& context, int32_t top, const char* text,
+void drawEntryText(const DrawContext& context, int32_t top, const char* text,
                    int opacity = platform::kOpaque) {
     platform::drawTextAlpha(context.screen(), kSubmenuTextLeft, top, context.images.captionFont,
                             text, 0, opacity);
 }
 
-void drawTick(ScreenContext& context, int32_t textTop) {
+void drawTick(const DrawContext& context, int32_t textTop) {
     platform::blitAlpha(context.screen(), kTickLeft, textTop + kTickDrop, context.images.tickImage,
                         {0, 0, kTickWidth, kTickHeight});
 }
 
 // The outline, the background and, while an entry is highlighted, its strip at highlightTop.
-void drawSubmenuPanel(ScreenContext& context, const SubmenuFrame& frame, int32_t highlightTop) {
+void drawSubmenuPanel(const DrawContext& context, const SubmenuFrame& frame, int32_t highlightTop) {
     const platform::Rect& outline = frame.outline;
     platform::drawRect(context.screen(), outline, kOutlineColor);
     blitKeyed(context, outline.left + 1, outline.top + 1, context.images.menuBackImage,
@@ -70,7 +70,7 @@ bool isTicked(const play::GameState& game, const MenuItem& item) {
 
 // The panel with the highlighted entry's strip, the texts, the level submenu's line, then the
 // ticks.
-void drawSubmenu(ScreenContext& context, const Submenu& menu) {
+void drawSubmenu(const DrawContext& context, const Submenu& menu) {
     const play::GameState& game = context.game;
     const int s = game.view.submenuItem;
     const MenuItem& highlighted = menu.items[(s < 1 ? 1 : s > menu.count ? menu.count : s) - 1];
@@ -93,7 +93,7 @@ void drawSubmenu(ScreenContext& context, const Submenu& menu) {
 
 }  // namespace
 
-void drawMenu(ScreenContext& context) {
+void drawMenu(const DrawContext& context) {
     const play::ViewState& view = context.game.view;
     const GameImages& images = context.images;
     const platform::Rect button{0, 0, kMenuButtonWidth, kMenuButtonHeight};

@@ -23,10 +23,10 @@ bool isOnButton(int32_t left, int x, int y) {
 
 }  // namespace
 
-void drawMessageBox(ScreenContext& context, const char* text, const char* title,
+void drawMessageBox(const DrawContext& context, const char* text, const char* title,
                     BoxButtons buttons) {
     platform::BackBuffer& screen = context.screen();
-    GameImages& images = context.images;
+    const GameImages& images = context.images;
     const play::SharedState& shared = context.game.shared;
 
     drawPanel(context, kBoxOutline, kBoxBackWidth, kBoxBackHeight);

@@ -11,7 +11,7 @@ enum class BoxButtons { Ok, YesNo };
 
 // Draws the box over everything; a null title shows "Morvane". While DialogId names a slot
 // list, line slotIndex of the body is highlighted.
-void drawMessageBox(ScreenContext& context, const char* text, const char* title,
+void drawMessageBox(const DrawContext& context, const char* text, const char* title,
                     BoxButtons buttons);
 
 // Where a tap lands on the box's buttons: the OK (or Yes) button, the No button, or neither.

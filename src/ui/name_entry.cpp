@@ -25,10 +25,10 @@ void deleteLastCharacter(play::SharedState& shared) {
 
 }  // namespace
 
-void drawBestTimeDialog(ScreenContext& context) {
+void drawBestTimeDialog(const DrawContext& context) {
     using namespace layout;
     platform::BackBuffer& screen = context.screen();
-    GameImages& images = context.images;
+    const GameImages& images = context.images;
     const play::SharedState& shared = context.game.shared;
 
     drawPanel(context, kBestTimeOutline, kBestTimeBackWidth, kBestTimeBackHeight);

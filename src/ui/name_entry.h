@@ -6,7 +6,7 @@
 
 namespace ui {
 
-void drawBestTimeDialog(ScreenContext& context);
+void drawBestTimeDialog(const DrawContext& context);
 // Applies key i (0..36) of the on-screen keyboard to the name.
 void typeNameKey(play::GameState& game, int key);
 void handleNameEntryKey(ScreenContext& context, int code);

@@ -9,19 +9,19 @@ namespace ui {
 
 using namespace layout;
 
-void drawPanel(ScreenContext& context, const platform::Rect& outline, int32_t backWidth,
+void drawPanel(const DrawContext& context, const platform::Rect& outline, int32_t backWidth,
                int32_t backHeight) {
     platform::drawRect(context.screen(), outline, kOutlineColor);
     platform::blit(context.screen(), kBoxBackLeft, kBoxBackTop, context.images.dialogBackImage,
                    {0, 0, backWidth, backHeight}, platform::kDrawOpaque);
 }
 
-void drawTitle(ScreenContext& context, const char* title) {
+void drawTitle(const DrawContext& context, const char* title) {
     platform::drawTextAlpha(context.screen(), kBoxTitleLeft, kBoxTitleTop,
                             context.images.captionFont, title, platform::kDrawOpaque);
 }
 
-void drawButton(ScreenContext& context, int32_t left, int32_t top, const char* label) {
+void drawButton(const DrawContext& context, int32_t left, int32_t top, const char* label) {
     platform::blitAlpha(context.screen(), left, top, context.images.buttonUpImage,
                         {0, 0, kButtonWidth, kButtonHeight});
     platform::drawTextAlpha(context.screen(), left + kButtonLabelInset, top + kButtonLabelDrop,

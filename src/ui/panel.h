@@ -12,12 +12,12 @@ namespace ui {
 
 // The outline in the game's steel blue, then the panel picture's top left region of the given
 // size, opaque, at (kBoxBackLeft, kBoxBackTop).
-void drawPanel(ScreenContext& context, const platform::Rect& outline, int32_t backWidth,
+void drawPanel(const DrawContext& context, const platform::Rect& outline, int32_t backWidth,
                int32_t backHeight);
 // In the caption font, at (kBoxTitleLeft, kBoxTitleTop).
-void drawTitle(ScreenContext& context, const char* title);
+void drawTitle(const DrawContext& context, const char* title);
 // A button picture with its top left corner at (left, top) and its caption-font label on it.
-void drawButton(ScreenContext& context, int32_t left, int32_t top, const char* label);
+void drawButton(const DrawContext& context, int32_t left, int32_t top, const char* label);
 
 // Hit ranges are inclusive pixel ranges, as the layout's tap areas are.
 constexpr bool isInside(int x, int y, int left, int top, int right, int bottom) {

@@ -11,12 +11,25 @@
 #include "play/game_state.h"
 #include "ui/game_images.h"
 #include "ui/theme.h"
+#include "ui/view_step.h"
 
 namespace ui {
 
 struct ScreenRequests {
     bool quit = false;        // the player confirmed "Are you sure to quit game?"
     int16_t applyTheme = -1;  // a theme 0..8 to make current, -1 for none
+};
+
+// What drawing a frame reads, none of which it changes, and the surfaces it draws on.
+struct DrawContext {
+    const play::GameState& game;
+    const GameImages& images;
+    const Theme& theme;
+    const ShownFrame& shown;
+    platform::BackBuffer& backBuffer;
+    platform::Surface& scratch;  // a digit just entered is drawn here before it is scaled
+
+    platform::BackBuffer& screen() const { return backBuffer; }
 };
 
 struct ScreenContext {
@@ -27,6 +40,9 @@ struct ScreenContext {
     ScreenRequests requests;
 
     platform::BackBuffer& screen() { return modules.backBuffer; }
+    DrawContext drawing(const ShownFrame& shown) {
+        return {game, images, theme, shown, modules.backBuffer, images.scratchSurface};
+    }
 };
 
 }  // namespace ui

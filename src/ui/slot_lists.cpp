@@ -46,7 +46,7 @@ void chooseSlot(ScreenContext& context) {
 
 }  // namespace
 
-void drawSlotList(ScreenContext& context) {
+void drawSlotList(const DrawContext& context) {
     char text[play::kDialogTextSize];
     play::buildSlotList(text);
     const bool saving = context.game.shared.DialogId == play::kSaveList;

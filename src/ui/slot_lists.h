@@ -8,7 +8,7 @@
 namespace ui {
 
 // DialogId 6 or 7: the list built from the slot files as they are now.
-void drawSlotList(ScreenContext& context);
+void drawSlotList(const DrawContext& context);
 void handleSlotListKey(ScreenContext& context, int code);
 void handleSlotListTap(ScreenContext& context, int x, int y);
 // Turning the wheel down (negative steps) moves the highlight down, one line per turn.

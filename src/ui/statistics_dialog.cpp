@@ -23,19 +23,17 @@ void stepLevel(play::SharedState& shared, const play::GameState& game, int step)
 
 }  // namespace
 
-void drawStatisticsDialog(ScreenContext& context) {
+void drawStatisticsDialog(const DrawContext& context) {
     using namespace layout;
     platform::BackBuffer& screen = context.screen();
-    GameImages& images = context.images;
-    play::SharedState& shared = context.game.shared;
-    // A level outside the five would index past the records; the current game's is shown.
-    if (shared.statsLevel < -1 || shared.statsLevel >= play::kLevelCount) shared.statsLevel = -1;
+    const GameImages& images = context.images;
+    const play::SharedState& shared = context.game.shared;
 
     drawPanel(context, kBoxOutline, kBoxBackWidth, kBoxBackHeight);
     drawTitle(context, "Statistics");
 
     char text[play::kDialogTextSize];
-    play::buildStatisticsText(context.game, text);  // turns a statsLevel of -1 into the level
+    play::writeStatisticsText(context.game, text);  // the frame's step settled statsLevel
     platform::drawTextAlpha(screen, kBoxTextLeft, kBoxTextTop, images.dialogFont, text,
                             platform::kDrawOpaque);
 

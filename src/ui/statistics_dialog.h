@@ -6,7 +6,7 @@
 
 namespace ui {
 
-void drawStatisticsDialog(ScreenContext& context);
+void drawStatisticsDialog(const DrawContext& context);
 void handleStatisticsKey(ScreenContext& context, int code);
 void handleStatisticsTap(ScreenContext& context, int x, int y);
 

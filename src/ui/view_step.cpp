@@ -1,32 +1,121 @@
 // SPDX-License-Identifier: MIT
-// The fields the frame steps on its own, and the clock; the frame itself is in game_screen.cpp,
-// board_view.cpp, bottom_bar.cpp and intro_veil.cpp, and this must follow what they step.
+// Each counter's step beside the condition under which it still moves, so that the frame and
+// the idle wait read one rule.
 #include "ui/view_step.h"
 
+#include "play/dialogs.h"
 #include "play/operations.h"
+#include "ui/bottom_bar.h"
+#include "ui/intro_variants.h"
 #include "ui/screen_layout.h"
 
 namespace ui {
 namespace {
 
-// An entry zoom shows only on a cell drawn with a digit; an empty cell keeps its counter.
-bool isDigitZooming(const play::GameState& game) {
-    for (int cell = 0; cell < play::kCellCount; ++cell) {
-        const bool digitShown = game.solutionShown == 1 || game.engine.board[cell] != ' ';
-        if (digitShown && game.view.entryAnim[cell] != 0) return true;
-    }
+using play::kIntroDone;
+
+constexpr int16_t kFullCursor = 255;
+
+bool introMoves(const play::ViewState& view) { return view.introFade < kIntroDone; }
+int16_t steppedIntroFade(int16_t fade) {
+    return static_cast<int16_t>(fade + 11 >= kIntroDone ? kIntroDone : fade + 11);
+}
+
+// The highlight fades in once the intro is over.
+bool cursorMoves(const play::ViewState& view) {
+    return view.introFade == kIntroDone && view.cursorFade < kFullCursor;
+}
+
+bool isDigitShown(const play::GameState& game, int cell) {
+    return game.solutionShown == 1 || game.engine.board[cell] != ' ';
+}
+
+// An entry zoom plays only on a cell drawn with a digit after the intro; an empty cell keeps
+// its counter.
+bool entryMoves(const play::GameState& game, int cell) {
+    return isDigitShown(game, cell) && !introMoves(game.view) && game.view.entryAnim[cell] != 0;
+}
+bool anyEntryMoves(const play::GameState& game) {
+    for (int cell = 0; cell < play::kCellCount; ++cell)
+        if (entryMoves(game, cell)) return true;
     return false;
+}
+
+bool digitBarSlides(const play::ViewState& view) {
+    return view.digitBarActive == 1 && view.digitBarZoom > 0;
+}
+
+// The first available button becomes the choice when none is made yet.
+int16_t resolvedDigitChoice(const play::GameState& game) {
+    if (game.view.digitChoice != -1) return game.view.digitChoice;
+    for (int i = 0; i < 9; ++i)
+        if (isDigitAvailable(game, i)) return static_cast<int16_t>(i);
+    return 0;
+}
+
+// The flicker intro draws a grey from the game's generator for every digit and mark it shows,
+// column by column, as drawCells goes.
+void drawFlickerGreys(play::GameState& game, ShownFrame& shown) {
+    auto grey = [&game] {
+        const platform::Color g = static_cast<platform::Color>(game.engine.rand() % 255);
+        return g + 256 * g + 65536 * g;
+    };
+    for (int cell = 0; cell < play::kCellCount; ++cell) {
+        if (isDigitShown(game, cell)) {
+            shown.digitGrey[cell] = grey();
+            continue;
+        }
+        for (int d = 0; d < 9; ++d)
+            if (game.marks[cell * 9 + d] == 1) shown.markGrey[cell * 9 + d] = grey();
+    }
+}
+
+// A statistics dialog opened on -1 shows the current game's level; a level outside the five
+// would index past the records, so it shows the current game's too.
+void settleStatsLevel(play::GameState& game) {
+    int32_t& level = game.shared.statsLevel;
+    if (level < -1 || level >= play::kLevelCount) level = -1;
+    if (level == -1) level = game.level;
 }
 
 bool isMoving(const play::GameState& game) {
     const play::ViewState& view = game.view;
-    return game.gameReady == 0 || view.introFade < 256 || view.cursorFade < 255 ||
-           isDigitZooming(game) || view.undoFlash > 0 || view.redoFlash > 0 ||
-           view.wrongFlash > 0 || (view.digitBarActive == 1 && view.digitBarZoom > 0) ||
-           view.digitChoice == -1;
+    return game.gameReady == 0 || introMoves(view) || cursorMoves(view) || anyEntryMoves(game) ||
+           view.undoFlash > 0 || view.redoFlash > 0 || view.wrongFlash > 0 ||
+           digitBarSlides(view) || view.digitChoice == -1;
 }
 
 }  // namespace
+
+ShownFrame stepView(play::GameState& game) {
+    play::ViewState& view = game.view;
+    ShownFrame shown;
+    shown.introFade = view.introFade;
+    shown.cursorFade = view.cursorFade;
+    std::copy(std::begin(view.entryAnim), std::end(view.entryAnim), shown.entryAnim);
+    shown.wrongMarker = view.wrongFlash > 0;
+    shown.undoPressed = view.undoFlash > 0;
+    shown.redoPressed = view.redoFlash > 0;
+
+    if (cursorMoves(view))
+        view.cursorFade = static_cast<int16_t>(
+            view.cursorFade + 10 > kFullCursor ? kFullCursor : view.cursorFade + 10);
+    if (introMoves(view) && introVariant(game.puzzleSeed) == kIntroFlicker)
+        drawFlickerGreys(game, shown);
+    for (int cell = 0; cell < play::kCellCount; ++cell) {
+        int16_t& anim = view.entryAnim[cell];
+        if (entryMoves(game, cell)) anim = static_cast<int16_t>(anim <= 0 ? 0 : anim - 60);
+    }
+    play::stepWrongFlash(game);  // the marker costs the player a second every fourth frame
+    if (view.undoFlash > 0) --view.undoFlash;
+    if (view.redoFlash > 0) --view.redoFlash;
+    view.digitChoice = resolvedDigitChoice(game);
+    if (digitBarSlides(view)) --view.digitBarZoom;
+    if (introMoves(view)) view.introFade = steppedIntroFade(view.introFade);
+    shown.introTextFade = view.introFade;
+    if (game.shared.DialogId == play::kStatisticsDialog) settleStatsLevel(game);
+    return shown;
+}
 
 platform::NextChange nextScreenChange(const play::GameState& game, uint32_t clockMillis) {
     using Kind = platform::NextChange::Kind;

@@ -1,21 +1,41 @@
 // SPDX-License-Identifier: MIT
-// When the game screen can next look different without input: the board's animations, the
-// pending digit-bar choice and the game clock, read from the fields the frame steps.
+// The frame's own steps: every counter the game screen advances without input (the intro fade,
+// the cursor fade, the entry zooms, the wrong-cell marker with its seconds, the button flashes,
+// the digit bar's choice and slide, the flicker's greys), and from the same conditions when the
+// screen can next look different without input.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/application.h"
+#include "platform/surface.h"
 #include "play/game_state.h"
 
 namespace ui {
 
-// For a frame of the running game screen at `clockMillis`: NextFrame while anything moves (the
-// intro fade, the cursor fade, an entry zoom on a shown digit, the Undo or Redo flash, the
-// wrong-cell marker, the digit bar's sliding frame), a new game is due or the digit bar's
-// choice is still to be made; otherwise AtClock the next second of a running game clock (now,
-// when it is due), whose step changes only the clock's corner of the screen, or OnInput when
-// the clock stands (a dialog, an own puzzle). The sound has no fades to wait for.
+// What this frame draws of the animations whose counters step after they are shown: their
+// values as the frame found them, and the flicker intro's greys, drawn from the game's own
+// generator in the order the board is drawn.
+struct ShownFrame {
+    int16_t introFade = 0;      // the board's intro and the veil's opacity
+    int16_t introTextFade = 0;  // the veil's line, which already moves with this frame's step
+    int16_t cursorFade = 0;
+    int16_t entryAnim[play::kCellCount] = {};
+    bool wrongMarker = false;
+    bool undoPressed = false;
+    bool redoPressed = false;
+    platform::Color digitGrey[play::kCellCount] = {};  // [cell], the flicker intro only
+    platform::Color markGrey[play::kMarkCount] = {};   // [cell * 9 + d], the flicker intro only
+};
+
+// Advances every counter of the running game screen by one frame and returns what the frame
+// draws of them. The frame calls it once, before drawing; the drawing changes nothing.
+ShownFrame stepView(play::GameState& game);
+
+// For a frame of the running game screen at `clockMillis`: NextFrame while stepView would still
+// change anything or a new game is due; otherwise AtClock the next second of a running game
+// clock (now, when it is due), whose step changes only the clock's corner of the screen, or
+// OnInput when the clock stands (a dialog, an own puzzle). The sound has no fades to wait for.
 platform::NextChange nextScreenChange(const play::GameState& game, uint32_t clockMillis);
 
 }  // namespace ui
