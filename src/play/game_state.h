@@ -16,6 +16,8 @@ namespace play {
 constexpr int kCellCount = engine::kCellCount;
 constexpr int kMarkCount = 729;                   // 81 cells x 9 digits: index (x*9 + y)*9 + d
 constexpr int kLevelCount = engine::kLevelCount;  // Easy, Normal, Hard, Extreme, Impossible
+// How many themes there are: ui::themeTable holds one record for each, and the build refuses
+// any per-theme table of another size.
 constexpr int kThemeCount = 9;
 constexpr int kHistorySize = 162;  // room for 162 records, at most 160 recorded
 constexpr int kHistoryLimit = 160;
@@ -78,7 +80,7 @@ struct LevelStats {
 
 // The values several screens share, held by the game (`game.shared`).
 // `themeIndex` belongs to the themes but travels in the game-state file: play only stores
-// and restores it (clamped to 0..8 on loading). Play never applies a theme; after loadGame
+// and restores it (clamped to the themes on loading). Play never applies a theme; after loadGame
 // returns 1 the application applies the theme `themeIndex` names.
 struct SharedState {
     int16_t DialogId = 0;      // dialog shown over the game screen, 0 for none

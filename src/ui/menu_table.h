@@ -65,15 +65,14 @@ inline constexpr MenuItem kOptionsItems[] = {
     {"Auto!marks", MenuAction::AutoMarks},
     {"Sound!effects", MenuAction::SoundEffects},
 };
-inline constexpr MenuItem kThemesItems[] = {
-    {themeTable[0].name, MenuAction::Theme, 0}, {themeTable[1].name, MenuAction::Theme, 1},
-    {themeTable[2].name, MenuAction::Theme, 2}, {themeTable[3].name, MenuAction::Theme, 3},
-    {themeTable[4].name, MenuAction::Theme, 4}, {themeTable[5].name, MenuAction::Theme, 5},
-    {themeTable[6].name, MenuAction::Theme, 6}, {themeTable[7].name, MenuAction::Theme, 7},
-    {themeTable[8].name, MenuAction::Theme, 8},
-};
+// One entry for each theme, in the table's order.
+inline constexpr std::array<MenuItem, kThemeCount> kThemesItems = [] {
+    std::array<MenuItem, kThemeCount> items{};
+    for (int i = 0; i < kThemeCount; ++i)
+        items[i] = {themeTable[i].name, MenuAction::Theme, static_cast<int16_t>(i)};
+    return items;
+}();
 static_assert(std::size(kLevelItems) == play::kLevelCount + 1);
-static_assert(std::size(kThemesItems) == kThemeCount);
 
 inline constexpr Submenu kLevelMenu{kLevelItems, std::size(kLevelItems), layout::kLevelSubmenu,
                                     layout::kLevelEntries, layout::kLevelSubmenuTap};
@@ -82,8 +81,17 @@ inline constexpr Submenu kEditMenu{kEditItems, std::size(kEditItems), layout::kE
 inline constexpr Submenu kOptionsMenu{kOptionsItems, std::size(kOptionsItems),
                                       layout::kOptionsSubmenu, layout::kOptionsEntries,
                                       layout::kOptionsSubmenuTap};
-inline constexpr Submenu kThemesMenu{kThemesItems, std::size(kThemesItems), layout::kThemesSubmenu,
+inline constexpr Submenu kThemesMenu{kThemesItems.data(), kThemeCount, layout::kThemesSubmenu,
                                      layout::kThemesEntries, layout::kThemesSubmenuTap};
+
+// A submenu's frame must hold its entries: a longer one needs a taller frame in screen_layout.h.
+constexpr bool framesItsEntries(const Submenu& menu) {
+    return menu.entries.firstTextTop + layout::kSubmenuEntryPitch * menu.count <=
+           menu.frame.outline.bottom;
+}
+static_assert(framesItsEntries(kLevelMenu) && framesItsEntries(kEditMenu) &&
+                  framesItsEntries(kOptionsMenu) && framesItsEntries(kThemesMenu),
+              "a submenu's frame is too short for its entries");
 
 // The rows of the main menu, top to bottom, numbered as menuItem and openSubmenu count them.
 enum MenuRow {

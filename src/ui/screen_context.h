@@ -17,7 +17,7 @@ namespace ui {
 
 struct ScreenRequests {
     bool quit = false;        // the player confirmed "Are you sure to quit game?"
-    int16_t applyTheme = -1;  // a theme 0..8 to make current, -1 for none
+    int16_t applyTheme = -1;  // a theme to make current, -1 for none
 };
 
 // What drawing a frame reads, none of which it changes, and the surfaces it draws on.

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The nine themes of the game: the background picture, the board digits' picture and the five
-// colours of marks, digits and cursor. The art generator draws its pictures from this table too.
+// The themes of the game: the background picture, the board digits' picture and the five
+// colours of marks, digits and cursor. The art generator draws its pictures from this table too,
+// with each theme's drawing parameters in tables of its own that the build holds to this size.
+// A new theme is one line here, play::kThemeCount one more, and its art parameters.
 #pragma once
 
 #include <iterator>
 
 #include "platform/surface.h"
+#include "play/game_state.h"
 
 namespace ui {
 
@@ -36,6 +39,7 @@ inline constexpr Theme themeTable[] = {
     {"Metal", "9back.png", "9font.bmp", 0x000002, 0xFFFFFF, 0x000002, 0x47963A, 0x00FFFF},
 };
 
-constexpr int kThemeCount = static_cast<int>(std::size(themeTable));
+constexpr int kThemeCount = play::kThemeCount;
+static_assert(std::size(themeTable) == kThemeCount, "one record for each theme");
 
 }  // namespace ui

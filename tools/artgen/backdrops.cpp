@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The nine themes' backdrops, board colours and ornaments. Textures come from hashNoise, so every
+// Each theme's backdrop, board colours and ornaments. Textures come from hashNoise, so every
 // build draws the same pictures.
 #include "backdrops.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "platform/surface.h"
+#include "themes.h"
 
 namespace artgen {
 
@@ -402,7 +404,7 @@ void metalOrnament(cairo_t* cr) {
 Rgb all(int r, int g, int b) { return rgb(r, g, b); }
 
 // clang-format off: one theme a block, its nine cell colours first
-const ThemeArt kThemeArt[9] = {
+const ThemeArt kThemeArt[] = {
     {{{all(228, 230, 233), all(214, 217, 221), all(228, 230, 233), all(214, 217, 221),
        all(228, 230, 233), all(214, 217, 221), all(228, 230, 233), all(214, 217, 221),
        all(228, 230, 233)},
@@ -512,6 +514,7 @@ const ThemeArt kThemeArt[9] = {
      metalOrnament},
 };
 // clang-format on
+static_assert(std::size(kThemeArt) == kThemeCount, "one art record for each theme");
 
 }  // namespace
 

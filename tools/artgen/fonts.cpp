@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "glyph_edges.h"
@@ -27,7 +28,7 @@ struct DigitLook {
 // Sizes give digits about 13 pixels tall, which leaves their rim a pixel inside the cell; the
 // faces give each theme its character. The rim adds a pixel of weight all round, so themes with
 // black givens take a regular face where a bold one would close its counters.
-const DigitLook kDigitLooks[kThemeCount] = {
+const DigitLook kDigitLooks[] = {
     {{Face::Sans, 18.5, 1.0, 0.0}, Finish::Flat},       // Gray: plain and neutral
     {{Face::Sans, 18.5, 1.0, 0.0}, Finish::Flat},       // Colorful: round and friendly
     {{Face::Serif, 18.5, 1.0, 0.0}, Finish::Flat},      // Blue: calm book serif
@@ -38,6 +39,7 @@ const DigitLook kDigitLooks[kThemeCount] = {
     {{Face::Serif, 18.5, 1.0, 0.0}, Finish::Flat},      // Christmas: festive serif
     {{Face::Sans, 19.0, 0.84, 0.0}, Finish::Sheen},     // Metal: condensed, brushed sheen
 };
+static_assert(std::size(kDigitLooks) == kThemeCount, "one digit look for each theme");
 
 void setDigitSource(cairo_t* cr, Finish finish, double top, double bottom) {
     if (finish == Finish::Sheen) {

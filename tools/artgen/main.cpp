@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // morvane-artgen: draws every picture and bitmap font of the game into a folder, or renders a
-// contact sheet of the nine themes from a game folder's archives for review. SCALE (1 to 4,
+// contact sheet of the themes from a game folder's archives for review. SCALE (1 to 4,
 // default 1) draws everything that many times as wide and as tall, or previews that scale's
 // archives.
 //

@@ -146,7 +146,7 @@ Surface themeScreen(const Art& art, int theme) {
 Surface menuScreen(const Art& art) {
     Surface screen = blankScreen(art.scale);
     Pen pen(screen, art.scale);
-    drawSampleBoard(pen, art, themeTable[8]);
+    drawSampleBoard(pen, art, themeTable[kThemeCount - 1]);
     drawBottomBar(pen, art, true);
     pen.keyed(art["menu_main.png"], region(kMainMenuWidth, kMainMenuHeight), kMainMenuLeft,
               kMainMenuTop);
@@ -160,12 +160,12 @@ Surface menuScreen(const Art& art) {
     pen.keyed(art["menu_back.png"], region(themes.backWidth, themes.backHeight),
               themes.outline.left + 1, themes.outline.top + 1);
     pen.keyed(art["menu_mask.png"], region(themes.highlightWidth, themes.highlightHeight),
-              kSubmenuLeft, kThemesEntries.highlightBase + kSubmenuEntryPitch * 9);
+              kSubmenuLeft, kThemesEntries.highlightBase + kSubmenuEntryPitch * kThemeCount);
     for (int i = 0; i < kThemeCount; ++i)
         pen.text(art.captionFont, kSubmenuTextLeft,
                  kThemesEntries.firstTextTop + kSubmenuEntryPitch * i, themeTable[i].name);
     pen.alpha(art.alpha("check.png"), region(kTickWidth, kTickHeight), kTickLeft,
-              kThemesEntries.firstTextTop + kTickDrop + kSubmenuEntryPitch * 8);
+              kThemesEntries.firstTextTop + kTickDrop + kSubmenuEntryPitch * (kThemeCount - 1));
     return screen;
 }
 
@@ -306,7 +306,7 @@ bool writePreview(const std::string& gameFolder, const std::string& sheetPath, i
     screens.push_back(introScreen(art));
     screens.push_back(art["logo.png"]);
     if (scale == 1) return writeSheet(screens, scale, sheetPath);
-    // A finer sheet would pass the largest picture the platform makes: the nine themes on the
+    // A finer sheet would pass the largest picture the platform makes: the themes on the
     // first, the rest on a second beside it.
     const size_t themes = kThemeCount;
     const std::string stem = sheetPath.substr(0, sheetPath.rfind(".png"));

@@ -3,16 +3,13 @@
 // ones the game loads and the colours the preview tints with are the game's.
 #pragma once
 
-#include <cstdint>
-#include <iterator>
-
 #include "ui/theme.h"
 
 namespace artgen {
 
 // The game's own theme table: the file names it loads and the colours it tints with.
 using Theme = ui::Theme;
+using ui::kThemeCount;
 using ui::themeTable;
-constexpr int kThemeCount = static_cast<int>(std::size(themeTable));
 
 }  // namespace artgen

@@ -49,7 +49,7 @@ constexpr double kHighlightGoal = 3.0;
 // The scales the game folder holds art for.
 constexpr int kScales = 4;
 
-// Measures the nine themes from the archives of `scale` (1 to kScales) of gameFolder, drawn at
+// Measures every theme from the archives of `scale` (1 to kScales) of gameFolder, drawn at
 // that scale; false (with the entry named on stderr) when the art does not load.
 bool measureThemes(const std::string& gameFolder, int scale, std::vector<ThemeContrast>& themes);
 
