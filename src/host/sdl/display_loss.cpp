@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "host/sdl/window_system.h"
+
 #if MORVANE_HAVE_X11
 #include <X11/Xlib.h>
 #endif
@@ -50,8 +52,7 @@ int onError(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void saveOnLostDisplay(EmergencySave save, void* context) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || SDL_strcmp(driver, "x11") != 0) return;
+    if (currentWindowSystem() != WindowSystem::X11) return;
     pendingSave = save;
     saveContext = context;
     XSetIOErrorHandler(onIoError);

@@ -3,23 +3,23 @@
 // cuts it short, so a signal would only be seen when its time is up.
 #include "host/sdl/idle_wait.h"
 
-#include <SDL_syswm.h>
 #include <poll.h>
-#if MORVANE_HAVE_X11
-#include <X11/Xlib.h>
-#endif
+
+#include "host/sdl/window_system.h"
 
 #include <algorithm>
 
 namespace desktop {
 
 void IdleWait::watchWindowSystem(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-        windowSystem = ConnectionNumber(info.info.x11.display);
-        display = info.info.x11.display;
+#if MORVANE_HAVE_X11
+    if (const X11Window x11 = x11WindowOf(window); x11.display != nullptr) {
+        windowSystem = ConnectionNumber(x11.display);
+        display = x11.display;
     }
+#else
+    (void)window;
+#endif
 }
 
 // With Xlib at hand this costs no call to the server: an idle game's wait is a poll and

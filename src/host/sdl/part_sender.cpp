@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "host/sdl/part_sender.h"
 
-#include <SDL_syswm.h>
 #if MORVANE_HAVE_X11
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #endif
+
+#include "host/sdl/window_system.h"
 
 namespace desktop {
 
@@ -16,24 +17,23 @@ namespace desktop {
 bool PartSender::attach(SDL_Window* window, SDL_Surface* surface) {
     forget();
     attached = window;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    Display* connection = info.info.x11.display;
+    const X11Window x11 = x11WindowOf(window);
+    if (x11.display == nullptr) return false;
+    Display* connection = x11.display;
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(connection, info.info.x11.window, &attributes)) return false;
+    if (!XGetWindowAttributes(connection, x11.window, &attributes)) return false;
     const SDL_PixelFormat& format = *surface->format;
     const Visual& shown = *attributes.visual;
     if (format.BytesPerPixel != 4 || (attributes.depth != 24 && attributes.depth != 32) ||
         shown.red_mask != format.Rmask || shown.green_mask != format.Gmask ||
         shown.blue_mask != format.Bmask)
         return false;
-    GC graphics = XCreateGC(connection, info.info.x11.window, 0, nullptr);
+    GC graphics = XCreateGC(connection, x11.window, 0, nullptr);
     if (!graphics) return false;
     display = connection;
     visual = attributes.visual;
     context = graphics;
-    drawable = info.info.x11.window;
+    drawable = x11.window;
     depth = attributes.depth;
     usable = true;
     return true;
