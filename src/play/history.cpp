@@ -21,7 +21,7 @@ void undoMove(GameState& game, platform::Audio& audio) {
     char standing = game.engine.board[c];
     if (standing != ' ') setPresence(game, x, y, standing - '1', 0);
     game.engine.board[c] = ' ';
-    if (game.manualMarks == 0) refreshMarks(game);
+    refreshAutomaticMarks(game);
     if (k >= 1) {
         game.cursorX = history.cells[k - 1].x;
         game.cursorY = history.cells[k - 1].y;
@@ -43,7 +43,7 @@ void redoMove(GameState& game, platform::Audio& audio) {
     if (game.ownPuzzle == 1) game.ownGiven[c] = 1;
     setPresence(game, x, y, digit - '1', 1);
     game.engine.board[c] = digit;
-    if (game.manualMarks == 0) refreshMarks(game);
+    refreshAutomaticMarks(game);
     game.cursorX = x;
     game.cursorY = y;
     ++history.count;

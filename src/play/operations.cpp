@@ -100,7 +100,7 @@ void startDealtGame(GameState& game, platform::Audio& audio, uint32_t seed) {
     std::snprintf(game.shared.introText, sizeof game.shared.introText, "%s", kCreatingNewGameText);
     game.puzzleSeed = seed;
     takeGivens(game);
-    if (game.manualMarks == 0) refreshMarks(game);
+    refreshAutomaticMarks(game);
     playEffect(game, audio, kSoundStart);
 }
 
@@ -118,6 +118,10 @@ void refreshMarks(GameState& game) {
             }
         }
     }
+}
+
+void refreshAutomaticMarks(GameState& game) {
+    if (game.manualMarks == 0) refreshMarks(game);
 }
 
 int enterDigit(GameState& game, platform::Audio& audio, int x, int y, int d) {

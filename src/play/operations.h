@@ -26,8 +26,10 @@ void startDealtGame(GameState& game, platform::Audio& audio, uint32_t seed);
 int canPlace(const GameState& game, int x, int y, int d);
 // Every mark becomes canPlace, filled cells included.
 void refreshMarks(GameState& game);
+// After a change to the board: refreshMarks, unless the player keeps the marks by hand.
+void refreshAutomaticMarks(GameState& game);
 
-// After either call, whatever its result, the caller runs refreshMarks when manualMarks is 0.
+// After either call, whatever its result, the caller runs refreshAutomaticMarks.
 // enterDigit records a completed game (statistics, kWellDoneBox or kNewBestTimeDialog).
 int enterDigit(GameState& game, platform::Audio& audio, int x, int y, int d);
 int eraseDigit(GameState& game, platform::Audio& audio, int x, int y);

@@ -188,7 +188,7 @@ int loadGame(GameState& game, int slot) {
     // A game saved with its own marks while the option was already on (pending for the next
     // game) comes back with automatic marks: they must be the candidates, not the old pencil
     // marks, or a digit the player may enter would be refused.
-    if (game.manualMarks == 0) refreshMarks(game);
+    refreshAutomaticMarks(game);
     std::snprintf(game.shared.introText, sizeof game.shared.introText,
                   "Resuming Last Sudoku . . .");
     return 1;

@@ -6,13 +6,6 @@
 #include "play/operations.h"
 
 namespace ui::command {
-namespace {
-
-void refreshUnlessManual(play::GameState& game) {
-    if (game.manualMarks != 1) play::refreshMarks(game);
-}
-
-}  // namespace
 
 void undo(ScreenContext& context) {
     play::undoMove(context.game, context.modules.audio);
@@ -32,12 +25,12 @@ void togglePencil(ScreenContext& context) {
 
 void enter(ScreenContext& context, int x, int y, int d) {
     play::enterDigit(context.game, context.modules.audio, x, y, d);
-    refreshUnlessManual(context.game);
+    play::refreshAutomaticMarks(context.game);
 }
 
 void erase(ScreenContext& context, int x, int y) {
     play::eraseDigit(context.game, context.modules.audio, x, y);
-    refreshUnlessManual(context.game);
+    play::refreshAutomaticMarks(context.game);
 }
 
 }  // namespace ui::command
