@@ -39,18 +39,14 @@ void clearGameFields(GameState& game) {
 // cursor or erasing the cell lets the bar choose again; a new game takes the menu down, and a
 // closed dialog also forgets the menu's and the lists' highlighted lines.
 enum class ScreenReset { DigitChoice, Menu, MenuAndHighlights };
-void resetScreenFields(ViewState& view, ScreenReset what) {
+void resetScreenFields(GameState& game, ScreenReset what) {
     switch (what) {
-    case ScreenReset::DigitChoice: view.digitChoice = -1; break;
+    case ScreenReset::DigitChoice: game.view.digitChoice = -1; break;
     case ScreenReset::MenuAndHighlights:
-        view.menuItem = 0;
-        view.submenuItem = 0;
-        view.slotIndex = 0;
+        game.view.menuItem = 0;
+        game.view.slotIndex = 0;
         [[fallthrough]];
-    case ScreenReset::Menu:
-        view.menuOpen = 0;
-        view.openSubmenu = 0;
-        break;
+    case ScreenReset::Menu: closeMenu(game); break;
     }
 }
 
@@ -162,7 +158,7 @@ int eraseDigit(GameState& game, platform::Audio& audio, int x, int y) {
     if (game.ownPuzzle == 1) game.ownGiven[c] = 0;
     setPresence(game, x, y, game.engine.board[c] - '1', 0);
     game.engine.board[c] = ' ';
-    resetScreenFields(game.view, ScreenReset::DigitChoice);
+    resetScreenFields(game, ScreenReset::DigitChoice);
     // The newest record is withdrawn whichever cell was erased; its ' ' keeps redo off it.
     MoveHistory& history = game.history;
     if (history.count > 0) {
@@ -190,7 +186,7 @@ void moveCursor(GameState& game, int direction) {
     }
     if (game.cursorY < 0) game.cursorY = 8;
     if (game.cursorY > 8) game.cursorY = 0;
-    resetScreenFields(game.view, ScreenReset::DigitChoice);
+    resetScreenFields(game, ScreenReset::DigitChoice);
 }
 
 int isSolved(const GameState& game) {
@@ -243,12 +239,18 @@ void requestNewGame(GameState& game) {
     game.gameReady = 0;
     game.ownPuzzle = 0;
     game.view.newGameNotice = 1;
-    resetScreenFields(game.view, ScreenReset::Menu);
+    resetScreenFields(game, ScreenReset::Menu);
     game.shared.DialogId = kNoDialog;
 }
 
+void closeMenu(GameState& game) {
+    game.view.menuOpen = 0;
+    game.view.openSubmenu = 0;
+    game.view.submenuItem = 0;
+}
+
 void closeDialog(GameState& game) {
-    resetScreenFields(game.view, ScreenReset::MenuAndHighlights);
+    resetScreenFields(game, ScreenReset::MenuAndHighlights);
     game.shared.DialogId = kNoDialog;
 }
 

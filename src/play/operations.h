@@ -61,7 +61,9 @@ inline constexpr char kCreatingNewGameText[] = "Creating New Sudoku . . .";
 // shows kCreatingNewGameText on white at once: that frame blocks while it generates.
 void requestNewGame(GameState& game);
 
-// Closes the dialog and the menu.
+// Closes the menu and its submenu; the highlighted row is kept for the next opening.
+void closeMenu(GameState& game);
+// Closes the dialog and the menu, which forgets its highlighted row and the lists' line.
 void closeDialog(GameState& game);
 
 // The game clock, once per frame of the game screen after the dialog is drawn: one second

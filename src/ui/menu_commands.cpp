@@ -54,12 +54,6 @@ bool runAction(ScreenContext& context, const MenuItem& item) {
 
 }  // namespace
 
-void closeMenu(play::GameState& game) {
-    game.view.menuOpen = 0;
-    game.view.openSubmenu = 0;
-    game.view.submenuItem = 0;
-}
-
 void runMenuRow(ScreenContext& context, int row) {
     if (row < 1 || row > kMenuRowCount) return;
     runAction(context, mainMenu[row - 1]);
@@ -68,7 +62,7 @@ void runMenuRow(ScreenContext& context, int row) {
 void runSubmenuEntry(ScreenContext& context, int submenu, int entry) {
     const Submenu* menu = submenuOf(submenu);
     if (menu == nullptr || entry < 1 || entry > menu->count) return;
-    if (runAction(context, menu->items[entry - 1])) closeMenu(context.game);
+    if (runAction(context, menu->items[entry - 1])) play::closeMenu(context.game);
 }
 
 }  // namespace ui

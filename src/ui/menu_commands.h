@@ -9,9 +9,6 @@
 
 namespace ui {
 
-// Closes the menu and its submenu; the highlighted row is kept for the next opening.
-void closeMenu(play::GameState& game);
-
 // A row without a submenu: Save Game, Load Game, Help, About and Exit show their dialog over
 // the menu, which stays open underneath; the spacer row and any other number do nothing.
 void runMenuRow(ScreenContext& context, int row);

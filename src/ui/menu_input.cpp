@@ -42,7 +42,7 @@ void tapMainColumn(ScreenContext& context, int x, int y) {
         }
         return;
     }
-    closeMenu(context.game);
+    play::closeMenu(context.game);
     view.menuItem = 0;
 }
 
@@ -69,7 +69,7 @@ bool tapSubmenu(ScreenContext& context, int row, int x, int y) {
     if (menu == nullptr || !menu->tap.contains(x, y)) return false;
     const int entry = entryAtTap(row, *menu, y);
     if (entry > 0) runSubmenuEntry(context, row, entry);
-    else if (entry < 0) closeMenu(context.game);
+    else if (entry < 0) play::closeMenu(context.game);
     return true;
 }
 
@@ -121,7 +121,7 @@ void handleMenuTap(ScreenContext& context, int x, int y) {
         tapMainColumn(context, x, y);
         return;
     }
-    if (!tapSubmenu(context, context.game.view.openSubmenu, x, y)) closeMenu(context.game);
+    if (!tapSubmenu(context, context.game.view.openSubmenu, x, y)) play::closeMenu(context.game);
 }
 
 }  // namespace ui
