@@ -46,28 +46,20 @@ void tapMainColumn(ScreenContext& context, int x, int y) {
     view.menuItem = 0;
 }
 
-// The entry of the submenu of `row` that a tap at height y inside its area chooses, 0 for none
-// (the cut of each is described in screen_layout.h); -1 where the tap closes the menu.
-int entryAtTap(int row, const Submenu& menu, int y) {
-    switch (row) {
-    case kNewGameRow:
-        if (y <= kMenuLineTop)
-            return std::min(entryAt(y, menu.entries.firstTextTop), play::kLevelCount);
-        return y >= kCreateOwnTapTop ? kCreateOwnEntry : 0;
-    case kEditRow: {
-        const int entry = entryAt(y, menu.tap.top);
-        return entry <= menu.count ? entry : -1;
-    }
-    case kOptionsRow: return y < kSoundEffectsTapTop ? 1 : 2;
-    default: return std::min(entryAt(y, menu.entries.firstTextTop), menu.count);
-    }
+// The entry of the submenu that a tap at height y inside its area chooses, by its cut; 0 for
+// none, -1 where the tap closes the menu.
+int entryAtTap(const Submenu& menu, int y) {
+    const TapCut& cut = menu.cut;
+    if (y <= cut.stepsBottom) return std::min(entryAt(y, cut.stepsFrom), cut.steppedEntries);
+    if (cut.closesBelow) return -1;
+    return cut.separateTop != 0 && y >= cut.separateTop ? cut.steppedEntries + 1 : 0;
 }
 
 // The open submenu's area; false when (x, y) lies outside it.
 bool tapSubmenu(ScreenContext& context, int row, int x, int y) {
     const Submenu* menu = submenuOf(row);
     if (menu == nullptr || !menu->tap.contains(x, y)) return false;
-    const int entry = entryAtTap(row, *menu, y);
+    const int entry = entryAtTap(*menu, y);
     if (entry > 0) runSubmenuEntry(context, row, entry);
     else if (entry < 0) play::closeMenu(context.game);
     return true;

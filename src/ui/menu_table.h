@@ -43,12 +43,25 @@ struct MenuItem {
     const Submenu* submenu = nullptr;  // for OpenSubmenu
 };
 
+// How a tap inside a submenu's area picks its entry: in kSubmenuEntryPitch steps counted from
+// stepsFrom (the pixels above it count for the first entry) down to stepsBottom, the last of
+// the stepped entries taking the rest; below the steps, either the menu closes, or nothing
+// happens until separateTop, from where the entry after the stepped ones takes the taps.
+struct TapCut {
+    int32_t stepsFrom;
+    int32_t stepsBottom;  // inclusive
+    int32_t steppedEntries;
+    bool closesBelow = false;
+    int32_t separateTop = 0;  // 0 for no entry of its own below the steps
+};
+
 struct Submenu {
     const MenuItem* items;
     int32_t count;
     layout::SubmenuFrame frame;
     layout::SubmenuEntries entries;
     layout::TapArea tap;
+    TapCut cut;
 };
 
 inline constexpr MenuItem kLevelItems[] = {
@@ -74,15 +87,40 @@ inline constexpr std::array<MenuItem, kThemeCount> kThemesItems = [] {
 }();
 static_assert(std::size(kLevelItems) == play::kLevelCount + 1);
 
-inline constexpr Submenu kLevelMenu{kLevelItems, std::size(kLevelItems), layout::kLevelSubmenu,
-                                    layout::kLevelEntries, layout::kLevelSubmenuTap};
-inline constexpr Submenu kEditMenu{kEditItems, std::size(kEditItems), layout::kEditSubmenu,
-                                   layout::kEditEntries, layout::kEditSubmenuTap};
-inline constexpr Submenu kOptionsMenu{kOptionsItems, std::size(kOptionsItems),
-                                      layout::kOptionsSubmenu, layout::kOptionsEntries,
-                                      layout::kOptionsSubmenuTap};
-inline constexpr Submenu kThemesMenu{kThemesItems.data(), kThemeCount, layout::kThemesSubmenu,
-                                     layout::kThemesEntries, layout::kThemesSubmenuTap};
+// The cuts as screen_layout.h describes them: the levels stop at the line, with "Create!Own"
+// below it; below Edit's sixth entry a tap closes the menu; Options splits at
+// kSoundEffectsTapTop; the themes step from their first text to the area's bottom.
+inline constexpr Submenu kLevelMenu{kLevelItems,
+                                    std::size(kLevelItems),
+                                    layout::kLevelSubmenu,
+                                    layout::kLevelEntries,
+                                    layout::kLevelSubmenuTap,
+                                    {layout::kLevelEntries.firstTextTop, layout::kMenuLineTop,
+                                     play::kLevelCount, false, layout::kCreateOwnTapTop}};
+inline constexpr Submenu kEditMenu{
+    kEditItems,
+    std::size(kEditItems),
+    layout::kEditSubmenu,
+    layout::kEditEntries,
+    layout::kEditSubmenuTap,
+    {layout::kEditSubmenuTap.top,
+     layout::kEditSubmenuTap.top + layout::kSubmenuEntryPitch* int32_t{std::size(kEditItems)} - 1,
+     std::size(kEditItems), true}};
+inline constexpr Submenu kOptionsMenu{
+    kOptionsItems,
+    std::size(kOptionsItems),
+    layout::kOptionsSubmenu,
+    layout::kOptionsEntries,
+    layout::kOptionsSubmenuTap,
+    {layout::kSoundEffectsTapTop - layout::kSubmenuEntryPitch, layout::kOptionsSubmenuTap.bottom,
+     std::size(kOptionsItems)}};
+inline constexpr Submenu kThemesMenu{
+    kThemesItems.data(),
+    kThemeCount,
+    layout::kThemesSubmenu,
+    layout::kThemesEntries,
+    layout::kThemesSubmenuTap,
+    {layout::kThemesEntries.firstTextTop, layout::kThemesSubmenuTap.bottom, kThemeCount}};
 
 // A submenu's frame must hold its entries: a longer one needs a taller frame in screen_layout.h.
 constexpr bool framesItsEntries(const Submenu& menu) {
@@ -129,6 +167,8 @@ constexpr bool opensSubmenu(int row) { return submenuOf(row) != nullptr; }
 
 // The entry "Create!Own" of the level submenu, which stands below a line of its own.
 constexpr int kCreateOwnEntry = play::kLevelCount + 1;
+static_assert(kLevelMenu.cut.steppedEntries + 1 == kCreateOwnEntry,
+              "Create!Own takes the taps below the levels' line");
 
 // The highest entry number for each value of openSubmenu, 0..10: 1 where no submenu opens.
 inline constexpr std::array<int32_t, kMenuRowCount + 1> submenuLength = [] {
