@@ -97,31 +97,32 @@ struct SharedState {
     uint8_t noticePending = 0;          // 1 until the box with noticeText has been opened
 };
 
-// The game in progress. Flags are 0 or 1. Fields marked "stored" travel in the game-state file.
+// The game in progress. Flags are 0 or 1. The game-state file holds the fields gameFields
+// (game_fields.h) lists.
 struct GameState {
-    uint32_t puzzleSeed = 0;            // stored; the seed the engine generated the puzzle from
-    int32_t level = 0;                  // stored; 0..4
-    uint8_t gameReady = 0;              // stored; 0 = the next frame sets up a new game
-    uint8_t solutionShown = 0;          // stored
-    uint8_t colHas[kCellCount] = {};    // stored; [x*9 + d] digit d+1 stands in column x
-    uint8_t rowHas[kCellCount] = {};    // stored; [y*9 + d]
-    uint8_t boxHas[kCellCount] = {};    // stored; [b*9 + d]
-    uint8_t marks[kMarkCount] = {};     // stored; candidates, or the player's pencil marks
-    uint8_t editable[kCellCount] = {};  // stored; 1 where the player may fill the cell
-    uint8_t ownGiven[kCellCount] = {};  // stored; own puzzle: 1 where the player typed it
-    int32_t cursorX = 4;                // stored
-    int32_t cursorY = 4;                // stored
-    uint8_t pencilMode = 0;             // stored
-    uint8_t markHighlight[kMarkCount] = {};  // stored; second mark layer, same index as marks
-    uint8_t solved = 0;                      // stored as 0 always: a solved game is never saved
-    int32_t elapsedSeconds = 0;              // stored
+    uint32_t puzzleSeed = 0;  // the seed the engine generated the puzzle from
+    int32_t level = 0;        // 0..4
+    uint8_t gameReady = 0;    // 0 = the next frame sets up a new game
+    uint8_t solutionShown = 0;
+    uint8_t colHas[kCellCount] = {};    // [x*9 + d] digit d+1 stands in column x
+    uint8_t rowHas[kCellCount] = {};    // [y*9 + d]
+    uint8_t boxHas[kCellCount] = {};    // [b*9 + d]
+    uint8_t marks[kMarkCount] = {};     // candidates, or the player's pencil marks
+    uint8_t editable[kCellCount] = {};  // 1 where the player may fill the cell
+    uint8_t ownGiven[kCellCount] = {};  // own puzzle: 1 where the player typed it
+    int32_t cursorX = 4;
+    int32_t cursorY = 4;
+    uint8_t pencilMode = 0;
+    uint8_t markHighlight[kMarkCount] = {};  // second mark layer, same index as marks
+    uint8_t solved = 0;                      // a solved game is never saved
+    int32_t elapsedSeconds = 0;
     ViewState view;
-    uint8_t ownPuzzle = 0;  // stored
+    uint8_t ownPuzzle = 0;
     MoveHistory history;
-    uint8_t scoresOff = 0;    // stored; the solution was revealed, nothing is recorded
+    uint8_t scoresOff = 0;    // the solution was revealed, nothing is recorded
     uint8_t manualMarks = 0;  // kept in the configuration file; the inverse of autoMarks
     uint8_t soundOn = 1;      // kept in the configuration file
-    uint8_t autoMarks = 1;    // stored; the option, applied at the next new game
+    uint8_t autoMarks = 1;    // the option, applied at the next new game
     // Save files that stood at their name but could not be read this session: never saved
     // over, so the player's own file survives (kConfigFileBit and the slot bits).
     uint16_t unreadableFiles = 0;

@@ -19,8 +19,8 @@ namespace {
 template <class T>
 constexpr bool kStores = !std::is_const_v<T>;
 
-// Reads the file's fields in the order gameFields gives them and notes any value the game
-// never writes. Handed a const game it only checks; handed the game itself it also stores.
+// Reads the file's fields in the order gameFields (game_fields.h) gives them and notes any value
+// the game never writes. Handed a const game it only checks; handed the game itself it also stores.
 struct Decoder {
     ByteReader in;
     bool plausible = true;
@@ -33,23 +33,23 @@ struct Decoder {
         else return static_cast<Value>(in.u32());
     }
     template <class T>
-    void number(T& field, int64_t low, int64_t high) {
+    void number(const char*, T& field, int64_t low, int64_t high) {
         const auto value = read<T>();
         if (value < low || value > high) plausible = false;
         if constexpr (kStores<T>) field = value;
     }
     template <class T, size_t N>
-    void numbers(T (&fields)[N], int64_t low, int64_t high) {
-        for (T& field : fields) number(field, low, high);
+    void numbers(const char* name, T (&fields)[N], int64_t low, int64_t high) {
+        for (T& field : fields) number(name, field, low, high);
     }
     template <class T>
-    void clamped(T& field, int64_t low, int64_t high) {
+    void clamped(const char*, T& field, int64_t low, int64_t high) {
         const auto value = read<T>();
         if constexpr (kStores<T>)
             field = static_cast<T>(value < low ? low : value > high ? high : value);
     }
     template <class T, size_t N>
-    void cells(T (&board)[N]) {
+    void cells(const char*, T (&board)[N]) {
         for (T& cell : board) {
             const auto value = read<T>();
             if (value != ' ' && (value < '1' || value > '9')) plausible = false;
@@ -69,53 +69,22 @@ struct Encoder {
         else out.u32(static_cast<uint32_t>(value));
     }
     template <class T>
-    void number(const T& field, int64_t, int64_t) {
+    void number(const char*, const T& field, int64_t, int64_t) {
         write(field);
     }
     template <class T, size_t N>
-    void numbers(const T (&fields)[N], int64_t, int64_t) {
+    void numbers(const char*, const T (&fields)[N], int64_t, int64_t) {
         for (const T& field : fields) write(field);
     }
     template <class T>
-    void clamped(const T& field, int64_t, int64_t) {
+    void clamped(const char*, const T& field, int64_t, int64_t) {
         write(field);
     }
     template <class T, size_t N>
-    void cells(const T (&board)[N]) {
+    void cells(const char*, const T (&board)[N]) {
         for (const T& cell : board) write(cell);
     }
 };
-
-// The game-state file, field by field in file order (the layout in saved_games.h), each with
-// the values the game writes; a file holding any other value is damaged. Encoding, checking
-// and decoding all walk this one list.
-template <class Fields, class Game>
-void gameFields(Fields& f, Game& game) {
-    f.number(game.gameReady, 0, 1);
-    f.number(game.ownPuzzle, 0, 1);
-    f.number(game.solutionShown, 0, 1);
-    f.number(game.level, 0, kLevelCount - 1);
-    f.numbers(game.colHas, 0, 1);
-    f.numbers(game.rowHas, 0, 1);
-    f.numbers(game.boxHas, 0, 1);
-    f.numbers(game.marks, 0, 1);
-    f.numbers(game.editable, 0, 1);
-    f.numbers(game.ownGiven, 0, 1);
-    f.number(game.cursorX, 0, 8);
-    f.number(game.cursorY, 0, 8);
-    f.number(game.pencilMode, 0, 1);
-    f.numbers(game.markHighlight, 0, 1);
-    f.number(game.solved, 0, 0);  // a solved game is never saved
-    // A negative time would be recorded as a best time, and the configuration holding it
-    // would be refused at the next start.
-    f.number(game.elapsedSeconds, 0, kMostElapsedSeconds);  // the clock stops at 99 hours
-    f.number(game.puzzleSeed, 0, UINT32_MAX);
-    f.cells(game.engine.board);
-    f.numbers(game.engine.solution, 0, 9);
-    f.number(game.scoresOff, 0, 1);
-    f.clamped(game.shared.themeIndex, 0, kThemeCount - 1);
-    f.number(game.autoMarks, 0, 1);
-}
 
 // The game is passed only for the width of each field: nothing of it changes.
 bool isPlausible(const uint8_t (&bytes)[kGameFileSize], const GameState& game) {

@@ -276,3 +276,72 @@ TEST_F(SavedGameTest, ADamagedFileIsRefusedAndKept) {
         EXPECT_EQ(damaged, readData("gamestate.sav.damaged")) << c.what;
     }
 }
+
+namespace {
+
+// Where each field of gameFields lands in the file, as it walks them.
+struct FieldLayout {
+    struct Field {
+        std::string name;
+        int32_t offset, size;
+    };
+    std::vector<Field> fields;
+    int32_t size = 0;
+
+    void add(const char* name, size_t bytes) {
+        fields.push_back({name, size, static_cast<int32_t>(bytes)});
+        size += static_cast<int32_t>(bytes);
+    }
+    template <class T>
+    void number(const char* name, const T&, int64_t, int64_t) {
+        add(name, sizeof(T));
+    }
+    template <class T, size_t N>
+    void numbers(const char* name, const T (&)[N], int64_t, int64_t) {
+        add(name, sizeof(T[N]));
+    }
+    template <class T>
+    void clamped(const char* name, const T&, int64_t, int64_t) {
+        add(name, sizeof(T));
+    }
+    template <class T, size_t N>
+    void cells(const char* name, const T (&)[N]) {
+        add(name, sizeof(T[N]));
+    }
+};
+
+// The files already written keep their layout: each field stays where it stood, whatever is
+// added after it. The walk prints the whole layout.
+TEST(GameFileLayout, EveryFieldStaysAtItsOffsetAndTheSizeIsTheirSum) {
+    const struct {
+        const char* name;
+        int32_t offset, size;
+    } kept[] = {
+        {"gameReady", 0, 1},     {"ownPuzzle", 1, 1},
+        {"solutionShown", 2, 1}, {"level", 3, 4},
+        {"colHas", 7, 81},       {"rowHas", 88, 81},
+        {"boxHas", 169, 81},     {"marks", 250, 729},
+        {"editable", 979, 81},   {"ownGiven", 1060, 81},
+        {"cursorX", 1141, 4},    {"cursorY", 1145, 4},
+        {"pencilMode", 1149, 1}, {"markHighlight", 1150, 729},
+        {"solved", 1879, 1},     {"elapsedSeconds", 1880, 4},
+        {"puzzleSeed", 1884, 4}, {"board", 1888, 81},
+        {"solution", 1969, 324}, {"scoresOff", 2293, 1},
+        {"themeIndex", 2294, 2}, {"autoMarks", 2296, 1},
+    };
+    const GameState game;
+    FieldLayout layout;
+    gameFields(layout, game);
+    for (const FieldLayout::Field& field : layout.fields)
+        std::printf("%5d %-14s %4d bytes\n", field.offset, field.name.c_str(), field.size);
+    EXPECT_EQ(layout.size, kGameFileSize);
+    ASSERT_GE(layout.fields.size(), std::size(kept));
+    for (size_t i = 0; i < std::size(kept); ++i) {
+        SCOPED_TRACE(kept[i].name);
+        EXPECT_EQ(layout.fields[i].name, kept[i].name);
+        EXPECT_EQ(layout.fields[i].offset, kept[i].offset);
+        EXPECT_EQ(layout.fields[i].size, kept[i].size);
+    }
+}
+
+}  // namespace

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/sudoku.h"
 #include "platform/clock.h"
+#include "play/game_fields.h"
 
 namespace headless {
 namespace {
@@ -58,31 +58,39 @@ private:
     bool first = true;
 };
 
-std::string flagString(const uint8_t* flags, int count) {
-    std::string s(count, '0');
-    for (int i = 0; i < count; ++i) s[i] = flags[i] ? '1' : '0';
-    return s;
-}
-
-std::string boardString(const engine::SudokuEngine& sudoku) {
-    std::string s(engine::kCellCount, '.');
-    for (int i = 0; i < engine::kCellCount; ++i) {
-        char c = sudoku.board[i];
-        if (c >= '1' && c <= '9') s[i] = c;
-    }
-    return s;
-}
-
-std::string solutionString(const engine::SudokuEngine& sudoku) {
-    std::string s(engine::kCellCount, '?');
-    for (int i = 0; i < engine::kCellCount; ++i) {
-        int32_t v = sudoku.solution[i];
-        if (v >= 0 && v <= 9) s[i] = static_cast<char>('0' + v);
-    }
-    return s;
-}
-
 std::string quotedString(const std::string& s) { return '"' + s + '"'; }
+
+// The game-state file's fields as gameFields walks them, under its names: a flag array as a
+// string of '0' and '1', any other array as its digits ('?' for a value that is none), the
+// board with '.' for an empty cell.
+struct DumpFields {
+    JsonLine& line;
+
+    template <class T>
+    void number(const char* name, const T& field, int64_t, int64_t) {
+        line.number(name, static_cast<long long>(field));
+    }
+    template <class T>
+    void clamped(const char* name, const T& field, int64_t low, int64_t high) {
+        number(name, field, low, high);
+    }
+    template <class T, size_t N>
+    void numbers(const char* name, const T (&fields)[N], int64_t, int64_t high) {
+        std::string s(N, '?');
+        for (size_t i = 0; i < N; ++i) {
+            if (high == 1) s[i] = fields[i] ? '1' : '0';
+            else if (fields[i] >= 0 && fields[i] <= 9) s[i] = static_cast<char>('0' + fields[i]);
+        }
+        line.raw(name, quotedString(s));
+    }
+    template <class T, size_t N>
+    void cells(const char* name, const T (&board)[N]) {
+        std::string s(N, '.');
+        for (size_t i = 0; i < N; ++i)
+            if (board[i] >= '1' && board[i] <= '9') s[i] = board[i];
+        line.raw(name, quotedString(s));
+    }
+};
 
 std::string numberList(std::initializer_list<long long> values) {
     std::string s = "[";
@@ -117,24 +125,11 @@ void writeLevelStats(std::ostream& out, JsonLine& line, const play::SharedState&
 }
 
 void writeGameFields(JsonLine& line, const play::GameState& game) {
-    line.number("level", game.level);
-    line.raw("board", quotedString(boardString(game.engine)));
-    line.raw("solution", quotedString(solutionString(game.engine)));
-    line.raw("editable", quotedString(flagString(game.editable, play::kCellCount)));
-    line.raw("ownGiven", quotedString(flagString(game.ownGiven, play::kCellCount)));
-    line.raw("marks", quotedString(flagString(game.marks, play::kMarkCount)));
-    line.raw("markHighlight", quotedString(flagString(game.markHighlight, play::kMarkCount)));
+    DumpFields dump{line};
+    play::gameFields(dump, game);
     line.raw("cursor", numberList({game.cursorX, game.cursorY}));
-    line.number("pencilMode", game.pencilMode);
-    line.number("autoMarks", game.autoMarks);
     line.number("manualMarks", game.manualMarks);
     line.number("soundOn", game.soundOn);
-    line.number("elapsedSeconds", game.elapsedSeconds);
-    line.number("solved", game.solved);
-    line.number("scoresOff", game.scoresOff);
-    line.number("solutionShown", game.solutionShown);
-    line.number("ownPuzzle", game.ownPuzzle);
-    line.number("gameReady", game.gameReady);
 }
 
 void writeViewFields(JsonLine& line, const play::GameState& game) {
@@ -161,7 +156,6 @@ void writeViewFields(JsonLine& line, const play::GameState& game) {
 }
 
 void writeSharedFields(JsonLine& line, const play::SharedState& shared) {
-    line.number("themeIndex", shared.themeIndex);
     line.number("statsLevel", shared.statsLevel);
     line.number("newBestRank", shared.newBestRank);
     line.text("nameText", shared.nameText, sizeof shared.nameText);
@@ -180,7 +174,6 @@ void writeDump(std::ostream& out, const app::GameApp& gameApp,
     line.raw("phase", phase >= 0 && phase <= 3 ? quotedString(app::phaseNames[phase])
                                                : std::to_string(phase));
     line.number("dialog", gameApp.game.shared.DialogId);
-    line.number("puzzleSeed", gameApp.game.puzzleSeed);
     writeGameFields(line, gameApp.game);
     writeViewFields(line, gameApp.game);
     writeSharedFields(line, gameApp.game.shared);
