@@ -14,21 +14,50 @@ namespace play {
 
 namespace {
 
-constexpr int kReservedSize = 32;
+// What the file holds, shaped as the game holds it, so that the field list reads either; a
+// file is read into one of these and reaches the game only when all of it is possible.
+struct ConfigValues {
+    struct {
+        LevelStats levelStats[kLevelCount];
+    } shared;
+    uint8_t manualMarks = 0, soundOn = 0;
+};
 
-void encodeStats(ByteWriter& out, const LevelStats& stats) {
-    out.i32(stats.solvedCount);
-    out.i32(stats.totalSeconds);
-    for (int32_t seconds : stats.bestSeconds) out.i32(seconds);
-    out.bytes(stats.bestNames, sizeof stats.bestNames);
-}
+struct ConfigEncoder {
+    ByteWriter out;
 
-void decodeStats(ByteReader& in, LevelStats& stats) {
-    stats.solvedCount = in.i32();
-    stats.totalSeconds = in.i32();
-    for (int32_t& seconds : stats.bestSeconds) seconds = in.i32();
-    in.bytes(stats.bestNames, sizeof stats.bestNames);
-}
+    void reserved(const char*, int32_t bytes) { out.zeros(static_cast<size_t>(bytes)); }
+    void number(const char*, int32_t field) { out.i32(field); }
+    template <size_t N>
+    void numbers(const char*, const int32_t (&fields)[N]) {
+        for (int32_t field : fields) out.i32(field);
+    }
+    template <class T>
+    void text(const char*, const T& field) {
+        out.bytes(field, sizeof field);
+    }
+    void flag(const char*, uint8_t field) { out.u8(field); }
+};
+
+struct ConfigDecoder {
+    ByteReader in;
+    bool flagsPossible = true;
+
+    void reserved(const char*, int32_t bytes) { in.skip(static_cast<size_t>(bytes)); }
+    void number(const char*, int32_t& field) { field = in.i32(); }
+    template <size_t N>
+    void numbers(const char*, int32_t (&fields)[N]) {
+        for (int32_t& field : fields) field = in.i32();
+    }
+    template <class T>
+    void text(const char*, T& field) {
+        in.bytes(field, sizeof field);
+    }
+    void flag(const char*, uint8_t& field) {
+        field = in.u8();
+        flagsPossible = flagsPossible && (field == 0 || field == 1);
+    }
+};
 
 // Statistics the game cannot have produced: negative numbers, best times out of order or
 // after an empty place, or a name without its terminating zero.
@@ -48,8 +77,6 @@ bool isPossible(const LevelStats& stats) {
     return true;
 }
 
-bool isFlag(uint8_t value) { return value == 0 || value == 1; }
-
 }  // namespace
 
 int loadConfig(GameState& game) {
@@ -61,37 +88,30 @@ int loadConfig(GameState& game) {
         tellUnreadable(game, kConfigName);
         return 0;
     }
-    LevelStats stats[kLevelCount];
-    ByteReader in{bytes};
+    ConfigValues values;
     bool possible = result == ReadResult::Read;
-    uint8_t manualMarks = 0, soundOn = 0;
     if (possible) {
-        in.skip(kReservedSize);
-        for (LevelStats& level : stats) {
-            decodeStats(in, level);
+        ConfigDecoder take{{bytes}};
+        configFields(take, values);
+        possible = take.flagsPossible;
+        for (const LevelStats& level : values.shared.levelStats)
             possible = possible && isPossible(level);
-        }
-        manualMarks = in.u8();
-        soundOn = in.u8();
-        possible = possible && isFlag(manualMarks) && isFlag(soundOn);
     }
     if (!possible) {
         keepDamaged(kConfigName);
         tellDamaged(game, kConfigName);
         return 0;
     }
-    std::copy(std::begin(stats), std::end(stats), game.shared.levelStats);
-    game.manualMarks = manualMarks;
-    game.soundOn = soundOn;
+    std::copy(std::begin(values.shared.levelStats), std::end(values.shared.levelStats),
+              game.shared.levelStats);
+    game.manualMarks = values.manualMarks;
+    game.soundOn = values.soundOn;
     return 1;
 }
 
 void encodeConfig(const GameState& game, uint8_t (&bytes)[kConfigFileSize]) {
-    ByteWriter out{bytes};
-    out.zeros(kReservedSize);
-    for (const LevelStats& stats : game.shared.levelStats) encodeStats(out, stats);
-    out.u8(game.manualMarks);
-    out.u8(game.soundOn);
+    ConfigEncoder out{{bytes}};
+    configFields(out, game);
 }
 
 bool isConfigUnreadable(const GameState& game) {

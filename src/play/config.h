@@ -2,27 +2,23 @@
 // The configuration file "gameconfig.sav": the statistics of the five levels and the sound and
 // marks options.
 //
-// Layout, 974 bytes, little-endian: 0 reserved (32 zero bytes, ignored when read),
-// 32 levelStats[5] (188 bytes each, in level order: Easy at 32, Normal at 220, Hard at 408,
-// Extreme at 596, Impossible at 784), 972 manualMarks, 973 soundOn.
-// A LevelStats record: 0 solvedCount (i32), 4 totalSeconds (i32), 8 bestSeconds[5] (i32),
-// 28 bestNames[5] (32 characters each, zero-terminated).
+// The layout is configFields (config_fields.h): its fields in its order, little-endian.
 #pragma once
 
+#include "play/config_fields.h"
 #include "play/game_state.h"
 
 namespace play {
 
-constexpr int kConfigFileSize = 974;
-constexpr int kLevelStatsSize = 188;
+constexpr int kConfigFileSize = configFileSize();
 
 constexpr const char* kConfigName = "gameconfig.sav";
 
 // Reads game.shared.levelStats, game.manualMarks and game.soundOn. 1 loaded, 0 not: a missing
-// file leaves the defaults; so does a damaged one (not 974 bytes, impossible statistics, or an
-// option byte other than 0 and 1), which is kept as "gameconfig.sav.damaged", and one that
-// cannot be read, which stays and is not saved over. Both are reported on standard error and
-// told to the player.
+// file leaves the defaults; so does a damaged one (not kConfigFileSize bytes, impossible
+// statistics, or an option byte other than 0 and 1), which is kept as "gameconfig.sav.damaged", and
+// one that cannot be read, which stays and is not saved over. Both are reported on standard error
+// and told to the player.
 int loadConfig(GameState& game);
 
 // The byte image of the file.

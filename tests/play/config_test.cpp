@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The configuration file: its layout, round trip, damaged files and the failed save.
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "play/config.h"
 #include "play_fixture.h"
@@ -145,3 +148,57 @@ TEST_F(PlayTest, ImpossibleStatisticsAreRefusedAndKept) {
         EXPECT_EQ(damaged, readData("gameconfig.sav.damaged")) << c.what;
     }
 }
+
+namespace {
+
+// Where each field of configFields lands in the file, as it walks them.
+struct ConfigLayout {
+    std::vector<std::pair<std::string, int32_t>> fields;  // name, offset
+    int32_t size = 0;
+
+    void add(const char* name, size_t bytes) {
+        fields.emplace_back(name, size);
+        size += static_cast<int32_t>(bytes);
+    }
+    void reserved(const char* name, int32_t bytes) { add(name, static_cast<size_t>(bytes)); }
+    template <class T>
+    void number(const char* name, const T&) {
+        add(name, sizeof(T));
+    }
+    template <class T, size_t N>
+    void numbers(const char* name, const T (&)[N]) {
+        add(name, sizeof(T[N]));
+    }
+    template <class T>
+    void text(const char* name, const T& field) {
+        add(name, sizeof field);
+    }
+    template <class T>
+    void flag(const char* name, const T&) {
+        add(name, sizeof(T));
+    }
+};
+
+// The file keeps its layout: a level's record every 188 bytes from 32, the options at the end.
+TEST(ConfigFileLayout, EveryFieldStaysAtItsOffsetAndTheSizeIsTheirSum) {
+    const GameState game;
+    ConfigLayout layout;
+    configFields(layout, game);
+    for (const auto& [name, offset] : layout.fields) std::printf("%4d %s\n", offset, name.c_str());
+    EXPECT_EQ(layout.size, kConfigFileSize);
+    EXPECT_EQ(kConfigFileSize, 974);
+    ASSERT_EQ(layout.fields.size(), 1u + 4u * kLevelCount + 2u);
+    for (int level = 0; level < kLevelCount; ++level) {
+        const size_t first = 1 + 4 * static_cast<size_t>(level);
+        const int32_t record = 32 + 188 * level;
+        EXPECT_EQ(layout.fields[first], std::make_pair(std::string("solvedCount"), record));
+        EXPECT_EQ(layout.fields[first + 1],
+                  std::make_pair(std::string("totalSeconds"), record + 4));
+        EXPECT_EQ(layout.fields[first + 2], std::make_pair(std::string("bestSeconds"), record + 8));
+        EXPECT_EQ(layout.fields[first + 3], std::make_pair(std::string("bestNames"), record + 28));
+    }
+    EXPECT_EQ(layout.fields[21], std::make_pair(std::string("manualMarks"), 972));
+    EXPECT_EQ(layout.fields[22], std::make_pair(std::string("soundOn"), 973));
+}
+
+}  // namespace
