@@ -5,28 +5,8 @@
 
 namespace play {
 
-bool isDialogShown(int dialogId) {
-    switch (dialogId) {
-    case kWellDoneBox:
-    case kConfirmSolve:
-    case kGradeMessage:
-    case kInvalidPuzzle:
-    case kSaveList:
-    case kLoadList:
-    case kAutoMarksNotice:
-    case kHelpBox:
-    case kAboutBox:
-    case kConfirmQuit:
-    case kStatisticsDialog:
-    case kNewBestTimeDialog:
-    case kOverwriteWarning:
-    case kFileNotice: return true;
-    default: return false;
-    }
-}
-
 void tickGameClock(GameState& game, uint32_t clockMillis) {
-    if (isDialogShown(game.shared.DialogId)) return;
+    if (stopsClock(game.shared.DialogId)) return;
     if (game.ownPuzzle == 1 || game.view.introFade != kIntroDone) return;
     // Unsigned difference, so the step survives the millisecond clock wrapping around.
     if (clockMillis - static_cast<uint32_t>(game.shared.clockTick) < 1000) return;

@@ -72,8 +72,6 @@ void closeDialog(GameState& game);
 void tickGameClock(GameState& game, uint32_t clockMillis);
 // The clock stops here: 99 hours. A saved game holding more is refused as damaged.
 constexpr int32_t kMostElapsedSeconds = 99 * 3600;
-// Whether DialogId names a dialog that the game screen draws (and that stops the clock).
-bool isDialogShown(int dialogId);
 
 // "%.2d:%.2d:%.2d" hours, minutes, seconds; hours are not limited to two digits.
 constexpr int kTimeTextSize = 16;  // enough for any 32-bit number of seconds

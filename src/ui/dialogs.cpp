@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The dialog table: for each DialogId, the box or dialog drawn and where its answers lead.
+// The dialog table: for each DialogId, the box or dialog drawn and where its keys, taps and
+// wheel steps go.
 #include "ui/dialogs.h"
+
+#include <iterator>
 
 #include "platform/input.h"
 #include "play/dialogs.h"
@@ -15,56 +18,33 @@
 namespace ui {
 namespace {
 
-// The boxes with a fixed text, and their buttons; a null title shows "Morvane".
-struct FixedBox {
-    int16_t dialog;
-    const char* title;
-    const char* text;
-    BoxButtons buttons;
+// One line per dialog. A message box has its title (null shows "Morvane"), its fixed text (by
+// the address of its constant, null for the boxes whose text is made when drawn) and its
+// buttons; a null wheel drops the turn with
+// the frame's input.
+struct DialogEntry {
+    int16_t id;
+    void (*draw)(const DrawContext& context, const DialogEntry& entry);
+    void (*key)(ScreenContext& context, const DialogEntry& entry, int code);
+    void (*tap)(ScreenContext& context, const DialogEntry& entry, int x, int y);
+    void (*wheel)(ScreenContext& context, int steps);
+    const char* title = nullptr;
+    const char* const* text = nullptr;
+    BoxButtons buttons = BoxButtons::Ok;
 };
-const FixedBox fixedBoxes[] = {
-    {play::kConfirmSolve, "Confirm", kConfirmSolveText, BoxButtons::YesNo},
-    {play::kInvalidPuzzle, nullptr, kInvalidPuzzleText, BoxButtons::Ok},
-    {play::kAutoMarksNotice, "AutoMark", kAutoMarksNoticeText, BoxButtons::Ok},
-    {play::kHelpBox, "Help", kHelpText, BoxButtons::Ok},
-    {play::kAboutBox, "About", kAboutText, BoxButtons::Ok},
-    {play::kConfirmQuit, "Confirm", kConfirmQuitText, BoxButtons::YesNo},
-    {play::kOverwriteWarning, "Warning", kOverwriteWarningText, BoxButtons::YesNo},
-};
-
-const FixedBox* fixedBoxOf(int dialog) {
-    for (const FixedBox& box : fixedBoxes) {
-        if (box.dialog == dialog) return &box;
-    }
-    return nullptr;
-}
-
-// The boxes answered here: the fixed ones, "Well Done" and the grade message. The slot lists,
-// the statistics and the best-time dialog take their own input.
-bool isAnsweredBox(int dialog) {
-    return dialog == play::kWellDoneBox || dialog == play::kGradeMessage ||
-           dialog == play::kFileNotice || fixedBoxOf(dialog) != nullptr;
-}
-
-BoxButtons buttonsOf(int dialog) {
-    const FixedBox* box = fixedBoxOf(dialog);
-    return box != nullptr ? box->buttons : BoxButtons::Ok;
-}
 
 // Select is always Yes (or OK); Back is No in a Yes/No box but OK in an OK box. The
 // application keys answer only Yes/No boxes, and the "Well Done" box, which every answer
 // leaves through a new game.
-BoxButton keyAnswer(int dialog, int code) {
-    const bool yesNo = buttonsOf(dialog) == BoxButtons::YesNo;
+BoxButton keyAnswer(const DialogEntry& box, int code) {
+    const bool yesNo = box.buttons == BoxButtons::YesNo;
+    const bool wellDone = box.id == play::kWellDoneBox;
     switch (code) {
     case platform::kKeySelect: return BoxButton::Yes;
     case platform::kKeyBack: return yesNo ? BoxButton::No : BoxButton::Yes;
-    case platform::kKeyApp1:
-        return yesNo || dialog == play::kWellDoneBox ? BoxButton::Yes : BoxButton::None;
+    case platform::kKeyApp1: return yesNo || wellDone ? BoxButton::Yes : BoxButton::None;
     case platform::kKeyApp2:
-        return dialog == play::kWellDoneBox ? BoxButton::Yes
-               : yesNo                      ? BoxButton::No
-                                            : BoxButton::None;
+        return wellDone ? BoxButton::Yes : yesNo ? BoxButton::No : BoxButton::None;
     default: return BoxButton::None;
     }
 }
@@ -96,55 +76,109 @@ void answer(ScreenContext& context, int dialog, BoxButton answer) {
     }
 }
 
+// The message boxes' drawing and answers.
+void drawBox(const DrawContext& context, const DialogEntry& box) {
+    drawMessageBox(context, *box.text, box.title, box.buttons);
+}
+void drawWellDone(const DrawContext& context, const DialogEntry& box) {
+    char text[play::kDialogTextSize];
+    play::buildWellDoneText(context.game, text);
+    drawMessageBox(context, text, box.title, box.buttons);
+}
+void drawGrade(const DrawContext& context, const DialogEntry& box) {
+    char text[play::kDialogTextSize];
+    buildGradeText(context.game.engine, text);
+    drawMessageBox(context, text, box.title, box.buttons);
+}
+void drawNotice(const DrawContext& context, const DialogEntry& box) {
+    drawMessageBox(context, context.game.shared.noticeText, box.title, box.buttons);
+}
+void boxKey(ScreenContext& context, const DialogEntry& box, int code) {
+    answer(context, box.id, keyAnswer(box, code));
+}
+void boxTap(ScreenContext& context, const DialogEntry& box, int x, int y) {
+    answer(context, box.id, buttonAt(box.buttons, x, y));
+}
+
+// The dialogs that take their own input.
+void drawSlots(const DrawContext& context, const DialogEntry&) { drawSlotList(context); }
+void slotsKey(ScreenContext& context, const DialogEntry&, int code) {
+    handleSlotListKey(context, code);
+}
+void slotsTap(ScreenContext& context, const DialogEntry&, int x, int y) {
+    handleSlotListTap(context, x, y);
+}
+void drawStatistics(const DrawContext& context, const DialogEntry&) {
+    drawStatisticsDialog(context);
+}
+void statisticsKey(ScreenContext& context, const DialogEntry&, int code) {
+    handleStatisticsKey(context, code);
+}
+void statisticsTap(ScreenContext& context, const DialogEntry&, int x, int y) {
+    handleStatisticsTap(context, x, y);
+}
+void drawNameEntry(const DrawContext& context, const DialogEntry&) { drawBestTimeDialog(context); }
+void nameEntryKey(ScreenContext& context, const DialogEntry&, int code) {
+    handleNameEntryKey(context, code);
+}
+void nameEntryTap(ScreenContext& context, const DialogEntry&, int x, int y) {
+    handleNameEntryTap(context, x, y);
+}
+
+using enum BoxButtons;
+// In the order of play::kDialogs.
+constexpr DialogEntry kDialogTable[] = {
+    {play::kWellDoneBox, drawWellDone, boxKey, boxTap, nullptr, "Congratulation"},
+    {play::kConfirmSolve, drawBox, boxKey, boxTap, nullptr, "Confirm", &kConfirmSolveText, YesNo},
+    {play::kGradeMessage, drawGrade, boxKey, boxTap, nullptr},
+    {play::kInvalidPuzzle, drawBox, boxKey, boxTap, nullptr, nullptr, &kInvalidPuzzleText},
+    {play::kSaveList, drawSlots, slotsKey, slotsTap, handleSlotListWheel},
+    {play::kLoadList, drawSlots, slotsKey, slotsTap, handleSlotListWheel},
+    {play::kAutoMarksNotice, drawBox, boxKey, boxTap, nullptr, "AutoMark", &kAutoMarksNoticeText},
+    {play::kHelpBox, drawBox, boxKey, boxTap, nullptr, "Help", &kHelpText},
+    {play::kAboutBox, drawBox, boxKey, boxTap, nullptr, "About", &kAboutText},
+    {play::kConfirmQuit, drawBox, boxKey, boxTap, nullptr, "Confirm", &kConfirmQuitText, YesNo},
+    {play::kStatisticsDialog, drawStatistics, statisticsKey, statisticsTap, nullptr},
+    {play::kNewBestTimeDialog, drawNameEntry, nameEntryKey, nameEntryTap, nullptr},
+    {play::kOverwriteWarning, drawBox, boxKey, boxTap, nullptr, "Warning", &kOverwriteWarningText,
+     YesNo},
+    {play::kFileNotice, drawNotice, boxKey, boxTap, nullptr, "Warning"},
+};
+
+constexpr bool coversEveryDialog() {
+    if (std::size(kDialogTable) != std::size(play::kDialogs)) return false;
+    for (size_t i = 0; i < std::size(kDialogTable); ++i)
+        if (kDialogTable[i].id != play::kDialogs[i].id) return false;
+    return true;
+}
+static_assert(coversEveryDialog(), "one line for each dialog of play::kDialogs, in its order");
+
+const DialogEntry* entryOf(int dialog) {
+    for (const DialogEntry& entry : kDialogTable)
+        if (entry.id == dialog) return &entry;
+    return nullptr;
+}
+
 }  // namespace
 
 void drawDialog(const DrawContext& context) {
-    const int dialog = context.game.shared.DialogId;
-    char text[play::kDialogTextSize];
-    switch (dialog) {
-    case play::kNoDialog: return;
-    case play::kWellDoneBox:
-        play::buildWellDoneText(context.game, text);
-        drawMessageBox(context, text, "Congratulation", BoxButtons::Ok);
-        return;
-    case play::kGradeMessage:
-        buildGradeText(context.game.engine, text);
-        drawMessageBox(context, text, nullptr, BoxButtons::Ok);
-        return;
-    case play::kFileNotice:
-        drawMessageBox(context, context.game.shared.noticeText, "Warning", BoxButtons::Ok);
-        return;
-    case play::kSaveList:
-    case play::kLoadList: drawSlotList(context); return;
-    case play::kStatisticsDialog: drawStatisticsDialog(context); return;
-    case play::kNewBestTimeDialog: drawBestTimeDialog(context); return;
-    default:
-        if (const FixedBox* box = fixedBoxOf(dialog))
-            drawMessageBox(context, box->text, box->title, box->buttons);
-        return;
-    }
+    if (const DialogEntry* entry = entryOf(context.game.shared.DialogId))
+        entry->draw(context, *entry);
 }
 
 void handleDialogKey(ScreenContext& context, int code) {
-    const int dialog = context.game.shared.DialogId;
-    if (dialog == play::kSaveList || dialog == play::kLoadList) handleSlotListKey(context, code);
-    else if (dialog == play::kStatisticsDialog) handleStatisticsKey(context, code);
-    else if (dialog == play::kNewBestTimeDialog) handleNameEntryKey(context, code);
-    else if (isAnsweredBox(dialog)) answer(context, dialog, keyAnswer(dialog, code));
+    if (const DialogEntry* entry = entryOf(context.game.shared.DialogId))
+        entry->key(context, *entry, code);
 }
 
 void handleDialogTap(ScreenContext& context, int x, int y) {
-    const int dialog = context.game.shared.DialogId;
-    if (dialog == play::kSaveList || dialog == play::kLoadList) handleSlotListTap(context, x, y);
-    else if (dialog == play::kStatisticsDialog) handleStatisticsTap(context, x, y);
-    else if (dialog == play::kNewBestTimeDialog) handleNameEntryTap(context, x, y);
-    else if (isAnsweredBox(dialog)) answer(context, dialog, buttonAt(buttonsOf(dialog), x, y));
+    if (const DialogEntry* entry = entryOf(context.game.shared.DialogId))
+        entry->tap(context, *entry, x, y);
 }
 
-// Only the slot lists take the wheel; elsewhere the turn is dropped with the frame's input.
 void handleDialogWheel(ScreenContext& context, int steps) {
-    const int dialog = context.game.shared.DialogId;
-    if (dialog == play::kSaveList || dialog == play::kLoadList) handleSlotListWheel(context, steps);
+    const DialogEntry* entry = entryOf(context.game.shared.DialogId);
+    if (entry != nullptr && entry->wheel != nullptr) entry->wheel(context, steps);
 }
 
 }  // namespace ui

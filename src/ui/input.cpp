@@ -13,7 +13,7 @@
 namespace ui {
 namespace {
 
-bool isDialogOpen(const play::GameState& game) { return game.shared.DialogId != play::kNoDialog; }
+bool isDialogOpen(const play::GameState& game) { return play::isDialogShown(game.shared.DialogId); }
 bool isGameScreen(const play::GameState& game) {
     return !isDialogOpen(game) && game.view.menuOpen == 0;
 }
