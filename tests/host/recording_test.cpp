@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "host/headless/host.h"
-#include "host/headless/recording.h"
+#include "host/session/recording.h"
 #include "host/headless/runner.h"
 #include "host/headless/script.h"
 #include "recording_app.h"

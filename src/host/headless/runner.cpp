@@ -4,7 +4,7 @@
 
 #include "host/headless/dump.h"
 #include "host/headless/host.h"
-#include "host/headless/recording.h"
+#include "host/session/recording.h"
 #include "platform/image_encode.h"
 
 namespace headless {

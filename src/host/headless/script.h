@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/headless/recording.h"
+#include "host/session/recording.h"
 
 namespace headless {
 

@@ -10,7 +10,7 @@
 
 #include "host/headless/current_game.h"
 #include "host/headless/program.h"
-#include "host/headless/recording.h"
+#include "host/session/recording.h"
 #include "host/sdl/command_line.h"
 #include "host/sdl/run.h"
 #include "host/sdl/single_instance.h"

@@ -17,7 +17,7 @@
 
 #include "app/game_app.h"
 #include "host/headless/host.h"
-#include "host/headless/recording.h"
+#include "host/session/recording.h"
 #include "host/sdl/display_loss.h"
 #include "host/sdl/events.h"
 #include "host/sdl/idle_wait.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Writing a session down as a script, and bringing back the files it started from.
-#include "host/headless/recording.h"
+#include "host/session/recording.h"
 
 #include <cerrno>
 #include <charconv>
@@ -8,8 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/headless/base64.h"
-#include "host/headless/host.h"
+#include "host/session/base64.h"
 #include "platform/files.h"
 #include "platform/key_names.h"
 #include "play/saved_games.h"

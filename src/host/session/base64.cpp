@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Base64 both ways.
-#include "host/headless/base64.h"
+#include "host/session/base64.h"
 
 namespace headless {
 
