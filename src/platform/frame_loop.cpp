@@ -232,6 +232,27 @@ void FrameLoop::displayChanged() {
     unshown = kWholeSurface;
 }
 
+void FrameLoop::take(const LoopEvent& event) {
+    using Kind = LoopEvent::Kind;
+    const int32_t value = static_cast<int32_t>(event.value);
+    switch (event.kind) {
+    case Kind::Step: break;  // a step is a frame, which the host runs
+    case Kind::PassTime: passTime(static_cast<uint32_t>(event.value)); break;
+    case Kind::Suspend: suspend(); break;
+    case Kind::Resume: resume(); break;
+    case Kind::KeyPress: pressKey(value); break;
+    case Kind::KeyRepeat: repeatKey(value); break;
+    case Kind::KeyRelease: releaseKey(value); break;
+    case Kind::Char: typeChar(value); break;
+    case Kind::Wheel: turnWheel(value); break;
+    case Kind::PenDown: penDown(event.x, event.y); break;
+    case Kind::PenMove: penMove(event.x, event.y); break;
+    case Kind::PenUp: penUp(event.x, event.y); break;
+    case Kind::PenDoubleTap: penDoubleTap(event.x, event.y); break;
+    case Kind::DisplayChanged: displayChanged(); break;
+    }
+}
+
 void FrameLoop::finish() {
     running = false;
     if (!app) return;

@@ -97,7 +97,7 @@ public:
     // queued: the game acts on the first button event of a frame only, and a release queued
     // ahead of a press would swallow it.
     void pressKey(int32_t code);
-    void repeatKey(int32_t code);  // kind 3, for a button that is held
+    void repeatKey(int32_t code);  // for a button that is held
     void releaseKey(int32_t code);
     void typeChar(int32_t character);
     void turnWheel(int32_t steps);
@@ -108,6 +108,9 @@ public:
     void penDoubleTap(int32_t x, int32_t y);
     // The host's display changed its mode (full screen or not): onDisplayChanged, once started.
     void displayChanged();
+    // Any of the above, and passTime, suspend and resume, as the event that names it; the one
+    // way a script or a recording hands its input to the loop. A Step event does nothing.
+    void take(const LoopEvent& event);
 
     // The orderly end: the host's window closed, onAppExit, the sound closed, the application
     // deleted. An application that never started is deleted with no further hook. Nothing

@@ -214,7 +214,7 @@ TEST_F(AutosaveTest, LosingTheFocusWritesAtOnce) {
         EXPECT_LE(next.clockMillis - platform::clockMillis(gameApp->modules.clock),
                   app::kAutosaveMillis);
     }
-    host->loseFocus();
+    host->frameLoop().suspend();
     EXPECT_EQ(onDisk("gamestate.sav"), exitGame());
 }
 
@@ -298,7 +298,7 @@ TEST_F(AutosaveTest, ADamagedSlotIsToldInABoxOverTheGame) {
     EXPECT_EQ(game().shared.DialogId, play::kFileNotice);
     EXPECT_STREQ(game().shared.noticeText,
                  "gamestate3.sav is damaged:\r\nkept as gamestate3.sav.damaged");
-    host->pressKey(platform::kKeySelect);  // OK
+    host->frameLoop().pressKey(platform::kKeySelect);  // OK
     host->runFrames(2);
     EXPECT_EQ(game().shared.DialogId, play::kNoDialog);
 }

@@ -100,9 +100,9 @@ TEST_F(HostTest, InputLastsForTheNextFrameOnly) {
     start();
     host.runFrames(3);
     newCalls();
-    host.pressKey(196);
-    host.typeChar('5');
-    host.turnWheel(-2);
+    host.frameLoop().pressKey(196);
+    host.frameLoop().typeChar('5');
+    host.frameLoop().turnWheel(-2);
     host.tap(10, 20);
     EXPECT_EQ(newCalls(), (Calls{"onKeyDown 196", "onWheel -1", "onWheel -1", "onPenDown 10 20"}));
     host.runFrames(1);
@@ -126,19 +126,19 @@ TEST_F(HostTest, OfTwoTapsBeforeOneFrameTheFrameSeesTheSecond) {
 TEST_F(HostTest, InTheBackgroundNoFrameRunsTheClockStandsAndPendingInputIsDropped) {
     start();
     host.runFrames(2);
-    host.pressKey(160);
+    host.frameLoop().pressKey(160);
     host.tap(5, 5);
     newCalls();
-    host.loseFocus();
-    host.loseFocus();
+    host.frameLoop().suspend();
+    host.frameLoop().suspend();
     EXPECT_EQ(newCalls(), (Calls{"onSuspend"}));
     EXPECT_TRUE(game->modules.audio.suspended);
 
     host.runFrames(30);
-    host.typeChar('3');
+    host.frameLoop().typeChar('3');
     EXPECT_TRUE(newCalls().empty()) << "no frames while suspended";
-    host.regainFocus();
-    host.regainFocus();
+    host.frameLoop().resume();
+    host.frameLoop().resume();
     EXPECT_EQ(newCalls(), (Calls{"onResume"}));
     EXPECT_FALSE(game->modules.audio.suspended);
 

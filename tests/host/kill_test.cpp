@@ -148,8 +148,8 @@ std::vector<ExitPrint> replay(const std::string& text, const fs::path& startFold
             }
             break;
         case headless::CommandKind::Tap: host.tap(command.x, command.y); break;
-        case headless::CommandKind::Char: host.typeChar(command.value); break;
-        case headless::CommandKind::Key: host.pressKey(command.value); break;
+        case headless::CommandKind::Char: host.frameLoop().typeChar(command.value); break;
+        case headless::CommandKind::Key: host.frameLoop().pressKey(command.value); break;
         default: break;
         }
     }

@@ -50,7 +50,7 @@ protected:
     void enter(int c, int r, char digit) {
         host->tap(10 + 25 * c + 12, 10 + 25 * r + 12);
         host->runFrames(2);
-        host->typeChar(digit);
+        host->frameLoop().typeChar(digit);
         host->runFrames(2);
     }
 
@@ -114,7 +114,7 @@ TEST_F(PuzzleRunTest, AnImportedGameIsSavedAtOnceResumedAndPlayedIntoItsLevelsSt
     host->runFrames(2);
     EXPECT_EQ(game().shared.DialogId, play::kNewBestTimeDialog);
     EXPECT_EQ(game().solved, 1);
-    host->pressKey(platform::kKeyApp1);  // the name as it stands
+    host->frameLoop().pressKey(platform::kKeyApp1);  // the name as it stands
     host->runFrames(2);
     EXPECT_EQ(game().solved, 0);
     EXPECT_EQ(game().shared.DialogId, play::kNoDialog);
@@ -141,7 +141,7 @@ TEST_F(PuzzleRunTest, ARefusedOrUnreadablePuzzleShowsTheOwnPuzzleVerdictOverTheU
         EXPECT_EQ(game().shared.DialogId, play::kInvalidPuzzle);
         EXPECT_EQ(std::memcmp(board, game().engine.board, sizeof board), 0);
         EXPECT_EQ(savedGame(), before) << "nothing saved";
-        host->pressKey(platform::kKeySelect);  // OK
+        host->frameLoop().pressKey(platform::kKeySelect);  // OK
         host->runFrames(2);
         EXPECT_EQ(game().shared.DialogId, play::kNoDialog);
     }

@@ -83,9 +83,9 @@ Trace play(uint64_t seed, long slots, bool skipIdle) {
         };
         while (static_cast<long>(trace.dumps.size()) < slots && host.isLoopRunning()) {
             if (const int steps = player.backgroundSteps()) {
-                host.loseFocus();
+                host.frameLoop().suspend();
                 host.runFrames(steps);
-                host.regainFocus();
+                host.frameLoop().resume();
             }
             std::ostringstream input;
             player.act(host);

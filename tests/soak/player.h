@@ -31,16 +31,16 @@ public:
             const int code =
                 below(10) == 0 ? below(platform::kKeyCodeCount) : kKeys[below(std::size(kKeys))];
             remember('k', code);
-            host.pressKey(code);
+            host.frameLoop().pressKey(code);
         } else if (roll < 70) {
             const int kind = below(10);
             const int c = kind < 5 ? '0' + below(10) : kind < 8 ? 'a' + below(26) : below(256);
             remember('c', c);
-            host.typeChar(c);
+            host.frameLoop().typeChar(c);
         } else if (roll < 75) {
             const int steps = (1 + below(3)) * (below(2) == 0 ? 1 : -1);
             remember('w', steps);
-            host.turnWheel(steps);
+            host.frameLoop().turnWheel(steps);
         } else {
             remember('f', 0);
         }

@@ -203,10 +203,10 @@ void playRandomly(headless::HeadlessHost& host, uint64_t seed, long frames) {
     Player player(seed);
     for (long frame = 0; frame < frames && host.isLoopRunning(); ++frame) {
         if (const int steps = player.backgroundSteps()) {
-            host.loseFocus();
+            host.frameLoop().suspend();
             player.act(host);
             host.runFrames(steps);
-            host.regainFocus();
+            host.frameLoop().resume();
         }
         player.act(host);
         host.runFrames(1);
@@ -236,10 +236,10 @@ Report run(const Settings& settings, std::ostream& log) {
         checker.startRun();
         while (report.frames < settings.frames && host.isLoopRunning()) {
             if (const int steps = player.backgroundSteps()) {
-                host.loseFocus();
+                host.frameLoop().suspend();
                 player.act(host);  // lost: the window is in the background
                 host.runFrames(steps);
-                host.regainFocus();
+                host.frameLoop().resume();
                 if (!host.isLoopRunning()) break;
             }
             player.act(host);

@@ -82,7 +82,7 @@ TEST_F(InputTest, TappingAGivenCursorCellOnlyRestartsTheFade) {
 
 TEST_F(InputTest, OneFrameActsOnceInTheOrderWheelCharacterKeyStylus) {
     putCursor(4, 4);
-    host->turnWheel(-1);
+    host->frameLoop().turnWheel(-1);
     host->tap(cellX(0), cellX(0));
     frames();
     EXPECT_EQ(game().cursorX, 5) << "the wheel acts and the tap is lost";
@@ -92,8 +92,8 @@ TEST_F(InputTest, OneFrameActsOnceInTheOrderWheelCharacterKeyStylus) {
     findCell(true, x, y);
     putCursor(x, y);
     game().manualMarks = 1;
-    host->typeChar('5');
-    host->pressKey(kKeyRight);
+    host->frameLoop().typeChar('5');
+    host->frameLoop().pressKey(kKeyRight);
     frames();
     EXPECT_EQ(board()[x * 9 + y], '5') << "the digit is entered";
     EXPECT_EQ(game().cursorX, x) << "and the key is dropped";
@@ -101,7 +101,7 @@ TEST_F(InputTest, OneFrameActsOnceInTheOrderWheelCharacterKeyStylus) {
 
 TEST_F(InputTest, HoldingAKeyActsOnlyOnItsPress) {
     putCursor(4, 4);
-    host->pressKey(kKeyRight);
+    host->frameLoop().pressKey(kKeyRight);
     frames();
     for (int i = 0; i < 3; ++i) {
         pushKeyEvent(gameApp().modules.input, kKeyRepeat, kKeyRight);

@@ -39,9 +39,9 @@ protected:
     void frames(int count = 1) { host->runFrames(count); }
     // Input for the next frame, then that frame.
     void tap(int x, int y) { host->tap(x, y), frames(); }
-    void key(int code) { host->pressKey(code), frames(); }
-    void type(char character) { host->typeChar(character), frames(); }
-    void wheel(int steps) { host->turnWheel(steps), frames(); }
+    void key(int code) { host->frameLoop().pressKey(code), frames(); }
+    void type(char character) { host->frameLoop().typeChar(character), frames(); }
+    void wheel(int steps) { host->frameLoop().turnWheel(steps), frames(); }
 
     app::GameApp& gameApp() { return *static_cast<app::GameApp*>(host->application()); }
     play::GameState& game() { return gameApp().game; }

@@ -60,19 +60,6 @@ bool HeadlessHost::changeScale(int32_t newScale) {
     return true;
 }
 
-void HeadlessHost::pressKey(int32_t code) { loop.pressKey(code); }
-void HeadlessHost::typeChar(int32_t character) { loop.typeChar(character); }
-void HeadlessHost::turnWheel(int32_t steps) { loop.turnWheel(steps); }
-void HeadlessHost::penDown(int32_t x, int32_t y) { loop.penDown(x, y); }
-void HeadlessHost::penMove(int32_t x, int32_t y) { loop.penMove(x, y); }
-void HeadlessHost::penUp(int32_t x, int32_t y) { loop.penUp(x, y); }
-void HeadlessHost::passTime(uint32_t millis) { loop.passTime(millis); }
-void HeadlessHost::penDoubleTap(int32_t x, int32_t y) { loop.penDoubleTap(x, y); }
-void HeadlessHost::changeDisplay() { loop.displayChanged(); }
-void HeadlessHost::repeatKey(int32_t code) { loop.repeatKey(code); }
-void HeadlessHost::releaseKey(int32_t code) { loop.releaseKey(code); }
-void HeadlessHost::loseFocus() { loop.suspend(); }
-void HeadlessHost::regainFocus() { loop.resume(); }
 void HeadlessHost::finish() { loop.finish(); }
 
 }  // namespace headless

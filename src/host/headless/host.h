@@ -55,20 +55,9 @@ public:
     // Input for the next frame. A tap holds the stylus down through that frame and lifts it
     // after; a key is one press event. Input in the background is lost.
     void tap(int32_t x, int32_t y);
-    void pressKey(int32_t code);
-    void typeChar(int32_t character);
-    void turnWheel(int32_t steps);
-    // The stylus and the keys one event at a time, as a window delivers them.
-    void penDown(int32_t x, int32_t y);
-    void penMove(int32_t x, int32_t y);
-    void penUp(int32_t x, int32_t y);
-    void penDoubleTap(int32_t x, int32_t y);
-    // Time passes without a frame, as the window lets it while nothing would change.
-    void passTime(uint32_t millis);
-    // The window's full screen switched, as far as the game can tell.
-    void changeDisplay();
-    void repeatKey(int32_t code);
-    void releaseKey(int32_t code);
+    // Every other input, the stays in the background and the time let pass without a frame go
+    // to the frame loop itself (FrameLoop::take, pressKey, suspend, passTime, ...).
+    platform::FrameLoop& frameLoop() { return loop; }
 
     // Told of everything the frame loop takes (a recording); null for none.
     void setObserver(platform::LoopObserver* observer) { loop.setObserver(observer); }
@@ -77,10 +66,6 @@ public:
     // resized across a scale does (platform::FrameLoop::setDisplayScale). False for a scale out
     // of range or a run that has ended.
     bool changeScale(int32_t newScale);
-
-    // The frame loop's suspend and resume.
-    void loseFocus();
-    void regainFocus();
 
     // The frame loop's orderly end.
     void finish();

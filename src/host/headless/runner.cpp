@@ -5,6 +5,7 @@
 #include "host/headless/dump.h"
 #include "host/headless/host.h"
 #include "host/session/recording.h"
+#include "host/session/script_words.h"
 #include "platform/image_encode.h"
 
 namespace headless {
@@ -23,9 +24,25 @@ void bringIn(RunState& run, const play::Givens* givens) {
     run.game.requestImport(givens);
 }
 
+// An input line as the event the frame loop takes, by its line of the input words.
+platform::LoopEvent inputEvent(const Command& command) {
+    const session::InputWord* input = session::inputWordOf(command.kind);
+    platform::LoopEvent event;
+    event.kind = input->event;
+    event.value = input->arguments == session::Arguments::Millis ? int64_t{command.millis}
+                                                                 : int64_t{command.value};
+    event.x = command.x;
+    event.y = command.y;
+    return event;
+}
+
 // Carries out one command; false when the run must stop with kExitFailed.
 bool carryOut(const Command& command, RunState& run, std::ostream& out, std::ostream& err) {
     HeadlessHost& host = run.host;
+    if (session::inputWordOf(command.kind) != nullptr) {
+        host.frameLoop().take(inputEvent(command));
+        return true;
+    }
     switch (command.kind) {
     case CommandKind::Frames:
         if (run.nextFrameMillis < 0) host.runFrames(command.value);
@@ -33,20 +50,7 @@ bool carryOut(const Command& command, RunState& run, std::ostream& out, std::ost
         run.nextFrameMillis = -1;
         break;
     case CommandKind::Clock: run.nextFrameMillis = command.millis; break;
-    case CommandKind::PassTime: host.passTime(command.millis); break;
     case CommandKind::Tap: host.tap(command.x, command.y); break;
-    case CommandKind::Key: host.pressKey(command.value); break;
-    case CommandKind::Repeat: host.repeatKey(command.value); break;
-    case CommandKind::Release: host.releaseKey(command.value); break;
-    case CommandKind::Char: host.typeChar(command.value); break;
-    case CommandKind::Wheel: host.turnWheel(command.value); break;
-    case CommandKind::PenDown: host.penDown(command.x, command.y); break;
-    case CommandKind::PenMove: host.penMove(command.x, command.y); break;
-    case CommandKind::PenUp: host.penUp(command.x, command.y); break;
-    case CommandKind::PenDoubleTap: host.penDoubleTap(command.x, command.y); break;
-    case CommandKind::DisplayChanged: host.changeDisplay(); break;
-    case CommandKind::FocusLost: host.loseFocus(); break;
-    case CommandKind::FocusGained: host.regainFocus(); break;
     case CommandKind::Import: {
         play::Givens givens;
         std::string reason;
@@ -70,6 +74,7 @@ bool carryOut(const Command& command, RunState& run, std::ostream& out, std::ost
             return false;
         }
         break;
+    default: break;  // the input lines, carried out above
     }
     return true;
 }

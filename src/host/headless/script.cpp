@@ -64,8 +64,119 @@ bool expectArguments(const std::vector<std::string_view>& words, size_t count, c
     return false;
 }
 
+using session::Arguments;
+using session::InputWord;
+
+bool isInputWord(std::string_view name) {
+    for (const InputWord& input : session::kInputWords)
+        if (name == input.word) return true;
+    return false;
+}
+
+// The usage of an input word: the word, its second words, its arguments.
+std::string inputUsage(std::string_view name, const std::string& seconds, Arguments arguments) {
+    static constexpr const char* kPlaceholders[] = {"", "NAME", "C", "N", "X Y", "MS"};
+    std::string usage(name);
+    if (!seconds.empty()) usage += " " + seconds;
+    if (arguments != Arguments::None) usage += std::string(" ") + kPlaceholders[int(arguments)];
+    return usage;
+}
+
+// A key by its name or its code.
+bool parseKey(std::string_view word, int32_t& code) {
+    code = platform::keyCodeOf(word);
+    return code >= 0 || host::parseNumber(word, 0, platform::kKeyCodeCount - 1, code);
+}
+
+// One printable character, or any character by its code, as a recording writes it.
+bool parseCharacter(std::string_view word, int32_t& character) {
+    const unsigned char c = static_cast<unsigned char>(word.front());
+    if (word.size() == 1 && c > 32 && c < 127) {
+        character = c;
+        return true;
+    }
+    if (word.size() > 2 && word.substr(0, 2) == "0x") {
+        const char* end = word.data() + word.size();
+        auto [stop, status] = std::from_chars(word.data() + 2, end, character, 16);
+        return status == std::errc() && stop == end && character >= 0;
+    }
+    return false;
+}
+
+// The arguments of an input word into the command; false with the reason.
+bool parseArguments(std::string_view name, Arguments arguments,
+                    const std::vector<std::string_view>& words, Command& command,
+                    std::string& error) {
+    const std::string word(name);
+    switch (arguments) {
+    case Arguments::None: return true;
+    case Arguments::KeyName:
+        if (parseKey(words.back(), command.value)) return true;
+        error = word + ": NAME must be " + keyNameChoices() + ", or a code 0..255";
+        return false;
+    case Arguments::Character:
+        if (parseCharacter(words.back(), command.value)) return true;
+        error = word + ": C must be one printable character, or its code as 0xNN";
+        return false;
+    case Arguments::Steps:
+        if (host::parseNumber(words.back(), -1000, 1000, command.value)) return true;
+        error = word + ": N must be a whole number from -1000 to 1000";
+        return false;
+    case Arguments::Point: {
+        constexpr int32_t kReach = 100000;  // the screen is 240 x 320
+        const size_t at = words.size() - 2;
+        if (host::parseNumber(words[at], -kReach, kReach, command.x) &&
+            host::parseNumber(words[at + 1], -kReach, kReach, command.y))
+            return true;
+        error = word + ": X and Y must be whole numbers from -100000 to 100000";
+        return false;
+    }
+    case Arguments::Millis:
+        if (host::parseNumber<uint32_t>(words.back(), 0, UINT32_MAX, command.millis)) return true;
+        error = word + ": MS must be a whole number from 0 to 4294967295";
+        return false;
+    }
+    return false;
+}
+
+// A line of one of the input words: its entry in the table, by the second word where the
+// word has several, then its arguments.
+bool parseInput(const std::vector<std::string_view>& words, Command& command, std::string& error) {
+    const std::string_view name = words[0];
+    std::string seconds, choices;
+    const InputWord* first = nullptr;
+    int count = 0;
+    for (const InputWord& input : session::kInputWords) {
+        if (name != input.word) continue;
+        if (first == nullptr) first = &input;
+        if (input.second == nullptr) continue;
+        seconds += (count ? "|" : "") + std::string(input.second);
+        choices += std::string(count ? "', '" : "'") + input.second;
+        ++count;
+    }
+    const size_t lastComma = choices.rfind(", ");
+    if (lastComma != std::string::npos) choices.replace(lastComma, 2, " or ");
+    const size_t argumentWords = first->arguments == Arguments::None    ? 0
+                                 : first->arguments == Arguments::Point ? 2
+                                                                        : 1;
+    const std::string usage = inputUsage(name, seconds, first->arguments);
+    if (!expectArguments(words, argumentWords + (count ? 1 : 0), usage.c_str(), error))
+        return false;
+    const InputWord* chosen = count ? nullptr : first;
+    for (const InputWord& input : session::kInputWords)
+        if (count && name == input.word && input.second && words[1] == input.second)
+            chosen = &input;
+    if (chosen == nullptr) {
+        error = std::string(name) + ": expected " + choices + "'";
+        return false;
+    }
+    command.kind = chosen->command;
+    return parseArguments(name, chosen->arguments, words, command, error);
+}
+
 bool parseWords(const std::vector<std::string_view>& words, Command& command, std::string& error) {
     std::string_view name = words[0];
+    if (isInputWord(name)) return parseInput(words, command, error);
     if (name == "frames") {
         command.kind = CommandKind::Frames;
         if (!expectArguments(words, 1, "frames N", error)) return false;
@@ -82,50 +193,11 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
         error = "tap: X must be 0 to 239 and Y 0 to 319";
         return false;
     }
-    if (name == "key" || name == "repeat" || name == "release") {
-        command.kind = name == "key"      ? CommandKind::Key
-                       : name == "repeat" ? CommandKind::Repeat
-                                          : CommandKind::Release;
-        std::string usage = std::string(name) + " NAME";
-        if (!expectArguments(words, 1, usage.c_str(), error)) return false;
-        command.value = platform::keyCodeOf(words[1]);
-        if (command.value >= 0 ||
-            host::parseNumber(words[1], 0, platform::kKeyCodeCount - 1, command.value))
-            return true;
-        error = std::string(name) + ": NAME must be " + keyNameChoices() + ", or a code 0..255";
-        return false;
-    }
-    if (name == "pen") {
-        if (!expectArguments(words, 3, "pen down|move|up|double X Y", error)) return false;
-        if (words[1] == "down") command.kind = CommandKind::PenDown;
-        else if (words[1] == "move") command.kind = CommandKind::PenMove;
-        else if (words[1] == "up") command.kind = CommandKind::PenUp;
-        else if (words[1] == "double") command.kind = CommandKind::PenDoubleTap;
-        else {
-            error = "pen: expected 'down', 'move', 'up' or 'double'";
-            return false;
-        }
-        // The screen is 240 x 320; a stylus may be reported a little off it.
-        constexpr int32_t kReach = 100000;
-        if (host::parseNumber(words[2], -kReach, kReach, command.x) &&
-            host::parseNumber(words[3], -kReach, kReach, command.y))
-            return true;
-        error = "pen: X and Y must be whole numbers from -100000 to 100000";
-        return false;
-    }
-    if (name == "display") {
-        command.kind = CommandKind::DisplayChanged;
-        if (!expectArguments(words, 1, "display changed", error)) return false;
-        if (words[1] == "changed") return true;
-        error = "display: expected 'changed'";
-        return false;
-    }
-    if (name == "clock" || name == "pass") {
-        command.kind = name == "clock" ? CommandKind::Clock : CommandKind::PassTime;
-        std::string usage = std::string(name) + " MS";
-        if (!expectArguments(words, 1, usage.c_str(), error)) return false;
+    if (name == "clock") {
+        command.kind = CommandKind::Clock;
+        if (!expectArguments(words, 1, "clock MS", error)) return false;
         if (host::parseNumber<uint32_t>(words[1], 0, UINT32_MAX, command.millis)) return true;
-        error = std::string(name) + ": MS must be a whole number from 0 to 4294967295";
+        error = "clock: MS must be a whole number from 0 to 4294967295";
         return false;
     }
     if (name == "import") {
@@ -140,40 +212,6 @@ bool parseWords(const std::vector<std::string_view>& words, Command& command, st
             return true;
         }
         error = "import: LINE must be 81 cells (1-9; 0 . - * empty) or 'unreadable'";
-        return false;
-    }
-    if (name == "char") {
-        command.kind = CommandKind::Char;
-        if (!expectArguments(words, 1, "char C", error)) return false;
-        unsigned char c = static_cast<unsigned char>(words[1].front());
-        if (words[1].size() == 1 && c > 32 && c < 127) {
-            command.value = c;
-            return true;
-        }
-        // Any other character by its code, as a recording writes it.
-        std::string_view word = words[1];
-        if (word.size() > 2 && word.substr(0, 2) == "0x") {
-            const char* end = word.data() + word.size();
-            auto [stop, status] = std::from_chars(word.data() + 2, end, command.value, 16);
-            if (status == std::errc() && stop == end && command.value >= 0) return true;
-        }
-        error = "char: C must be one printable character, or its code as 0xNN";
-        return false;
-    }
-    if (name == "wheel") {
-        command.kind = CommandKind::Wheel;
-        if (!expectArguments(words, 1, "wheel N", error)) return false;
-        if (host::parseNumber(words[1], -1000, 1000, command.value)) return true;
-        error = "wheel: N must be a whole number from -1000 to 1000";
-        return false;
-    }
-    if (name == "focus") {
-        if (!expectArguments(words, 1, "focus lost|gained", error)) return false;
-        if (words[1] == "lost" || words[1] == "gained") {
-            command.kind = words[1] == "lost" ? CommandKind::FocusLost : CommandKind::FocusGained;
-            return true;
-        }
-        error = "focus: expected 'lost' or 'gained'";
         return false;
     }
     if (name == "shot") {

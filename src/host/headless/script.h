@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/session/recording.h"
+#include "host/session/script_words.h"
 
 namespace headless {
 
@@ -17,58 +18,24 @@ namespace headless {
 //   frames N        run N frames (0..1000000)
 //   tap X Y         stylus down at (X, Y) before the next frame, lifted after it;
 //                   X 0..239, Y 0..319
-//   key NAME        one press of a logical key: up down left right select back app1 app2
-//                   (platform/key_names.h), or any button code 0..255
-//   char C          one typed character C (a single printable character, '#' included),
-//                   or any character by its code, 0xNN
-//   wheel N         N jog-wheel steps (-1000..1000; negative turns the other way)
-//   focus lost      the window loses the foreground
-//   focus gained    the window is back in the foreground
 //   clock MS        the frames of the next `frames` line last MS ms each (0..4294967295)
 //                   instead of the host's own 33: clockMillis and tickCount advance by MS
 //                   before each
-//   pass MS         MS ms (0..4294967295) pass without a frame, as a window lets them pass
-//                   while nothing would change; the next frame's elapsed time counts them
-//   pen down X Y    the stylus touches (X, Y), moves there or is lifted there, each on its
-//   pen move X Y    own (a `tap` is a down before a frame and an up after it); X and Y
-//   pen up X Y      -100000..100000, as a host may report a stylus off the screen
-//   pen double X Y  the second press of a double tap, after its `pen down`
-//   display changed the window went to full screen or back
-//   repeat NAME     the auto-repeat of a held logical key (NAME as for key)
-//   release NAME    a logical key goes up
 //   import LINE     a puzzle brought in, as a paste brings it: LINE is one 81-cell puzzle
 //                   line; `import unreadable` is a text that held no puzzle
 //   shot FILE       the back buffer as a 240 x 320 PNG (FILE is one word)
 //   dump            the game state as one JSON line on standard output
 //   quit            end the program orderly
+// and the input lines of session::kInputWords (host/session/script_words.h): key, repeat and
+// release NAME, char C, wheel N, pen down|move|up|double X Y, display changed, focus
+// lost|gained and pass MS, each as the table describes it.
 // Input lines queue input for the next frame; `frames` runs it. While the window is in the
 // background frames let time pass but run nothing, and input is lost. The end of the script
 // is `quit`, and so is the game quitting by itself: later lines are not carried out.
 // A comment starts at a word that begins with '#' (the character of `char #` excepted).
 // Words are separated by spaces or tabs; a command takes exactly its own arguments.
 // A recorded session starts with header lines, comments to everything else (recording.h).
-enum class CommandKind {
-    Frames,
-    Tap,
-    Key,
-    Char,
-    Wheel,
-    FocusLost,
-    FocusGained,
-    Shot,
-    Dump,
-    Quit,
-    Clock,
-    PassTime,
-    PenDown,
-    PenMove,
-    PenUp,
-    PenDoubleTap,
-    DisplayChanged,
-    Repeat,
-    Release,
-    Import,
-};
+using headless::CommandKind;
 
 struct Command {
     CommandKind kind = CommandKind::Quit;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "host/session/base64.h"
+#include "host/session/script_words.h"
 #include "platform/files.h"
 #include "platform/key_names.h"
 #include "play/saved_games.h"
@@ -61,21 +62,21 @@ std::vector<std::string_view> words(std::string_view text) {
     return found;
 }
 
-std::string keyLine(const char* command, int64_t code) {
+// The word of an input line and its second word, where it has one.
+std::string inputWords(const session::InputWord& input) {
+    return input.second ? std::string(input.word) + " " + input.second : std::string(input.word);
+}
+
+std::string keyText(int64_t code) {
     const char* name = platform::keyNameOf(static_cast<int32_t>(code));
-    return std::string(command) + " " + (name ? std::string(name) : std::to_string(code));
+    return name ? std::string(name) : std::to_string(code);
 }
 
-std::string charLine(int64_t character) {
-    if (character > 32 && character < 127) return "char " + std::string(1, char(character));
+std::string charText(int64_t character) {
+    if (character > 32 && character < 127) return std::string(1, char(character));
     char code[24];
-    std::snprintf(code, sizeof code, "char 0x%llX", static_cast<unsigned long long>(character));
+    std::snprintf(code, sizeof code, "0x%llX", static_cast<unsigned long long>(character));
     return code;
-}
-
-std::string penLine(const char* what, const platform::LoopEvent& event) {
-    return std::string("pen ") + what + " " + std::to_string(event.x) + " " +
-           std::to_string(event.y);
 }
 
 }  // namespace
@@ -174,32 +175,34 @@ void SessionRecorder::took(const platform::LoopEvent& event) {
     }
     writeFrames();
     writePassedTime();
-    switch (event.kind) {
-    case Kind::Suspend: writeLine("focus lost"); break;
-    case Kind::Resume: writeLine("focus gained"); break;
-    case Kind::KeyPress: writeLine(keyLine("key", event.value)); break;
-    case Kind::KeyRepeat: writeLine(keyLine("repeat", event.value)); break;
-    case Kind::KeyRelease: writeLine(keyLine("release", event.value)); break;
-    case Kind::Char: writeLine(charLine(event.value)); break;
-    case Kind::Wheel: {
+    if (const session::InputWord* input = session::inputWordOf(event.kind))
+        writeInput(*input, event);
+    if (file) std::fflush(file);
+}
+
+void SessionRecorder::writeInput(const session::InputWord& input,
+                                 const platform::LoopEvent& event) {
+    using session::Arguments;
+    const std::string words = inputWords(input);
+    switch (input.arguments) {
+    case Arguments::None: writeLine(words); break;
+    case Arguments::KeyName: writeLine(words + " " + keyText(event.value)); break;
+    case Arguments::Character: writeLine(words + " " + charText(event.value)); break;
+    case Arguments::Steps: {
         // A script line turns at most 1000 steps; the queue adds them up the same.
         int64_t steps = event.value;
         while (steps != 0) {
             int64_t part = steps > 1000 ? 1000 : steps < -1000 ? -1000 : steps;
-            writeLine("wheel " + std::to_string(part));
+            writeLine(words + " " + std::to_string(part));
             steps -= part;
         }
         break;
     }
-    case Kind::PenDown: writeLine(penLine("down", event)); break;
-    case Kind::PenMove: writeLine(penLine("move", event)); break;
-    case Kind::PenUp: writeLine(penLine("up", event)); break;
-    case Kind::PenDoubleTap: writeLine(penLine("double", event)); break;
-    case Kind::DisplayChanged: writeLine("display changed"); break;
-    case Kind::Step:
-    case Kind::PassTime: break;
+    case Arguments::Point:
+        writeLine(words + " " + std::to_string(event.x) + " " + std::to_string(event.y));
+        break;
+    case Arguments::Millis: writeLine(words + " " + std::to_string(event.value)); break;
     }
-    if (file) std::fflush(file);
 }
 
 void SessionRecorder::noteImport(const play::Givens* givens) {
@@ -220,7 +223,8 @@ void SessionRecorder::writeFrames() {
 
 void SessionRecorder::writePassedTime() {
     if (passedMillis == 0) return;
-    writeLine("pass " + std::to_string(passedMillis));
+    const session::InputWord& pass = *session::inputWordOf(platform::LoopEvent::Kind::PassTime);
+    writeLine(inputWords(pass) + " " + std::to_string(passedMillis));
     passedMillis = 0;
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/session/script_words.h"
 #include "platform/loop_observer.h"
 #include "play/puzzle_text.h"
 
@@ -70,6 +71,7 @@ public:
     SessionRecorder& operator=(const SessionRecorder&) = delete;
 
 private:
+    void writeInput(const session::InputWord& input, const platform::LoopEvent& event);
     void writeFrames();
     void writePassedTime();
     void writeLine(const std::string& line);

@@ -91,8 +91,8 @@ protected:
         host->tap(11 + 25 * x + dx, 11 + 25 * y + dy);
         frames();
     }
-    void key(int code) { host->pressKey(code), frames(); }
-    void type(char character) { host->typeChar(character), frames(); }
+    void key(int code) { host->frameLoop().pressKey(code), frames(); }
+    void type(char character) { host->frameLoop().typeChar(character), frames(); }
 
     // The first empty cell and a digit it takes (its solution digit).
     int emptyCell() {
