@@ -18,7 +18,7 @@
 #include "host/headless/host.h"
 #include "platform/draw.h"
 #include "platform/folders.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 #include "ui/game_screen.h"
 #include "ui/screen_layout.h"

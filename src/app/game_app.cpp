@@ -7,7 +7,7 @@
 #include "app/resource_loader.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/effects.h"
 #include "ui/view_step.h"
 

@@ -65,7 +65,7 @@ protected:
     // reach them.
     virtual void loadResources();   // resources.cpp: every picture, font and sound
     void loadPicturesAndFonts();    // resources.cpp: loadResources without the sounds
-    virtual void runGameScreen();   // game_screen.cpp: one frame of the running game
+    virtual void runGameScreen();   // run_game_screen.cpp: one frame of the running game
     virtual void readSaveFiles();   // save_files.cpp: at start, before the logo
     virtual void writeSaveFiles();  // save_files.cpp: at exit
     // The game's tickCount and the real clock, for the autosave; a test may run its own.
@@ -78,7 +78,7 @@ private:
         bool readable = false;
         play::Givens givens{};
     };
-    void carryOutImport();  // puzzle_import.cpp
+    void carryOutImport();  // import_request.cpp
 
     ImportRequest importRequest;
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The game clock: play time advances in whole seconds on frames without a dialog.
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 
 namespace play {

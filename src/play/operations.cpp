@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/sudoku.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/effects.h"
 #include "play/presence.h"
 #include "play/statistics.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/sudoku.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 
 namespace play {

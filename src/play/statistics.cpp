@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 
 namespace play {

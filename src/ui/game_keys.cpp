@@ -3,8 +3,8 @@
 #include "platform/input.h"
 #include "play/effects.h"
 #include "play/operations.h"
-#include "ui/commands.h"
-#include "ui/input.h"
+#include "ui/player_commands.h"
+#include "ui/input_step.h"
 
 namespace ui {
 namespace {

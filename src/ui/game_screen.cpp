@@ -8,8 +8,8 @@
 #include "platform/draw.h"
 #include "play/operations.h"
 #include "ui/board_view.h"
-#include "ui/dialogs.h"
-#include "ui/input.h"
+#include "ui/dialog_table.h"
+#include "ui/input_step.h"
 #include "ui/menu.h"
 
 namespace ui {

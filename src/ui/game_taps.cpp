@@ -2,8 +2,8 @@
 // The stylus on the game screen: the digit bar, the pencil, Undo and Redo, and the board, in
 // that order; the first tap area (screen_layout.h) that holds the tap takes it.
 #include "play/game_state.h"
-#include "ui/commands.h"
-#include "ui/input.h"
+#include "ui/player_commands.h"
+#include "ui/input_step.h"
 #include "ui/screen_layout.h"
 
 namespace ui {

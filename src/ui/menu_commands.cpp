@@ -3,9 +3,9 @@
 // rows that open a dialog, each carried out by the action its table line names.
 #include "ui/menu_commands.h"
 
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
-#include "ui/commands.h"
+#include "ui/player_commands.h"
 
 namespace ui {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/game_state.h"
 #include "ui/screen_layout.h"
 #include "ui/theme.h"

@@ -4,7 +4,7 @@
 
 #include "platform/draw.h"
 #include "platform/font.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "ui/panel.h"
 #include "ui/screen_layout.h"
 

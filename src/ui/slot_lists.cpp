@@ -4,7 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/input.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 #include "play/saved_games.h"
 #include "ui/message_box.h"

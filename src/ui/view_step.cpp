@@ -3,7 +3,7 @@
 // the idle wait read one rule.
 #include "ui/view_step.h"
 
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 #include "ui/bottom_bar.h"
 #include "ui/intro_variants.h"

@@ -9,7 +9,7 @@
 #include "app/game_app.h"
 #include "game_folder.h"
 #include "platform/audio.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/effects.h"
 #include "play/game_state.h"
 

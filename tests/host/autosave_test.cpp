@@ -23,7 +23,7 @@
 #include "host/headless/host.h"
 #include "platform/clock.h"
 #include "play/config.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 #include "play/saved_games.h"
 #include "support/temp_folders.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "host/headless/host.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/puzzle_import.h"
 #include "play/puzzle_text.h"
 #include "recording_app.h"

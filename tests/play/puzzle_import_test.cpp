@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/effects.h"
 #include "play/operations.h"
 #include "play/puzzle_import.h"

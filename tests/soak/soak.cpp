@@ -13,7 +13,7 @@
 #include "host/headless/host.h"
 #include "platform/folders.h"
 #include "platform/input.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 #include "play/saved_games.h"
 #include "soak/player.h"

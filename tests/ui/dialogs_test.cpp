@@ -11,7 +11,7 @@
 #include "engine/sudoku.h"
 #include "platform/draw.h"
 #include "platform/font.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 #include "play/saved_games.h"
 #include "screen_fixture.h"

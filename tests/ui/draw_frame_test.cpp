@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/input.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "screen_fixture.h"
 #include "ui/game_screen.h"
 #include "ui/view_step.h"

@@ -6,7 +6,7 @@
 
 #include "app/app_state.h"
 #include "engine/sudoku.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "screen_fixture.h"
 #include "ui/menu.h"
 #include "ui/theme.h"

@@ -8,7 +8,7 @@
 
 #include "app/app_state.h"
 #include "engine/sudoku.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/effects.h"
 #include "play/operations.h"
 #include "screen_fixture.h"

@@ -6,7 +6,7 @@
 
 #include "engine/sudoku.h"
 #include "platform/font.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 #include "screen_fixture.h"
 #include "ui/screen_layout.h"

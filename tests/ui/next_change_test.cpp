@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "ui/view_step.h"
 #include "ui/screen_layout.h"
 

@@ -2,7 +2,7 @@
 // Whole games played to the end as a player would: once with the stylus alone, once with the
 // keys alone. The clock runs while they play and stands still once the puzzle is solved.
 #include "platform/input.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "screen_fixture.h"
 #include "ui/screen_layout.h"
 

@@ -14,7 +14,7 @@
 
 #include "app/game_app.h"
 #include "host/headless/host.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "support/temp_folders.h"
 
 namespace {

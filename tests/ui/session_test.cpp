@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/input.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "screen_fixture.h"
 #include "ui/screen_layout.h"
 

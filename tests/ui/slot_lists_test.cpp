@@ -12,7 +12,7 @@
 
 #include "app/app_state.h"
 #include "engine/sudoku.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/saved_games.h"
 #include "screen_fixture.h"
 #include "ui/theme.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/font.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "screen_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "host/headless/host.h"
 #include "platform/clock.h"
 #include "platform/input.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 #include "support/temp_folders.h"
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The input step: the jog wheel, then one typed character, then the first button event, then
 // the stylus. Whatever acts clears the rest of the frame's input, so one frame acts once.
-#include "ui/input.h"
+#include "ui/input_step.h"
 
 #include "platform/input.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
-#include "ui/commands.h"
-#include "ui/dialogs.h"
+#include "ui/player_commands.h"
+#include "ui/dialog_table.h"
 #include "ui/menu.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 // The values of DialogId: which box or dialog the game screen shows over the board, and the
 // list of them. The numbers are kept as they are, since the tests and the headless dump speak
 // them. A new dialog is its value, its line in kDialogs and its line in the screen's table
-// (ui/dialogs.cpp), which the build holds to this list.
+// (ui/dialog_table.cpp), which the build holds to this list.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // the application is carried out here, after the frame.
 #include "app/game_app.h"
 #include "app/themes.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "ui/game_screen.h"
 
 namespace app {

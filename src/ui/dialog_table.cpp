@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The dialog table: for each DialogId, the box or dialog drawn and where its keys, taps and
 // wheel steps go.
-#include "ui/dialogs.h"
+#include "ui/dialog_table.h"
 
 #include <iterator>
 
 #include "platform/input.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 #include "play/statistics.h"
 #include "ui/dialog_texts.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The game's actions, whichever input gives them.
-#include "ui/commands.h"
+#include "ui/player_commands.h"
 
 #include "play/effects.h"
 #include "play/operations.h"

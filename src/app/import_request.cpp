@@ -2,7 +2,7 @@
 // A puzzle brought in from outside, carried out at the start of a frame of the running game.
 #include "app/game_app.h"
 #include "platform/files.h"
-#include "play/dialogs.h"
+#include "play/dialog_list.h"
 #include "play/puzzle_import.h"
 #include "play/saved_games.h"
 
