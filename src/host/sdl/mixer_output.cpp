@@ -108,8 +108,8 @@ private:
             if (!shared->starts.empty()) playStarts(guard);
             if (shared->suspended != paused) {
                 paused = shared->suspended;
-                // Only an open device has channels to pause; after the quiet stretch the mixer
-                // is unloaded, and reopening pauses what it starts.
+                // Only an open device has channels to pause; kQuietCloseMillis after the last
+                // sound the mixer is unloaded, and reopening pauses what it starts.
                 if (shared->device == Shared::Device::Open)
                     paused ? mixer.pause(-1) : mixer.resume(-1);
             }
@@ -145,9 +145,9 @@ private:
         return true;
     }
 
-    // After a quiet stretch the device, the audio subsystem and the library go, so that an
-    // idle game has no sound thread waking and no codec library in memory. The samples are
-    // decoded again when the next effect opens everything anew.
+    // kQuietCloseMillis after the last sound the device, the audio subsystem and the library go,
+    // so that an idle game has no sound thread waking and no codec library in memory. The
+    // samples are decoded again when the next effect opens everything anew.
     void closeDevice(std::unique_lock<std::mutex>& guard) {
         shared->device = Shared::Device::Closed;
         shared->busy = true;

@@ -193,7 +193,8 @@ public:
                 untilDue < 0
                     ? -1
                     : std::max<int64_t>(untilDue + 1, static_cast<int64_t>(paceLeft / 1000));
-            // A frame nobody sees waits a frame period more, for the frame that shows what it
+            // A frame whose picture is not shown before the next one (the frame that brings the
+            // clock's second) waits a frame period more, for the frame that shows what it
             // changed, and then runs at its own time on the clock, right before that one.
             uint64_t unseenAt = 0;
             if (waitMillis >= 0 && pacer.period() > 0 && loop.isNextFrameUnseen()) {
@@ -267,8 +268,8 @@ private:
     }
 
     // One idle wait of up to `millis` (-1: no limit). Right after a raise request the FIFO may
-    // still hold more than the 4 KB a look takes, from a writer that does not stop: for one frame
-    // period it does not wake the loop, so such a writer costs a look a frame, as it does while
+    // still hold more than one read of it takes, from a writer that does not stop: for one frame
+    // period it does not wake the loop, so such a writer costs one read a frame, as it does while
     // frames run, and never a busy loop. False when the time ran out and nothing came.
     bool rest(int millis) {
         if (raiseTaken) {
