@@ -67,12 +67,6 @@ bool expectArguments(const std::vector<std::string_view>& words, size_t count, c
 using session::Arguments;
 using session::InputWord;
 
-bool isInputWord(std::string_view name) {
-    for (const InputWord& input : session::kInputWords)
-        if (name == input.word) return true;
-    return false;
-}
-
 // The usage of an input word: the word, its second words, its arguments.
 std::string inputUsage(std::string_view name, const std::string& seconds, Arguments arguments) {
     static constexpr const char* kPlaceholders[] = {"", "NAME", "C", "N", "X Y", "MS"};
@@ -139,35 +133,55 @@ bool parseArguments(std::string_view name, Arguments arguments,
     return false;
 }
 
-// A line of one of the input words: its entry in the table, by the second word where the
-// word has several, then its arguments.
+// The second words of an input word, for its usage ("down|move|up") and for a refusal
+// ("'down', 'move' or 'up'"); both empty for a word that stands alone.
+struct SecondWords {
+    std::string usage, choices;
+};
+SecondWords secondWordsOf(std::string_view name) {
+    SecondWords seconds;
+    std::vector<std::string> quoted;
+    for (const InputWord& input : session::kInputWords) {
+        if (name != input.word || input.second == nullptr) continue;
+        seconds.usage += (seconds.usage.empty() ? "" : "|") + std::string(input.second);
+        quoted.push_back("'" + std::string(input.second) + "'");
+    }
+    for (size_t i = 0; i < quoted.size(); ++i)
+        seconds.choices += (i == 0 ? "" : i + 1 == quoted.size() ? " or " : ", ") + quoted[i];
+    return seconds;
+}
+
+// The first line of the table for a word, and the line for a word and its second word (which
+// a word that stands alone ignores); null for none.
+const InputWord* firstLineOf(std::string_view name) {
+    for (const InputWord& input : session::kInputWords)
+        if (name == input.word) return &input;
+    return nullptr;
+}
+const InputWord* inputLineOf(std::string_view name, std::string_view second) {
+    for (const InputWord& input : session::kInputWords)
+        if (name == input.word && (input.second == nullptr || second == input.second))
+            return &input;
+    return nullptr;
+}
+
+size_t argumentWordCount(Arguments arguments) {
+    return arguments == Arguments::None ? 0 : arguments == Arguments::Point ? 2 : 1;
+}
+
+// A line of one of the input words: its line in the table, by the second word where the word
+// has several (they take the same arguments), then its arguments.
 bool parseInput(const std::vector<std::string_view>& words, Command& command, std::string& error) {
     const std::string_view name = words[0];
-    std::string seconds, choices;
-    const InputWord* first = nullptr;
-    int count = 0;
-    for (const InputWord& input : session::kInputWords) {
-        if (name != input.word) continue;
-        if (first == nullptr) first = &input;
-        if (input.second == nullptr) continue;
-        seconds += (count ? "|" : "") + std::string(input.second);
-        choices += std::string(count ? "', '" : "'") + input.second;
-        ++count;
-    }
-    const size_t lastComma = choices.rfind(", ");
-    if (lastComma != std::string::npos) choices.replace(lastComma, 2, " or ");
-    const size_t argumentWords = first->arguments == Arguments::None    ? 0
-                                 : first->arguments == Arguments::Point ? 2
-                                                                        : 1;
-    const std::string usage = inputUsage(name, seconds, first->arguments);
-    if (!expectArguments(words, argumentWords + (count ? 1 : 0), usage.c_str(), error))
-        return false;
-    const InputWord* chosen = count ? nullptr : first;
-    for (const InputWord& input : session::kInputWords)
-        if (count && name == input.word && input.second && words[1] == input.second)
-            chosen = &input;
+    const InputWord& first = *firstLineOf(name);
+    const bool hasSecond = first.second != nullptr;
+    const SecondWords seconds = secondWordsOf(name);
+    const std::string usage = inputUsage(name, seconds.usage, first.arguments);
+    const size_t count = argumentWordCount(first.arguments) + (hasSecond ? 1 : 0);
+    if (!expectArguments(words, count, usage.c_str(), error)) return false;
+    const InputWord* chosen = hasSecond ? inputLineOf(name, words[1]) : &first;
     if (chosen == nullptr) {
-        error = std::string(name) + ": expected " + choices + "'";
+        error = std::string(name) + ": expected " + seconds.choices;
         return false;
     }
     command.kind = chosen->command;
@@ -176,7 +190,7 @@ bool parseInput(const std::vector<std::string_view>& words, Command& command, st
 
 bool parseWords(const std::vector<std::string_view>& words, Command& command, std::string& error) {
     std::string_view name = words[0];
-    if (isInputWord(name)) return parseInput(words, command, error);
+    if (firstLineOf(name) != nullptr) return parseInput(words, command, error);
     if (name == "frames") {
         command.kind = CommandKind::Frames;
         if (!expectArguments(words, 1, "frames N", error)) return false;

@@ -84,6 +84,19 @@ inline constexpr InputWord kInputWords[] = {
      "frame's elapsed time counts it"},
 };
 
+// The lines of one word differ only in their second word: the reader takes the arguments and
+// the usage of a word from its first line.
+constexpr bool linesOfAWordAgree() {
+    for (const InputWord& a : kInputWords)
+        for (const InputWord& b : kInputWords)
+            if (std::string_view(a.word) == b.word &&
+                (a.arguments != b.arguments || (a.second == nullptr) != (b.second == nullptr) ||
+                 (&a != &b && a.second == nullptr)))
+                return false;
+    return true;
+}
+static_assert(linesOfAWordAgree(), "the lines of one word take the same arguments");
+
 constexpr const InputWord* inputWordOf(headless::CommandKind command) {
     for (const InputWord& word : kInputWords)
         if (word.command == command) return &word;
