@@ -12,6 +12,7 @@
 #include "host/session/script_words.h"
 #include "platform/files.h"
 #include "platform/key_names.h"
+#include "play/config.h"
 #include "play/saved_games.h"
 
 namespace headless {
@@ -20,9 +21,11 @@ namespace {
 
 // Frames of one length written as one line at most this many at a time.
 constexpr int32_t kFramesPerLine = 30;
-// A save file is 2,297 bytes at most; a longer one is damaged whatever it holds, and its first
-// bytes are damaged just the same, so a header line stays short.
+// A longer save file is damaged whatever it holds, and its first bytes are damaged just the
+// same, so a header line stays short.
 constexpr int kMaxStartFileBytes = 3000;
+static_assert(play::kGameFileSize <= kMaxStartFileBytes &&
+              play::kConfigFileSize <= kMaxStartFileBytes);
 
 // The save files of the game, in the order the header lists them.
 std::vector<std::string> saveFileNames() {
