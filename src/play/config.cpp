@@ -52,6 +52,31 @@ bool isFlag(uint8_t value) { return value == 0 || value == 1; }
 
 }  // namespace
 
+namespace {
+
+// Statistics and options as the file holds them; false for values the game never writes.
+bool decodeConfig(const uint8_t* bytes, LevelStats (&stats)[kLevelCount], uint8_t& manualMarks,
+                  uint8_t& soundOn) {
+    ByteReader in{bytes};
+    in.skip(kReservedSize);
+    bool possible = true;
+    for (LevelStats& level : stats) {
+        decodeStats(in, level);
+        possible = possible && isPossible(level);
+    }
+    manualMarks = in.u8();
+    soundOn = in.u8();
+    return possible && isFlag(manualMarks) && isFlag(soundOn);
+}
+
+}  // namespace
+
+bool isLoadableConfig(const uint8_t* bytes) {
+    LevelStats stats[kLevelCount];
+    uint8_t manualMarks = 0, soundOn = 0;
+    return decodeConfig(bytes, stats, manualMarks, soundOn);
+}
+
 int loadConfig(GameState& game) {
     uint8_t bytes[kConfigFileSize];
     ReadResult result = readExactly(kConfigName, bytes, kConfigFileSize);
@@ -62,22 +87,10 @@ int loadConfig(GameState& game) {
         return 0;
     }
     LevelStats stats[kLevelCount];
-    ByteReader in{bytes};
-    bool possible = result == ReadResult::Read;
     uint8_t manualMarks = 0, soundOn = 0;
-    if (possible) {
-        in.skip(kReservedSize);
-        for (LevelStats& level : stats) {
-            decodeStats(in, level);
-            possible = possible && isPossible(level);
-        }
-        manualMarks = in.u8();
-        soundOn = in.u8();
-        possible = possible && isFlag(manualMarks) && isFlag(soundOn);
-    }
+    bool possible = result == ReadResult::Read && decodeConfig(bytes, stats, manualMarks, soundOn);
     if (!possible) {
-        keepDamaged(kConfigName);
-        tellDamaged(game, kConfigName);
+        if (!keepDamaged(game, kConfigName)) game.unreadableFiles |= kConfigFileBit;
         return 0;
     }
     std::copy(std::begin(stats), std::end(stats), game.shared.levelStats);
@@ -105,6 +118,10 @@ int saveConfig(const GameState& game) {
     }
     uint8_t bytes[kConfigFileSize];
     encodeConfig(game, bytes);
+    if (!isLoadableConfig(bytes)) {
+        refuseUnloadable(kConfigName);
+        return 0;
+    }
     return writeExactly(kConfigName, bytes, kConfigFileSize) ? 1 : 0;
 }
 

@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
     case desktop::SingleInstance::Claim::Refused:
         std::cerr << "morvane: " << error << "; not starting\n";
         return desktop::kExitFailed;
+    case desktop::SingleInstance::Claim::Unraisable:  // it has no FIFO to open
     case desktop::SingleInstance::Claim::Failed:
         std::cerr << "morvane: " << error << "; another start will not see this one\n";
         break;
