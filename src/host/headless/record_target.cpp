@@ -33,7 +33,8 @@ std::string folderOf(const std::string& path) {
 // one of its files by another name, would be written over the player's game.
 bool isInDataFolder(const std::string& path, const struct stat* target) {
     const std::string& data = platform::dataFolder();
-    struct stat folder {}, parent {};
+    struct stat folder {
+    }, parent{};
     if (data.empty() || stat(data.c_str(), &folder) != 0) return false;
     if (stat(folderOf(path).c_str(), &parent) == 0 && sameFile(parent, folder)) return true;
     if (target == nullptr) return false;
@@ -96,7 +97,8 @@ int openFresh(const std::string& path, std::string& error) {
 }  // namespace
 
 int openRecordTarget(const std::string& path, std::string& error, int readerPatienceMillis) {
-    struct stat target {}, name {};
+    struct stat target {
+    }, name{};
     const bool exists = stat(path.c_str(), &target) == 0;
     if (!exists && errno != ENOENT) {
         error = "cannot write the recording " + quoted(path) + ": " + std::strerror(errno);
@@ -104,8 +106,9 @@ int openRecordTarget(const std::string& path, std::string& error, int readerPati
     }
     const bool isLink = lstat(path.c_str(), &name) == 0 && S_ISLNK(name.st_mode);
     if (isInDataFolder(path, exists ? &target : nullptr)) {
-        error = quoted(path) + " is in the game's data folder, whose files are the game's own; "
-                               "record elsewhere";
+        error = quoted(path) +
+                " is in the game's data folder, whose files are the game's own; "
+                "record elsewhere";
         return -1;
     }
     if (exists && (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode)))
