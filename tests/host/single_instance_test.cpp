@@ -249,7 +249,7 @@ TEST_F(SingleInstanceTest, APuzzleSentByASecondStartArrivesWholeAndIsAnswered) {
 
     // Nobody reads: the sender waits for its answer and gives up.
     EXPECT_FALSE(SingleInstance::askToRaise(folder(), 0, 50, line)) << "an answer from nobody";
-    first.takeRequests();
+    EXPECT_FALSE(first.takeRequests().raise) << "a request given up on was taken back";
     // Answered: the holder takes the request on another thread.
     std::thread holder([&] {
         pollfd request{first.raiseRequests(), POLLIN, 0};

@@ -75,6 +75,20 @@ bool waitForReader(int fd, int millis) {
     }
 }
 
+// Reads back what still waits in the FIFO open as `writer`, through a reader of the same FIFO.
+void takeBack(const std::string& path, int writer) {
+    int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (reader < 0) return;
+    struct stat written {
+    }, read{};
+    if (fstat(writer, &written) == 0 && fstat(reader, &read) == 0 &&
+        written.st_ino == read.st_ino && written.st_dev == read.st_dev) {
+        char bytes[kMostRequestBytes];
+        while (::read(reader, bytes, sizeof bytes) > 0) {}
+    }
+    close(reader);
+}
+
 }  // namespace
 
 SingleInstance::~SingleInstance() { release(); }
@@ -182,7 +196,12 @@ bool SingleInstance::askToRaise(const std::string& folder, int patienceMillis, i
             bool sent =
                 isOurs(fd, true, path, ignored) &&
                 write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size());
-            if (sent && answerMillis > 0) sent = waitForReader(fd, answerMillis);
+            if (sent && answerMillis > 0 && !waitForReader(fd, answerMillis)) {
+                // Taken back, so that a holder that wakes up later does not act on a request
+                // its sender has given up on.
+                takeBack(path, fd);
+                sent = false;
+            }
             close(fd);
             return sent;
         }

@@ -49,7 +49,8 @@ public:
     // `puzzleLine` (one line of a puzzle's givens) to open that puzzle too. It waits up to
     // `patienceMillis` for a holder that is still starting to open its FIFO, and with
     // `answerMillis` above 0 up to that long for the holder to take the request. Only this
-    // user's FIFO, reached without a link, is written to. False when nobody took it.
+    // user's FIFO, reached without a link, is written to. False when nobody took it; a
+    // request not taken in time is taken back.
     static bool askToRaise(const std::string& folder, int patienceMillis, int answerMillis = 0,
                            const std::string& puzzleLine = {});
 
