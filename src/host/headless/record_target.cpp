@@ -52,7 +52,8 @@ bool isInDataFolder(const std::string& path, const struct stat* target) {
 
 // A FIFO or a device: opened as it is, without waiting forever for a FIFO's reader. Writes
 // then wait for the reader again, so no line is dropped.
-int openStream(const std::string& path, int patienceMillis, std::string& error) {
+int openStream(const std::string& path, int patienceMillis, const std::string& what,
+               std::string& error) {
     constexpr int kRetryMillis = 20;
     for (int waited = 0;; waited += kRetryMillis) {
         int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -61,11 +62,11 @@ int openStream(const std::string& path, int patienceMillis, std::string& error) 
             return fd;
         }
         if (errno != ENXIO) {
-            error = "cannot write the recording " + quoted(path) + ": " + std::strerror(errno);
+            error = "cannot write " + what + " " + quoted(path) + ": " + std::strerror(errno);
             return -1;
         }
         if (waited >= patienceMillis) {
-            error = "nobody reads the FIFO " + quoted(path) + "; nothing is recorded";
+            error = "nobody reads the FIFO " + quoted(path) + "; " + what + " is not written";
             return -1;
         }
         timespec pause{0, kRetryMillis * 1000000L};
@@ -74,11 +75,11 @@ int openStream(const std::string& path, int patienceMillis, std::string& error) 
 }
 
 // A new file beside `path`, renamed over it: what stood there is replaced whole, never cut.
-int openFresh(const std::string& path, std::string& error) {
+int openFresh(const std::string& path, const std::string& what, std::string& error) {
     std::string fresh = path + ".XXXXXX";
     int fd = mkostemp(fresh.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot write the recording " + quoted(path) + ": " + std::strerror(errno);
+        error = "cannot write " + what + " " + quoted(path) + ": " + std::strerror(errno);
         return -1;
     }
     // mkostemp makes it for this user alone; a recording is as readable as any file made here.
@@ -86,7 +87,7 @@ int openFresh(const std::string& path, std::string& error) {
     umask(mask);
     fchmod(fd, 0666 & ~mask);
     if (rename(fresh.c_str(), path.c_str()) != 0) {
-        error = "cannot write the recording " + quoted(path) + ": " + std::strerror(errno);
+        error = "cannot write " + what + " " + quoted(path) + ": " + std::strerror(errno);
         unlink(fresh.c_str());
         close(fd);
         return -1;
@@ -96,23 +97,25 @@ int openFresh(const std::string& path, std::string& error) {
 
 }  // namespace
 
-int openRecordTarget(const std::string& path, std::string& error, int readerPatienceMillis) {
+int openRecordTarget(const std::string& path, std::string& error, int readerPatienceMillis,
+                     const char* what) {
     struct stat target {
     }, name{};
     const bool exists = stat(path.c_str(), &target) == 0;
     if (!exists && errno != ENOENT) {
-        error = "cannot write the recording " + quoted(path) + ": " + std::strerror(errno);
+        error =
+            std::string("cannot write ") + what + " " + quoted(path) + ": " + std::strerror(errno);
         return -1;
     }
     const bool isLink = lstat(path.c_str(), &name) == 0 && S_ISLNK(name.st_mode);
     if (isInDataFolder(path, exists ? &target : nullptr)) {
         error = quoted(path) +
                 " is in the game's data folder, whose files are the game's own; "
-                "record elsewhere";
+                "write elsewhere";
         return -1;
     }
     if (exists && (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode)))
-        return openStream(path, readerPatienceMillis, error);
+        return openStream(path, readerPatienceMillis, what, error);
     if (isLink) {
         error = quoted(path) + " is a symbolic link; name the file itself";
         return -1;
@@ -121,7 +124,7 @@ int openRecordTarget(const std::string& path, std::string& error, int readerPati
         error = quoted(path) + " is not a regular file";
         return -1;
     }
-    return openFresh(path, error);
+    return openFresh(path, what, error);
 }
 
 }  // namespace headless
