@@ -21,8 +21,10 @@ wait_for() {
     eval "$1"
 }
 
-# The first game's own, until it ends.
+# The first game's own, until it ends. What an earlier one said goes first, so that a wait for
+# its words is a wait for this one's.
 start_first() {
+    rm -f "$work/first-err"
     "$morvane" --data-dir "$1" 2>"$work/first-err" &
     first=$!
 }
@@ -73,7 +75,7 @@ for plant in 'echo precious >"$data/morvane.fifo"' \
     mkdir -p "$data"
     eval "$plant"
     start_first "$data"
-    wait_for 'grep -q "stays locked" "$work/first-err"' ||
+    wait_for 'grep -qs "stays locked" "$work/first-err"' ||
         fail "$plant: the first game said: $(cat "$work/first-err")"
     printf 'frames 3\nquit\n' | "$morvane" --headless --data-dir "$data" >/dev/null 2>"$work/err"
     [ $? -eq 1 ] && grep -q 'in use by a running game' "$work/err" ||

@@ -87,22 +87,32 @@ bool windowCanBeSeen() {
 }
 
 // The second start: the running game raises its window, and opens the puzzle when one is
-// given, as a paste into it would; this one ends.
-int handOverToRunningGame(const std::string& folder, const play::Givens* puzzle) {
+// given, as a paste into it would; this one ends. False when it did not take the request.
+bool handOverToRunningGame(const std::string& folder, const play::Givens* puzzle) {
     const std::string line = puzzle ? play::givensLine(*puzzle) : std::string();
-    if (SingleInstance::askToRaise(folder, kRaisePatienceMillis, kAnswerPatienceMillis, line)) {
-        std::printf(puzzle ? "morvane: already running with the data folder '%s'; the puzzle "
-                             "went to its window\n"
-                           : "morvane: already running with the data folder '%s'; raised its "
-                             "window\n",
-                    folder.c_str());
-        return kExitOk;
+    if (!SingleInstance::askToRaise(folder, kRaisePatienceMillis, kAnswerPatienceMillis, line))
+        return false;
+    std::printf(puzzle ? "morvane: already running with the data folder '%s'; the puzzle "
+                         "went to its window\n"
+                       : "morvane: already running with the data folder '%s'; raised its "
+                         "window\n",
+                folder.c_str());
+    return true;
+}
+
+// The folder's lock. A game that is closing holds the folder for the moment of its saves: a
+// start right after the close finds it free a little later, and must not ask the closing game
+// to raise.
+SingleInstance::Claim claimFolder(SingleInstance& instance, const std::string& folder,
+                                  std::string& error) {
+    SingleInstance::Claim claim = instance.claim(folder, error);
+    for (int waited = 0; claim == SingleInstance::Claim::HeldByAnother &&
+                         waited < kClosingPatienceMillis && endSignal == 0;
+         waited += kClaimRetryMillis) {
+        sleepMicros(kClaimRetryMillis * 1000);
+        claim = instance.claim(folder, error);
     }
-    std::fprintf(stderr,
-                 "morvane: another morvane holds the data folder '%s' but does not "
-                 "answer%s\n",
-                 folder.c_str(), puzzle ? "; the puzzle did not reach it" : "");
-    return kExitFailed;
+    return claim;
 }
 
 class DesktopRun {
@@ -330,20 +340,22 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
     const std::string& folder = platform::dataFolder();
     SingleInstance instance;
     std::string error;
-    SingleInstance::Claim claim = instance.claim(folder, error);
-    // A game that is closing holds the folder for the moment of its saves: a start right after
-    // the close finds it free a little later, and must not ask the closing game to raise.
-    for (int waited = 0; claim == SingleInstance::Claim::HeldByAnother &&
-                         waited < kClosingPatienceMillis && endSignal == 0;
-         waited += kClaimRetryMillis) {
-        sleepMicros(kClaimRetryMillis * 1000);
-        claim = instance.claim(folder, error);
+    SingleInstance::Claim claim = claimFolder(instance, folder, error);
+    if (claim == SingleInstance::Claim::HeldByAnother && endSignal == 0) {
+        if (handOverToRunningGame(folder, puzzle)) return kExitOk;
+        // No answer: a game that was closing may have let the folder go since.
+        claim = claimFolder(instance, folder, error);
+        if (claim == SingleInstance::Claim::HeldByAnother) {
+            std::fprintf(stderr,
+                         "morvane: another morvane holds the data folder '%s' but does not "
+                         "answer%s\n",
+                         folder.c_str(), puzzle ? "; the puzzle did not reach it" : "");
+            return kExitFailed;
+        }
     }
     switch (claim) {
     case SingleInstance::Claim::Ours: break;
-    case SingleInstance::Claim::HeldByAnother:
-        if (endSignal != 0) return kExitOk;
-        return handOverToRunningGame(folder, puzzle);
+    case SingleInstance::Claim::HeldByAnother: return kExitOk;  // a signal came: nothing began
     case SingleInstance::Claim::Refused:
         std::fprintf(stderr, "morvane: %s; not starting\n", error.c_str());
         return kExitFailed;

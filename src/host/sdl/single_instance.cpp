@@ -3,6 +3,7 @@
 #include "host/sdl/single_instance.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -69,10 +70,23 @@ bool waitForReader(int fd, int millis) {
         int waiting = 0;
         if (ioctl(fd, FIONREAD, &waiting) != 0) return false;
         if (waiting == 0) return true;
+        // The holder has closed its end (it is ending): nobody will read.
+        pollfd end{fd, POLLOUT, 0};
+        if (poll(&end, 1, 0) == 1 && (end.revents & POLLERR) != 0) return false;
         if (waited >= millis) return false;
         timespec pause{0, kLookMillis * 1000000L};
         nanosleep(&pause, nullptr);
     }
+}
+
+// Whether a game holds the folder's lock now; a lock file that cannot be looked at counts as
+// held, so that the caller waits as it would have.
+bool isHeld(const std::string& lockPath) {
+    const int fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno != ENOENT;
+    const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0;
+    close(fd);
+    return held;
 }
 
 // Reads back what still waits in the FIFO open as `writer`, through a reader of the same FIFO.
@@ -205,8 +219,11 @@ bool SingleInstance::askToRaise(const std::string& folder, int patienceMillis, i
             close(fd);
             return sent;
         }
-        // Only a holder still starting is waited for: nothing there yet, or no reader yet.
-        if ((errno != ENOENT && errno != ENXIO) || waited >= patienceMillis) return false;
+        // Only a holder still starting is waited for: nothing there yet, or no reader yet. One
+        // that has ended since, its lock let go, is not.
+        if ((errno != ENOENT && errno != ENXIO) || waited >= patienceMillis ||
+            !isHeld(folder + "/" + kLockName))
+            return false;
         timespec pause{0, kRetryMillis * 1000000L};
         nanosleep(&pause, nullptr);
     }
