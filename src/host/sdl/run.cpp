@@ -90,7 +90,8 @@ bool windowCanBeSeen() {
 // given, as a paste into it would; this one ends. False when it did not take the request.
 bool handOverToRunningGame(const std::string& folder, const play::Givens* puzzle) {
     const std::string line = puzzle ? play::givensLine(*puzzle) : std::string();
-    if (!SingleInstance::askToRaise(folder, kRaisePatienceMillis, kAnswerPatienceMillis, line))
+    if (!SingleInstance::askToRaise(folder, kRaisePatienceMillis, kAnswerPatienceMillis, line,
+                                    &endSignal))
         return false;
     std::printf(puzzle ? "morvane: already running with the data folder '%s'; the puzzle "
                          "went to its window\n"
@@ -342,7 +343,7 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
     std::string error;
     SingleInstance::Claim claim = claimFolder(instance, folder, error);
     if (claim == SingleInstance::Claim::HeldByAnother && endSignal == 0) {
-        if (handOverToRunningGame(folder, puzzle)) return kExitOk;
+        if (handOverToRunningGame(folder, puzzle) || endSignal != 0) return kExitOk;
         // No answer: a game that was closing may have let the folder go since.
         claim = claimFolder(instance, folder, error);
         if (claim == SingleInstance::Claim::HeldByAnother) {

@@ -62,9 +62,11 @@ bool isOurs(int fd, bool fifo, const std::string& path, std::string& error) {
     return true;
 }
 
+bool stopped(const volatile std::sig_atomic_t* stop) { return stop != nullptr && *stop != 0; }
+
 // Waits until the reader has taken everything written into the FIFO: the running game's
-// answer. False when it is still there after `millis`.
-bool waitForReader(int fd, int millis) {
+// answer. False when it is still there after `millis`, or once `*stop` is set.
+bool waitForReader(int fd, int millis, const volatile std::sig_atomic_t* stop) {
     constexpr int kLookMillis = 5;
     for (int waited = 0;; waited += kLookMillis) {
         int waiting = 0;
@@ -73,7 +75,7 @@ bool waitForReader(int fd, int millis) {
         // The holder has closed its end (it is ending): nobody will read.
         pollfd end{fd, POLLOUT, 0};
         if (poll(&end, 1, 0) == 1 && (end.revents & POLLERR) != 0) return false;
-        if (waited >= millis) return false;
+        if (waited >= millis || stopped(stop)) return false;
         timespec pause{0, kLookMillis * 1000000L};
         nanosleep(&pause, nullptr);
     }
@@ -193,7 +195,8 @@ SingleInstance::Requests SingleInstance::takeRequests() {
 }
 
 bool SingleInstance::askToRaise(const std::string& folder, int patienceMillis, int answerMillis,
-                                const std::string& puzzleLine) {
+                                const std::string& puzzleLine,
+                                const volatile std::sig_atomic_t* stop) {
     const std::string request =
         puzzleLine.empty() ? std::string("raise\n") : kPuzzleRequest + puzzleLine + "\n";
     if (request.size() > kMostRequestLine || puzzleLine.find('\n') != std::string::npos)
@@ -210,7 +213,7 @@ bool SingleInstance::askToRaise(const std::string& folder, int patienceMillis, i
             bool sent =
                 isOurs(fd, true, path, ignored) &&
                 write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size());
-            if (sent && answerMillis > 0 && !waitForReader(fd, answerMillis)) {
+            if (sent && answerMillis > 0 && !waitForReader(fd, answerMillis, stop)) {
                 // Taken back, so that a holder that wakes up later does not act on a request
                 // its sender has given up on.
                 takeBack(path, fd);
@@ -221,7 +224,7 @@ bool SingleInstance::askToRaise(const std::string& folder, int patienceMillis, i
         }
         // Only a holder still starting is waited for: nothing there yet, or no reader yet. One
         // that has ended since, its lock let go, is not.
-        if ((errno != ENOENT && errno != ENXIO) || waited >= patienceMillis ||
+        if ((errno != ENOENT && errno != ENXIO) || waited >= patienceMillis || stopped(stop) ||
             !isHeld(folder + "/" + kLockName))
             return false;
         timespec pause{0, kRetryMillis * 1000000L};

@@ -4,6 +4,7 @@
 // second start asks the running game to raise its window, or to open a puzzle in it.
 #pragma once
 
+#include <csignal>
 #include <string>
 
 namespace desktop {
@@ -50,9 +51,11 @@ public:
     // `patienceMillis` for a holder that is still starting to open its FIFO, and with
     // `answerMillis` above 0 up to that long for the holder to take the request. Only this
     // user's FIFO, reached without a link, is written to. False when nobody took it; a
-    // request not taken in time is taken back.
+    // request not taken in time is taken back. The waits end early once `*stop` is non-zero
+    // (a signal handler's flag).
     static bool askToRaise(const std::string& folder, int patienceMillis, int answerMillis = 0,
-                           const std::string& puzzleLine = {});
+                           const std::string& puzzleLine = {},
+                           const volatile std::sig_atomic_t* stop = nullptr);
 
     // Gives the folder up now (the destructor does too): the FIFO goes, then the lock.
     void release();
