@@ -26,8 +26,8 @@ bool writeExactly(const char* name, const uint8_t* bytes, int size,
 
 // Renames a refused file to "NAME.damaged" (replacing an older one of that name), so the next
 // save cannot overwrite the player's game or statistics before they are recovered by hand.
-// Where that name holds anything but a regular file, the first free "NAME.damaged.1" to
-// ".damaged.99" takes it. Said on standard error ("morvane: NAME is damaged: kept as
+// Where that name holds anything but a regular file, the first free "NAME.damaged.N" (N from
+// 1) takes it. Said on standard error ("morvane: NAME is damaged: kept as
 // NAME.damaged") and told to the player, naming the file that holds it. False when it could
 // not be set aside: it then stays at its name, and the caller must neither read nor save over
 // it, as for an unreadable file.
