@@ -77,6 +77,7 @@ const ValidFiles& validFiles() {
         dataFolder();  // the saves below must land in the fuzzer's own folder
         play::GameState game;
         std::memset(game.engine.board, ' ', sizeof game.engine.board);
+        game.gameReady = 1;  // only a game dealt is saved
         if (play::saveGame(game, 0) != 1 || play::saveConfig(game) != 1) std::abort();
         return ValidFiles{readBytes("gamestate.sav"), readBytes("gameconfig.sav")};
     }();
@@ -121,7 +122,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     play::GameState game;
     play::loadConfig(game);
-    if (play::loadGame(game, 0) == 1) {
+    const bool loaded = play::loadGame(game, 0) == 1;
+    if (loaded && game.gameReady == 0) {
+        // A file of a game not yet dealt loads, and the next frame deals one; it is never
+        // written again.
+        if (play::saveGame(game, 0) != 0) std::abort();
+        runFrames();
+    } else if (loaded) {
         uint8_t first[play::kGameFileSize];
         play::encodeGame(game, first);
         if (play::saveGame(game, 0) != 1) std::abort();

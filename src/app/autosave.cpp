@@ -32,8 +32,15 @@ void lookAtDisk(TrackedFile& file, const char* name, int size, bool unreadable) 
 
 // One fsync a write, and no wait for the folder: the rename leaves the old or the new file
 // whole, and the exit's save waits for both.
+// Only what the game's own loader takes back is written.
 bool writeTracked(const TrackedFile& file, const uint8_t* bytes, bool exists) {
     if (!exists) return platform::removeFile(file.name);
+    const bool loadable = file.size == play::kGameFileSize ? play::isLoadableGame(bytes)
+                                                           : play::isLoadableConfig(bytes);
+    if (!loadable) {
+        play::refuseUnloadable(file.name);
+        return false;
+    }
     return play::writeExactly(file.name, bytes, file.size, platform::FileSync::DataOnly);
 }
 
@@ -66,7 +73,7 @@ uint32_t millisUntilSecond(Moment last, Moment moment) {
 void Autosave::exitBytes(const play::GameState& game, const TrackedFile& first,
                          uint8_t (&gameBytes)[play::kGameFileSize], bool& gameExists,
                          uint8_t (&configBytes)[play::kConfigFileSize]) {
-    if (game.solved == 1) {
+    if (game.solved == 1 || game.gameReady == 0) {
         gameExists = first.exists;
         std::memcpy(gameBytes, first.onDisk, sizeof gameBytes);
     } else {
@@ -94,7 +101,8 @@ bool Autosave::update(play::GameState& game, Moment moment, bool now) {
     uint8_t configBytes[play::kConfigFileSize];
     bool gameExists = true;
     exitBytes(game, start, gameBytes, gameExists, configBytes);
-    bool gameKept = keepUp(game, game_, gameBytes, gameExists, moment, now);
+    // Before a game is dealt there is none to write: the file stays as it stands.
+    bool gameKept = game.gameReady == 0 || keepUp(game, game_, gameBytes, gameExists, moment, now);
     bool configKept = keepUp(game, config, configBytes, true, moment, now);
     return gameKept && configKept;
 }

@@ -61,7 +61,8 @@ public:
     const TrackedFile& configFile() const { return config; }
 
     // What the exit would write now: the game (or the session's first bytes while the puzzle
-    // is solved; `exists` false when there were none) and the configuration.
+    // is solved or before a game is dealt; `exists` false when there were none) and the
+    // configuration. Before a game is dealt update leaves the game file as it stands.
     static void exitBytes(const play::GameState& game, const TrackedFile& start,
                           uint8_t (&gameBytes)[play::kGameFileSize], bool& gameExists,
                           uint8_t (&configBytes)[play::kConfigFileSize]);

@@ -63,6 +63,9 @@ int32_t GameApp::onSuspend() {
 void GameApp::keepFilesUp(bool atOnce) { autosave.update(game, now(), atOnce); }
 
 void GameApp::onAppExit() {
+    // A puzzle brought in at the start of a run that ends at once is still the game the next
+    // start finds.
+    if (importRequest.pending) carryOutImport();
     writeSaveFiles();
     // The exit writes no solved game: the file goes back to what the session found, which
     // the autosave may have replaced in between.

@@ -20,16 +20,17 @@ void GameApp::readSaveFiles() {
     }
 }
 
-// At exit: "gameconfig.sav", then the game in progress into "gamestate.sav" (refused while the
-// puzzle is solved, so the older file stays). A save that fails leaves the old file, says why
-// on standard error, and makes the host end with its failure status.
+// At exit: "gameconfig.sav", then the game in progress into "gamestate.sav" (not while the
+// puzzle is solved, nor before a game is dealt, so the older file stays). A save that fails
+// leaves the old file, says why on standard error, and makes the host end with its failure
+// status.
 void GameApp::writeSaveFiles() {
     bool saved = true;
     if (play::saveConfig(game) != 1) {
         if (!play::isConfigUnreadable(game)) platform::reportSaveFailure();
         saved = false;
     }
-    if (game.solved != 1 && play::saveGame(game, 0) != 1) {
+    if (game.solved != 1 && game.gameReady != 0 && play::saveGame(game, 0) != 1) {
         if (!play::isUnreadable(game, 0)) platform::reportSaveFailure();
         saved = false;
     }

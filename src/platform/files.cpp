@@ -161,7 +161,16 @@ const WriteFailure& lastWriteFailure() { return writeFailure(); }
 
 const char* errorText(int error) {
     if (error == ENOTREG) return "not a regular file";
+    if (error == ENOTLOADABLE) return "the game could not read it back";
     return error != 0 ? std::strerror(error) : "unknown reason";
+}
+
+void noteRefusedSave(const char* name, int error) {
+    char path[kPathCapacity];
+    if (!resolveName(name, path)) copyPath(path, name != nullptr ? name : "");
+    writeFailure() = WriteFailure{};
+    errno = error;
+    noteFailure(path, path);
 }
 
 void reportSaveFailure() {
@@ -361,7 +370,8 @@ bool overwriteInPlace(const char* name, long size, long offset, const void* byte
             return false;
         }
     }
-    return status.st_size == size &&
+    // A second name would make the write land in another file of the player's as well.
+    return status.st_size == size && status.st_nlink == 1 &&
            pwrite(kept.fd, bytes, static_cast<size_t>(count), offset) == count;
 }
 
@@ -380,12 +390,38 @@ bool removeFile(const char* name) {
     return true;
 }
 
+namespace {
+
+// A regular file that stands at `from`, not reached through a link.
+bool isPlainFile(const char* path) {
+    struct stat status;
+    return lstat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
 bool renameFile(const char* from, const char* to) {
     char source[kPathCapacity];
     char target[kPathCapacity];
-    if (!resolveName(from, source) || !resolveName(to, target) || !isRegularFile(source))
+    if (!resolveName(from, source) || !resolveName(to, target) || !isPlainFile(source) ||
+        !isReplaceable(target))
         return false;
     if (std::rename(source, target) != 0) return false;
+    syncFolderOf(target);
+    return true;
+}
+
+bool renameToNewName(const char* from, const char* to) {
+    char source[kPathCapacity];
+    char target[kPathCapacity];
+    if (!resolveName(from, source) || !resolveName(to, target) || !isPlainFile(source))
+        return false;
+    // A second name first, then the old one goes: link never replaces what stands at `to`.
+    if (link(source, target) != 0) return false;
+    if (unlink(source) != 0) {
+        unlink(target);
+        return false;
+    }
     syncFolderOf(target);
     return true;
 }

@@ -65,6 +65,8 @@ SaveOpen openSaveFile(File& file, const char* name, int& error);
 
 // The errno a save that found something other than a regular file at its name fails with.
 inline constexpr int ENOTREG = 0x7265;  // outside the system's own numbers
+// The errno of a save refused because the game could not read its bytes back.
+inline constexpr int ENOTLOADABLE = 0x726c;
 
 // Transfer up to `bytes` bytes; the result is the number actually transferred (0 on a closed
 // file, a wrong direction or a negative count).
@@ -90,8 +92,12 @@ struct WriteFailure {
 };
 const WriteFailure& lastWriteFailure();
 
-// strerror, and a plain reason for ENOTREG.
+// strerror, and a plain reason for ENOTREG and ENOTLOADABLE.
 const char* errorText(int error);
+
+// Notes a save of `name` refused before anything was written, with its reason, for
+// reportSaveFailure to say.
+void noteRefusedSave(const char* name, int error);
 
 // Says on standard error what lastWriteFailure holds, as one line:
 // "morvane: cannot save PATH: REASON", with the temporary file named when it was the culprit.
@@ -109,13 +115,18 @@ struct FileInfo {
 };
 bool getFileInfo(const char* name, FileInfo& info);
 
-// Renames `from` to `to`, replacing `to` when it exists (both names in the sense above; used
-// to keep a damaged save beside the game as "NAME.damaged").
+// Renames the regular file `from` to `to`, replacing `to` only when that is a regular file
+// (both names in the sense above; used to keep a damaged save beside the game as
+// "NAME.damaged"). A link, a folder or anything else at `to` stays, and the rename fails.
 bool renameFile(const char* from, const char* to);
 
+// Renames the regular file `from` to `to` only when nothing stands at `to`.
+bool renameToNewName(const char* from, const char* to);
+
 // Writes `count` bytes at `offset` into the save file `name`, in place: no temporary file, no
-// truncation, no wait for the disk. Only an existing regular file of exactly `size` bytes is
-// written; a link, a FIFO, a folder, a missing file or one of another size is refused (without
+// truncation, no wait for the disk. Only an existing regular file of exactly `size` bytes and
+// a single name is written; a link, a hard link, a FIFO, a folder, a missing file or one of
+// another size is refused (without
 // waiting on a FIFO) and stays as it was, and so does a name refused above. The file stays open
 // for the next write into it, until it is replaced or removed. False when anything failed;
 // lastWriteFailure is left as it was, for the save the caller falls back on.

@@ -79,6 +79,25 @@ bool isPossible(const LevelStats& stats) {
 
 }  // namespace
 
+namespace {
+
+// The whole file read into values; false for values the game never writes.
+bool decodeConfig(const uint8_t* bytes, ConfigValues& values) {
+    ConfigDecoder take{{bytes}};
+    configFields(take, values);
+    bool possible = take.flagsPossible;
+    for (const LevelStats& level : values.shared.levelStats)
+        possible = possible && isPossible(level);
+    return possible;
+}
+
+}  // namespace
+
+bool isLoadableConfig(const uint8_t* bytes) {
+    ConfigValues values;
+    return decodeConfig(bytes, values);
+}
+
 int loadConfig(GameState& game) {
     uint8_t bytes[kConfigFileSize];
     ReadResult result = readExactly(kConfigName, bytes, kConfigFileSize);
@@ -89,17 +108,9 @@ int loadConfig(GameState& game) {
         return 0;
     }
     ConfigValues values;
-    bool possible = result == ReadResult::Read;
-    if (possible) {
-        ConfigDecoder take{{bytes}};
-        configFields(take, values);
-        possible = take.flagsPossible;
-        for (const LevelStats& level : values.shared.levelStats)
-            possible = possible && isPossible(level);
-    }
+    bool possible = result == ReadResult::Read && decodeConfig(bytes, values);
     if (!possible) {
-        keepDamaged(kConfigName);
-        tellDamaged(game, kConfigName);
+        if (!keepDamaged(game, kConfigName)) game.unreadableFiles |= kConfigFileBit;
         return 0;
     }
     std::copy(std::begin(values.shared.levelStats), std::end(values.shared.levelStats),
@@ -125,6 +136,10 @@ int saveConfig(const GameState& game) {
     }
     uint8_t bytes[kConfigFileSize];
     encodeConfig(game, bytes);
+    if (!isLoadableConfig(bytes)) {
+        refuseUnloadable(kConfigName);
+        return 0;
+    }
     return writeExactly(kConfigName, bytes, kConfigFileSize) ? 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 // Whole-file reading and writing of the save files.
 #include "play/save_file.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
@@ -44,22 +45,44 @@ bool writeExactly(const char* name, const uint8_t* bytes, int size, platform::Fi
     return platform::closeFile(file);
 }
 
-void keepDamaged(const char* name) {
-    char kept[platform::kPathCapacity];
+namespace {
+
+constexpr int kMostDamagedCopies = 99;
+
+}  // namespace
+
+bool keepDamaged(GameState& game, const char* name) {
+    char kept[64];  // a save file's name and its ending
     std::snprintf(kept, sizeof kept, "%s.damaged", name);
-    platform::renameFile(name, kept);
-    std::fprintf(stderr, "morvane: %s is damaged: kept as %s\n", name, kept);
+    bool setAside = platform::renameFile(name, kept);
+    for (int copy = 1; !setAside && copy <= kMostDamagedCopies; ++copy) {
+        std::snprintf(kept, sizeof kept, "%s.damaged.%d", name, copy);
+        setAside = platform::renameToNewName(name, kept);
+    }
+    char text[kNoticeSize];
+    if (setAside) {
+        std::fprintf(stderr, "morvane: %s is damaged: kept as %s\n", name, kept);
+        std::snprintf(text, sizeof text, "%s is damaged:\r\nkept as %s", name, kept);
+    } else {
+        std::fprintf(stderr,
+                     "morvane: %s is damaged and cannot be set aside; it is kept as it is and "
+                     "not saved over\n",
+                     name);
+        std::snprintf(text, sizeof text, "%s is damaged:\r\nit is kept and not saved over.", name);
+    }
+    tellPlayer(game, text);
+    return setAside;
+}
+
+void refuseUnloadable(const char* name) {
+    assert(!"a save the game could not read back");
+    std::fprintf(stderr, "morvane: not saving %s: the game could not read it back\n", name);
+    platform::noteRefusedSave(name, platform::ENOTLOADABLE);
 }
 
 void tellPlayer(GameState& game, const char* text) {
     std::snprintf(game.shared.noticeText, sizeof game.shared.noticeText, "%s", text);
     game.shared.noticePending = 1;
-}
-
-void tellDamaged(GameState& game, const char* name) {
-    char text[kNoticeSize];
-    std::snprintf(text, sizeof text, "%s is damaged:\r\nkept as %s.damaged", name, name);
-    tellPlayer(game, text);
 }
 
 void tellUnreadable(GameState& game, const char* name) {

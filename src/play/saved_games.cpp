@@ -93,6 +93,11 @@ bool isPlausible(const uint8_t (&bytes)[kGameFileSize], const GameState& game) {
     return check.plausible;
 }
 
+const GameState& fieldWidths() {
+    static const GameState widths{};
+    return widths;
+}
+
 void decodeGame(const uint8_t (&bytes)[kGameFileSize], GameState& game) {
     Decoder take{{bytes}};
     gameFields(take, game);
@@ -120,16 +125,26 @@ void encodeGame(const GameState& game, uint8_t (&bytes)[kGameFileSize]) {
     gameFields(out, game);
 }
 
+bool isLoadableGame(const uint8_t* bytes) {
+    Decoder check{{bytes}};
+    gameFields(check, fieldWidths());
+    return check.plausible && bytes[0] == 1;
+}
+
 int saveGame(const GameState& game, int slot) {
     char name[kSlotNameSize];
     slotFileName(slot, name);
-    if (game.solved == 1) return 0;
+    if (game.solved == 1 || game.gameReady == 0) return 0;
     if (isUnreadable(game, slot)) {
         std::fprintf(stderr, "morvane: not saving over %s: it could not be read\n", name);
         return 0;
     }
     uint8_t bytes[kGameFileSize];
     encodeGame(game, bytes);
+    if (!isLoadableGame(bytes)) {
+        refuseUnloadable(name);
+        return 0;
+    }
     return writeExactly(name, bytes, kGameFileSize) ? 1 : 0;
 }
 
@@ -139,14 +154,14 @@ int loadGame(GameState& game, int slot) {
     uint8_t bytes[kGameFileSize];
     ReadResult result = readExactly(name, bytes, kGameFileSize);
     if (result == ReadResult::Missing) return 0;
+    const uint16_t bit = static_cast<uint16_t>(1u << slotBit(slot));
     if (result == ReadResult::Unreadable) {
-        game.unreadableFiles |= static_cast<uint16_t>(1u << slotBit(slot));
+        game.unreadableFiles |= bit;
         tellUnreadable(game, name);
         return 0;
     }
     if (result == ReadResult::Damaged || !isPlausible(bytes, game)) {
-        keepDamaged(name);
-        tellDamaged(game, name);
+        if (!keepDamaged(game, name)) game.unreadableFiles |= bit;
         return 0;
     }
     game.history = MoveHistory{};

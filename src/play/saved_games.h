@@ -25,8 +25,13 @@ const char* slotFileName(int slot, char (&name)[kSlotNameSize]);
 // The byte image of the game: game, the engine's board and solution, game.shared.themeIndex.
 void encodeGame(const GameState& game, uint8_t (&bytes)[kGameFileSize]);
 
-// 1 written, 0 not: nothing is written while the puzzle is solved or over a file that could
-// not be read this session, and a failed write leaves the old file as it was.
+// Whether loadGame takes the file's kGameFileSize bytes back: every field a value the game
+// writes, and a game dealt (gameReady 1).
+bool isLoadableGame(const uint8_t* bytes);
+
+// 1 written, 0 not: nothing is written while the puzzle is solved, before a game is dealt
+// (gameReady 0), over a file that could not be read this session, or when the bytes are not
+// loadable (refuseUnloadable); a failed write leaves the old file as it was.
 int saveGame(const GameState& game, int slot);
 
 // The slot's file stood there but could not be read this session, so saveGame refuses it
@@ -34,8 +39,9 @@ int saveGame(const GameState& game, int slot);
 bool isUnreadable(const GameState& game, int slot);
 
 // 1 loaded, 0 not. A missing file changes nothing. So does a damaged one (not kGameFileSize, or
-// a value the game never writes, a time past 99 hours included), which is kept as
-// "NAME.damaged", and one that cannot be read, which stays and is not saved over; both are
+// a value the game never writes, a time past 99 hours included), which is set aside by
+// keepDamaged (and where it cannot be, is treated as unreadable), and one that cannot be
+// read, which stays and is not saved over; both are
 // reported on standard error and told to the player (tellPlayer). A loaded game has an empty
 // history and resumes with "Resuming Last Sudoku . . ."; an out-of-range themeIndex is taken
 // as the nearer of the first and the last theme. The caller then applies the theme

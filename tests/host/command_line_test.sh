@@ -85,6 +85,18 @@ size=$(od -An -tu1 -j16 -N8 "$work/logo3.png" 2>/dev/null | tr -s ' ')
 [ "$size" = " 0 0 2 208 0 0 3 192" ] ||
     { echo "FAILED: the shot at --scale 3 is not 720 x 960: header bytes$size"; failures=$((failures + 1)); }
 
+# `shot D/gamestate.sav` (or a link to it) cut the game as it wrote the picture: a shot is
+# made anew beside its target, and never in or of the data folder.
+for target in "$data/gamestate.sav" "$work/game-link"; do
+    cp "$data/gamestate.sav" "$work/game.before"
+    rm -f "$work/game-link"
+    ln "$data/gamestate.sav" "$work/game-link"
+    printf 'frames 1\nshot %s\nquit\n' "$target" >"$work/script.txt"
+    expect 1 "is in the game's data folder" '' --headless --data-dir "$data" --script "$work/script.txt"
+    [ "$(head -c 4 "$data/gamestate.sav" | od -An -c | tr -d ' ')" != '211PNG' ] ||
+        { echo "FAILED: a shot wrote over the game"; failures=$((failures + 1)); }
+done
+
 "$morvane" --help | grep -q 'morvane --headless \[--data-dir DIR\]' || {
     echo "FAILED: --help"; failures=$((failures + 1)); }
 

@@ -95,4 +95,29 @@ printf '\377\377\377\177' | dd of="$data/gamestate.sav" bs=1 seek=1880 conv=notr
 run clock
 grep -qx "morvane: gamestate.sav is damaged: kept as gamestate.sav.damaged" "$work/err" ||
     fail "elapsedSeconds 2147483647 was not refused"
+
+# A folder at NAME.damaged and a damaged NAME: the game said "kept as NAME.damaged", kept
+# nothing and then saved over the damaged file. It goes to the next free name, which the
+# notice names; with no free name it stays where it is, unread and not saved over.
+for name in gamestate.sav gameconfig.sav; do
+    fresh "aside-$name"
+    mkdir "$data/$name.damaged"
+    head -c 100 "$data/$name" >"$work/short" && mv "$work/short" "$data/$name"
+    run "aside-$name"
+    [ $status -eq 0 ] || fail "$name.damaged a folder: the status was $status"
+    grep -qx "morvane: $name is damaged: kept as $name.damaged.1" "$work/err" ||
+        fail "$name.damaged a folder: it said: $(cat "$work/err")"
+    [ "$(wc -c <"$data/$name.damaged.1")" -eq 100 ] || fail "$name.damaged a folder: not kept"
+    [ -d "$data/$name.damaged" ] || fail "$name.damaged a folder: the folder went"
+
+    fresh "stuck-$name"
+    for copy in "" $(seq 1 99); do mkdir "$data/$name.damaged${copy:+.$copy}"; done
+    head -c 100 "$data/$name" >"$work/short" && mv "$work/short" "$data/$name"
+    run "stuck-$name"
+    [ $status -eq 1 ] || fail "no name free for $name: the status was $status"
+    grep -qx "morvane: $name is damaged and cannot be set aside; it is kept as it is and not saved over" \
+        "$work/err" || fail "no name free for $name: it said: $(cat "$work/err")"
+    grep -q "kept as .*damaged" "$work/err" && fail "no name free for $name: said it was kept elsewhere"
+    [ "$(wc -c <"$data/$name")" -eq 100 ] || fail "no name free for $name: saved over"
+done
 [ "$failures" -eq 0 ]

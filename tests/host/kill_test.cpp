@@ -2,7 +2,8 @@
 // Killing the game never costs more than the last second: the headless program runs a seeded
 // random script and is killed with SIGKILL at random frames, mid-write, and right after a
 // solve. Each time the files on disk must be what the exit would have written at one of the
-// frames of the last second, which a replay of the same script in this process computes.
+// frames of the last second, which a replay of the same script in this process computes. A
+// killed session's recording is whole: its replay reaches the files the kill left.
 // The program runs its frames far faster than real time and the autosave waits for a real
 // second too, so the last second is the frames the program ran in the last real second,
 // known from when its dump lines arrived.
@@ -111,7 +112,8 @@ std::string randomScript(uint32_t seed, int frames, int busy) {
 }
 
 // The exit's fingerprints after every frame of the script (index 0: once the game has
-// started), for a run that starts on the files of `startFolder`.
+// started), for a run that starts on the files of `startFolder`. A recording starts at its
+// own tick.
 std::vector<ExitPrint> replay(const std::string& text, const fs::path& startFolder) {
     testing_support::TempFolders folders;
     EXPECT_TRUE(folders.ready);
@@ -121,11 +123,12 @@ std::vector<ExitPrint> replay(const std::string& text, const fs::path& startFold
     std::istringstream in(text);
     std::vector<headless::Command> script;
     headless::ScriptError error;
-    EXPECT_TRUE(headless::parseScript(in, script, error)) << error.message;
+    headless::RecordingHeader header;
+    EXPECT_TRUE(headless::parseScript(in, script, error, &header)) << error.message;
 
     auto made = std::make_unique<app::GameApp>();
     app::GameApp* gameApp = made.get();
-    headless::HeadlessHost host(std::move(made), 0);
+    headless::HeadlessHost host(std::move(made), header.hasTick ? header.tick : 0);
     std::string startError;
     EXPECT_TRUE(host.start({}, startError)) << startError;
     std::vector<ExitPrint> prints;
@@ -139,18 +142,23 @@ std::vector<ExitPrint> replay(const std::string& text, const fs::path& startFold
                           fingerprint(configBytes, sizeof configBytes)});
     };
     take();
+    int64_t frameMillis = -1;  // a recording's `clock`
     for (const headless::Command& command : script) {
+        using headless::CommandKind;
         switch (command.kind) {
-        case headless::CommandKind::Frames:
+        case CommandKind::Frames:
             for (int32_t i = 0; i < command.value; ++i) {
-                host.runFrames(1);
+                if (frameMillis < 0) host.runFrames(1);
+                else host.runFrames(1, static_cast<uint32_t>(frameMillis));
                 take();
             }
             break;
-        case headless::CommandKind::Tap: host.tap(command.x, command.y); break;
-        case headless::CommandKind::Char: host.frameLoop().typeChar(command.value); break;
-        case headless::CommandKind::Key: host.frameLoop().pressKey(command.value); break;
-        default: break;
+        case CommandKind::Clock: frameMillis = command.millis; break;
+        case CommandKind::Tap: host.tap(command.x, command.y); break;
+        default:
+            if (session::inputWordOf(command.kind) != nullptr)
+                host.frameLoop().take(headless::inputEvent(command));
+            break;
         }
     }
     host.finish();
@@ -169,8 +177,10 @@ struct KillRun {
 // every few milliseconds (with no event).
 using KillWhen = std::function<bool(const KillRun& run, const char* event, pid_t pid)>;
 
-// The headless program on `script` in `data`, killed with SIGKILL when `killNow` says so.
-KillRun runAndKill(const fs::path& scriptPath, const fs::path& data, const KillWhen& killNow) {
+// The headless program on `script` in `data`, killed with SIGKILL when `killNow` says so; with
+// `recording`, it records the session there.
+KillRun runAndKill(const fs::path& scriptPath, const fs::path& data, const KillWhen& killNow,
+                   const fs::path& recording = {}) {
     fs::create_directories(data);
     int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     inotify_add_watch(watch, data.c_str(), IN_CREATE | IN_MOVED_TO);
@@ -182,8 +192,13 @@ KillRun runAndKill(const fs::path& scriptPath, const fs::path& data, const KillW
         dup2(out[1], 1);
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 2);
-        execl(MORVANE_PROGRAM, MORVANE_PROGRAM, "--headless", "--data-dir", data.c_str(),
-              "--script", scriptPath.c_str(), static_cast<char*>(nullptr));
+        if (recording.empty())
+            execl(MORVANE_PROGRAM, MORVANE_PROGRAM, "--headless", "--data-dir", data.c_str(),
+                  "--script", scriptPath.c_str(), static_cast<char*>(nullptr));
+        else
+            execl(MORVANE_PROGRAM, MORVANE_PROGRAM, "--headless", "--data-dir", data.c_str(),
+                  "--script", scriptPath.c_str(), "--record", recording.c_str(),
+                  static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -252,6 +267,25 @@ void expectOneOfTheLastSecond(const std::vector<ExitPrint>& prints, const fs::pa
                                << last;
 }
 
+// The recording of a killed session replays, in a new folder, through a frame whose exit
+// would have written exactly the files the kill left: nothing the session saved is missing
+// from its recording.
+void expectTheRecordingReachesTheFiles(const fs::path& recording, const fs::path& data,
+                                       const std::string& what) {
+    std::ifstream in(recording);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(text.empty()) << what << ": no recording";
+    testing_support::TempFolders empty;
+    const std::vector<ExitPrint> prints = replay(text, empty.data);
+    const uint64_t game = fingerprintOf(data / "gamestate.sav");
+    const uint64_t config = fingerprintOf(data / "gameconfig.sav");
+    bool reached = false;
+    for (const ExitPrint& print : prints)
+        reached = reached || (print.game == game && print.config == config);
+    EXPECT_TRUE(reached) << what << ": the replay of its " << prints.size() - 1
+                         << " recorded frames never reaches the files the kill left";
+}
+
 class KillTest : public ::testing::Test {
 protected:
     static constexpr int kFrames = 60000;  // about three seconds of the program
@@ -276,11 +310,13 @@ protected:
         return path;
     }
     fs::path runFolder(int run) { return folders.root / ("run" + std::to_string(run)); }
+    fs::path recordingOf(int run) { return folders.root / ("run" + std::to_string(run) + ".txt"); }
 
     // `runs` runs of `text`, five at a time, each killed at a random moment between 1.4 and
-    // 2.3 seconds after its start (its frames a few thousand in by then).
+    // 2.3 seconds after its start (its frames a few thousand in by then). The first
+    // `recorded` of them record their session, which must replay to the files they left.
     void killAtRandomMoments(const std::string& text, const std::vector<ExitPrint>& exitPrints,
-                             int runs, uint32_t seed) {
+                             int runs, uint32_t seed, int recorded) {
         const fs::path path = writeScript(text);
         std::mt19937 random(seed);
         constexpr int kAtOnce = 5;
@@ -291,20 +327,24 @@ protected:
                 const int64_t killAt = 1400 + static_cast<int64_t>(random() % 900);
                 threads.emplace_back([&, run, killAt] {
                     done[run] = runAndKill(
-                        path, runFolder(run), [&](const KillRun& now, const char*, pid_t) {
+                        path, runFolder(run),
+                        [&](const KillRun& now, const char*, pid_t) {
                             const auto& dumps = now.dumps;
                             bool late = !dumps.empty() && dumps.back().first >= killAt;
                             return late || now.framesDone >= kFrames - 2 * kDumpEvery;
-                        });
+                        },
+                        run < recorded ? recordingOf(run) : fs::path());
                 });
             }
             for (std::thread& thread : threads) thread.join();
         }
         for (int run = 0; run < runs; ++run) {
             ASSERT_TRUE(done[run].killed) << "run " << run << " ended by itself";
-            expectOneOfTheLastSecond(exitPrints, runFolder(run), done[run],
-                                     "run " + std::to_string(run) + ", killed after frame " +
-                                         std::to_string(done[run].framesDone));
+            const std::string what = "run " + std::to_string(run) + ", killed after frame " +
+                                     std::to_string(done[run].framesDone);
+            expectOneOfTheLastSecond(exitPrints, runFolder(run), done[run], what);
+            if (run < recorded)
+                expectTheRecordingReachesTheFiles(recordingOf(run), runFolder(run), what);
             fs::remove_all(runFolder(run));
         }
     }
@@ -318,7 +358,7 @@ std::string* KillTest::script = nullptr;
 std::vector<ExitPrint>* KillTest::prints = nullptr;
 
 TEST_F(KillTest, AHundredKillsAtRandomFramesEachLoseAtMostTheLastSecond) {
-    killAtRandomMoments(*script, *prints, 100, 7);
+    killAtRandomMoments(*script, *prints, 100, 7, 10);
 }
 
 // A board left idle after a few moves, where only the clock's second changes and goes into the
@@ -326,7 +366,7 @@ TEST_F(KillTest, AHundredKillsAtRandomFramesEachLoseAtMostTheLastSecond) {
 TEST_F(KillTest, KillsOnAnIdleBoardEachLoseAtMostTheLastSecond) {
     const std::string idle = randomScript(2028, kFrames, 200);
     testing_support::TempFolders empty;
-    killAtRandomMoments(idle, replay(idle, empty.data), 10, 8);
+    killAtRandomMoments(idle, replay(idle, empty.data), 10, 8, 10);
 }
 
 // Stopped as it makes the temporary file, and killed while the file is still there: the old

@@ -68,4 +68,22 @@ expect 2 'replays into a new folder, but this one holds' --headless --script "$w
 expect 0 '' --headless --script "$work/session.txt" --data-dir "$work/replay"
 cmp -s "$data/gamestate.sav" "$work/replay/gamestate.sav" || fail "the replay's gamestate.sav differs"
 cmp -s "$data/gameconfig.sav" "$work/replay/gameconfig.sav" || fail "the replay's gameconfig.sav differs"
+
+# --puzzle FIFO with no writer, and --record FIFO with no reader: both blocked silently, the
+# second holding the folder's lock. Each gives up after a bounded time and says why; a FIFO
+# that is written to is read as a file is.
+mkfifo "$work/puzzle.fifo" "$work/record.fifo"
+expect 2 'gave no end within 5 seconds' --headless --data-dir "$work/fifo" --puzzle "$work/puzzle.fifo"
+expect 2 'more than 1 MB' --headless --data-dir "$work/fifo" --puzzle /dev/zero
+expect 1 'nobody reads the FIFO' --headless --data-dir "$work/fifo" --record "$work/record.fifo"
+printf '%s\n' "$puzzle" >"$work/puzzle.fifo" &
+expect 0 '' --headless --data-dir "$work/fifo" --puzzle "$work/puzzle.fifo:1"
+wait
+[ "$("$morvane" --current --data-dir "$work/fifo" | head -n 1)" = "$puzzle" ] ||
+    fail "the puzzle read from a FIFO is not the game"
+# A file given alone, as a file manager's "Open with" gives it, is --puzzle FILE.
+expect 0 '' --headless --data-dir "$work/opened" "$work/book.txt"
+[ "$("$morvane" --current --data-dir "$work/opened" | head -n 1)" = "$puzzle" ] ||
+    fail "the file given alone is not the game"
+expect 2 '--puzzle is given twice' --headless --puzzle "$puzzle" "$work/book.txt"
 [ "$failures" -eq 0 ]

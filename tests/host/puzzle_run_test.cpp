@@ -3,6 +3,7 @@
 // the next run, played to the end into its level's statistics; refused ones change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "play/dialog_list.h"
 #include "play/puzzle_import.h"
 #include "play/puzzle_text.h"
+#include "play/saved_games.h"
 #include "recording_app.h"
 
 namespace {
@@ -126,7 +128,14 @@ TEST_F(PuzzleRunTest, AnImportedGameIsSavedAtOnceResumedAndPlayedIntoItsLevelsSt
 TEST_F(PuzzleRunTest, ARefusedOrUnreadablePuzzleShowsTheOwnPuzzleVerdictOverTheUntouchedGame) {
     start();
     host->runFrames(30);
-    std::vector<uint8_t> before = savedGame();  // none yet: saving belongs to the exit
+    // The game dealt is on the disk, and the autosave keeps its clock's second up to date:
+    // anything else of the file stays.
+    auto withoutClock = [](std::vector<uint8_t> bytes) {
+        if (bytes.size() == play::kGameFileSize) std::fill_n(bytes.begin() + 1880, 4, 0);
+        return bytes;
+    };
+    const std::vector<uint8_t> before = withoutClock(savedGame());
+    ASSERT_EQ(before.size(), static_cast<size_t>(play::kGameFileSize));
     char board[81];
     std::memcpy(board, game().engine.board, sizeof board);
     std::string twice = kPuzzle;
@@ -140,7 +149,7 @@ TEST_F(PuzzleRunTest, ARefusedOrUnreadablePuzzleShowsTheOwnPuzzleVerdictOverTheU
         host->runFrames(1);
         EXPECT_EQ(game().shared.DialogId, play::kInvalidPuzzle);
         EXPECT_EQ(std::memcmp(board, game().engine.board, sizeof board), 0);
-        EXPECT_EQ(savedGame(), before) << "nothing saved";
+        EXPECT_EQ(withoutClock(savedGame()), before) << "nothing saved";
         host->frameLoop().pressKey(platform::kKeySelect);  // OK
         host->runFrames(2);
         EXPECT_EQ(game().shared.DialogId, play::kNoDialog);

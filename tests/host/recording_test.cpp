@@ -4,6 +4,10 @@
 // through the headless host that replays in a new folder to byte-identical save files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +15,7 @@
 #include <sstream>
 
 #include "host/headless/host.h"
+#include "host/session/record_target.h"
 #include "host/session/recording.h"
 #include "host/headless/runner.h"
 #include "host/headless/script.h"
@@ -25,6 +30,13 @@ using Kind = platform::LoopEvent::Kind;
 
 const std::string kPuzzle =
     "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+std::vector<Command> framesScript(int32_t frames) {
+    Command command;
+    command.kind = CommandKind::Frames;
+    command.value = frames;
+    return {command};
+}
 
 std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -182,6 +194,127 @@ TEST_F(RecorderTest, WritesEveryStepAndInputAsTheScriptLineThatReplaysIt) {
     EXPECT_EQ(body(), expected);
     std::string text = readText(path);
     EXPECT_NE(text.find("\n#tick 4321\n"), std::string::npos) << text.substr(0, 300);
+}
+
+// A kill can come at any moment after a step: the frame it starts must already be on the
+// file, or a replay would stop short of what that frame saved.
+TEST_F(RecorderTest, EveryStepIsOnTheFileBeforeItsFrameRuns) {
+    headless::SessionRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.open(path, 0, error)) << error;
+    auto lastLine = [&] {
+        const std::vector<std::string> lines = body();
+        return lines.empty() ? std::string() : lines.back();
+    };
+    for (int i = 1; i <= 30; ++i) {
+        recorder.took(platform::LoopEvent{Kind::Step, 33});
+        EXPECT_EQ(lastLine(), "frames " + std::to_string(i));
+    }
+    recorder.took(platform::LoopEvent{Kind::Char, '5'});
+    EXPECT_EQ(lastLine(), "char 5");
+    recorder.took(platform::LoopEvent{Kind::Step, 33});
+    EXPECT_EQ(lastLine(), "frames 1") << "the frame that acts on the digit";
+    EXPECT_EQ(body().size(), 3u);
+    recorder.close();
+}
+
+// morvane --headless --data-dir D --record D/gamestate.sav: the recorder used to truncate the
+// game before it was read. No file of the game's is written, under its name or another, and
+// a file outside is replaced whole, never cut.
+TEST(RecordTarget, NoFileOfTheGamesIsWrittenAndNothingIsCut) {
+    FreshRun run;
+    const std::filesystem::path data = run.data;
+    const std::filesystem::path outside = run.root / "outside";
+    std::filesystem::create_directories(outside);
+    auto saveFiles = [&] {
+        headless::RunSettings settings;
+        std::ostringstream out, err;
+        ASSERT_EQ(headless::runScript(framesScript(3), app::makeGameApp, settings, out, err),
+                  headless::kExitOk);
+        std::ofstream(data / "morvane.lock") << "1\n";
+        ASSERT_EQ(mkfifo((data / "morvane.fifo").c_str(), 0600), 0);
+    };
+    saveFiles();
+    const std::string game = readText(data / "gamestate.sav");
+    const std::string config = readText(data / "gameconfig.sav");
+    ASSERT_EQ(game.size(), 2297u);
+    std::ofstream(outside / "notes.txt") << "precious";
+    std::filesystem::create_hard_link(data / "gamestate.sav", outside / "game-link");
+    std::filesystem::create_symlink(data / "morvane.lock", outside / "lock-link");
+    std::filesystem::create_symlink(data / "morvane.fifo", outside / "fifo-link");
+    std::filesystem::create_symlink(outside / "notes.txt", outside / "notes-link");
+    std::filesystem::create_directory(outside / "folder");
+    struct Case {
+        std::filesystem::path target;
+        const char* reason;  // empty: recorded
+    };
+    const Case cases[] = {
+        {data / "gamestate.sav", "data folder"},
+        {data / "gameconfig.sav", "data folder"},
+        {data / "session.txt", "data folder"},
+        {outside / "game-link", "data folder"},
+        {outside / "lock-link", "data folder"},
+        {outside / "fifo-link", "data folder"},
+        {outside / "notes-link", "symbolic link"},
+        {outside / "folder", "not a regular file"},
+        {outside / "notes.txt", ""},
+        {outside / "new.txt", ""},
+        {"/dev/null", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        headless::RunSettings settings;
+        settings.recordPath = c.target.string();
+        std::ostringstream out, err;
+        const int status =
+            headless::runScript(framesScript(2), app::makeGameApp, settings, out, err);
+        if (c.reason[0] == '\0') {
+            EXPECT_EQ(status, headless::kExitOk) << err.str();
+            if (c.target != "/dev/null") {
+                EXPECT_EQ(readText(c.target).rfind("# A morvane session", 0), 0u);
+                EXPECT_TRUE(
+                    std::filesystem::is_regular_file(std::filesystem::symlink_status(c.target)));
+            }
+        } else {
+            EXPECT_EQ(status, headless::kExitFailed);
+            EXPECT_NE(err.str().find(c.reason), std::string::npos) << err.str();
+        }
+        EXPECT_EQ(readText(data / "gamestate.sav"), game);
+        EXPECT_EQ(readText(data / "gameconfig.sav"), config);
+        EXPECT_EQ(readText(data / "morvane.lock"), "1\n");
+        EXPECT_TRUE(std::filesystem::is_fifo(data / "morvane.fifo"));
+        EXPECT_EQ(readText(outside / "game-link"), game);
+    }
+    EXPECT_FALSE(std::filesystem::exists(data / "session.txt"));
+    // The player's notes were replaced by a new file; a second name of them keeps the notes.
+    for (const auto& entry : std::filesystem::directory_iterator(outside))
+        EXPECT_EQ(entry.path().filename().string().find(".txt."), std::string::npos)
+            << "a fresh file left behind: " << entry.path();
+}
+
+// --record FIFO: written as it is once someone reads it; with nobody reading, the start gives
+// up after a while and says why, instead of waiting for ever with the folder locked.
+TEST(RecordTarget, AFifoIsWrittenOnlyOnceItHasAReader) {
+    testing_support::TempFolders folders;
+    const std::string fifo = (folders.root / "session.fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string error;
+    EXPECT_EQ(headless::openRecordTarget(fifo, error, 100), -1);
+    EXPECT_NE(error.find("nobody reads"), std::string::npos) << error;
+
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    headless::SessionRecorder recorder;
+    ASSERT_TRUE(recorder.open(fifo, 0, error)) << error;
+    recorder.took(platform::LoopEvent{Kind::Step, 33});
+    recorder.took(platform::LoopEvent{Kind::Step, 33});
+    recorder.close();
+    std::string text(65536, '\0');
+    const ssize_t got = read(reader, text.data(), text.size());
+    ASSERT_GT(got, 0);
+    text.resize(static_cast<size_t>(got));
+    EXPECT_NE(text.find("\nframes 1\nframes 1\n"), std::string::npos) << text;
+    close(reader);
 }
 
 TEST_F(RecorderTest, TheHeaderCarriesTheStartFilesAndRestoresThemOnlyIntoANewFolder) {

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "host/sdl/single_instance.h"
@@ -134,10 +135,17 @@ TEST_F(SingleInstanceTest, ALockOrFifoThatIsNotOursIsRefusedAndLeftAlone) {
         {"a dangling link", [&] { fs::create_symlink(folders.root / "nowhere", lock); },
          Claim::Refused, "symbolic link"},
         {"a folder", [&] { fs::create_directory(lock); }, Claim::Refused, "not a regular file"},
+        // ln D/notes.txt D/morvane.lock: the notes must not become the process id.
+        {"a hard link to a file",
+         [&] {
+             std::ofstream(decoy) << "precious";
+             fs::create_hard_link(decoy, lock);
+         },
+         Claim::Refused, "hard link"},
         {"a plain file at the FIFO's name", [&] { std::ofstream(fifo) << "not a FIFO"; },
-         Claim::Failed, "not a FIFO"},
+         Claim::Unraisable, "not a FIFO"},
         {"a link at the FIFO's name", [&] { fs::create_symlink(folders.root / "nowhere", fifo); },
-         Claim::Failed, "symbolic link"},
+         Claim::Unraisable, "symbolic link"},
     };
     for (const Case& c : cases) {
         fs::remove_all(folders.data);
@@ -156,10 +164,112 @@ TEST_F(SingleInstanceTest, ALockOrFifoThatIsNotOursIsRefusedAndLeftAlone) {
             std::getline(in, text);
             EXPECT_EQ(text, "precious") << c.what;
         }
-        if (c.want == Claim::Failed) {
+        if (c.want == Claim::Unraisable) {
             EXPECT_FALSE(fs::is_fifo(fifo)) << c.what << ": replaced";
         }
     }
+}
+
+// touch D/morvane.fifo; morvane --data-dir D &: whatever stands at the FIFO's name costs only
+// the raising. The lock stays held, so neither a window nor a headless start gets the folder,
+// and nothing is written through the name.
+TEST_F(SingleInstanceTest, WhateverStandsAtTheFifosNameTheFolderStaysLocked) {
+    const fs::path fifo = folders.data / desktop::kRaiseFifoName;
+    const fs::path notes = folders.root / "notes.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a file", [&] { std::ofstream(fifo) << "precious"; }},
+        {"a link to a file", [&] { fs::create_symlink(notes, fifo); }},
+        {"a folder", [&] { fs::create_directory(fifo); }},
+        {"a dangling link", [&] { fs::create_symlink(folders.root / "nowhere", fifo); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folders.data);
+        fs::create_directories(folders.data);
+        std::ofstream(notes) << "precious";
+        c.plant();
+        SingleInstance first;
+        ASSERT_EQ(first.claim(folder(), error), Claim::Unraisable) << c.what;
+        SingleInstance window, headless;
+        EXPECT_EQ(window.claim(folder(), error), Claim::HeldByAnother) << c.what;
+        EXPECT_EQ(headless.claim(folder(), error, false), Claim::HeldByAnother) << c.what;
+        EXPECT_FALSE(SingleInstance::askToRaise(folder(), 0)) << c.what << ": nobody can answer";
+        std::ifstream in(notes);
+        std::string text;
+        std::getline(in, text);
+        EXPECT_EQ(text, "precious") << c.what;
+        EXPECT_FALSE(fs::exists(folders.root / "nowhere")) << c.what;
+        EXPECT_FALSE(fs::is_fifo(fifo)) << c.what << ": replaced";
+    }
+}
+
+// A headless run holds the folder and has no FIFO; a link planted at the FIFO's name leads to
+// a file of the player's: a second start writes nothing through it.
+TEST_F(SingleInstanceTest, ASecondStartWritesOnlyIntoTheHoldersOwnFifo) {
+    SingleInstance headless;
+    ASSERT_EQ(headless.claim(folder(), error, false), Claim::Ours) << error;
+    const fs::path notes = folders.root / "notes.txt";
+    const fs::path fifo = folders.data / desktop::kRaiseFifoName;
+    const fs::path elsewhere = folders.root / "elsewhere.fifo";
+    ASSERT_EQ(mkfifo(elsewhere.c_str(), 0600), 0);
+    int reader = open(elsewhere.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    for (const fs::path& target : {notes, elsewhere}) {
+        std::ofstream(notes) << "precious";
+        fs::remove(fifo);
+        fs::create_symlink(target, fifo);
+        EXPECT_FALSE(SingleInstance::askToRaise(folder(), 0)) << target;
+        EXPECT_FALSE(SingleInstance::askToRaise(folder(), 0, 0, std::string(81, '.'))) << target;
+    }
+    std::ifstream in(notes);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "precious");
+    int waiting = -1;
+    ASSERT_EQ(ioctl(reader, FIONREAD, &waiting), 0);
+    EXPECT_EQ(waiting, 0) << "a FIFO reached through a link was written to";
+    close(reader);
+}
+
+// A second start's --puzzle: one bounded line, taken whole by the holder, which then counts as
+// its answer; a line too long to be a request is dropped, and the raise still comes.
+TEST_F(SingleInstanceTest, APuzzleSentByASecondStartArrivesWholeAndIsAnswered) {
+    SingleInstance first;
+    ASSERT_EQ(first.claim(folder(), error), Claim::Ours) << error;
+    const std::string line =
+        "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+    ASSERT_TRUE(SingleInstance::askToRaise(folder(), 0, 0, line));
+    SingleInstance::Requests taken = first.takeRequests();
+    EXPECT_TRUE(taken.raise);
+    EXPECT_EQ(taken.puzzle, line);
+    EXPECT_EQ(first.takeRequests().puzzle, "") << "taken once";
+
+    // Nobody reads: the sender waits for its answer and gives up.
+    EXPECT_FALSE(SingleInstance::askToRaise(folder(), 0, 50, line)) << "an answer from nobody";
+    EXPECT_FALSE(first.takeRequests().raise) << "a request given up on was taken back";
+    // Answered: the holder takes the request on another thread.
+    std::thread holder([&] {
+        pollfd request{first.raiseRequests(), POLLIN, 0};
+        poll(&request, 1, 60000);
+        taken = first.takeRequests();
+    });
+    EXPECT_TRUE(SingleInstance::askToRaise(folder(), 0, 60000, line));
+    holder.join();
+    EXPECT_EQ(taken.puzzle, line);
+
+    EXPECT_FALSE(SingleInstance::askToRaise(folder(), 0, 0, std::string(300, '.')))
+        << "too long for a request";
+    int writer = open((folders.data / desktop::kRaiseFifoName).c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    const std::string flood = "puzzle " + std::string(1000, '1') + "\nraise\n";
+    ASSERT_EQ(write(writer, flood.data(), flood.size()), static_cast<ssize_t>(flood.size()));
+    close(writer);
+    taken = first.takeRequests();
+    EXPECT_TRUE(taken.raise);
+    EXPECT_EQ(taken.puzzle, "") << "an over-long line is no puzzle";
 }
 
 // cat /dev/zero > D/morvane.fifo: the frame takes a bounded bite and goes on.

@@ -297,6 +297,9 @@ TEST_F(FilesTest, OverwritingInPlaceWritesOnlyIntoARegularFileOfItsSize) {
     ASSERT_EQ(mkfifo((data / "gamestate2.sav").c_str(), 0600), 0);
     fs::create_directories(data / "gamestate3.sav");
     ASSERT_TRUE(save("gamestate4.sav", "short"));
+    // ln D/gamestate6.sav notes: a word written in place would land in the notes too.
+    std::ofstream(root / "notes") << "precious";
+    fs::create_hard_link(root / "notes", data / "gamestate6.sav");
     const struct {
         const char* name;
         long offset;
@@ -307,12 +310,14 @@ TEST_F(FilesTest, OverwritingInPlaceWritesOnlyIntoARegularFileOfItsSize) {
         {"gamestate3.sav", 0, "a folder"},
         {"gamestate4.sav", 0, "a file of another size"},
         {"gamestate5.sav", 0, "a missing file"},
+        {"gamestate6.sav", 0, "a file with a second name"},
         {"gamestate.sav", 6, "a write past the end"},
         {"gamestate.sav", -1, "a write before the start"},
     };
     for (const auto& one : refused)
         EXPECT_FALSE(overwriteInPlace(one.name, 8, one.offset, "WXYZ", 4)) << one.what;
     EXPECT_EQ(contents(root / "decoy"), "precious");
+    EXPECT_EQ(contents(root / "notes"), "precious");
     EXPECT_TRUE(fs::is_symlink(data / "gamestate1.sav"));
     EXPECT_TRUE(fs::is_fifo(data / "gamestate2.sav"));
     EXPECT_EQ(contents(data / "gamestate4.sav"), "short");
@@ -432,6 +437,30 @@ TEST_F(FilesTest, RenameReplacesTheTarget) {
     EXPECT_FALSE(fileExists("gamestate.sav"));
     EXPECT_EQ(contents(root / "data" / "gamestate.sav.damaged"), "damaged");
     EXPECT_FALSE(renameFile("gamestate.sav", "other.sav"));  // gone now
+}
+
+// A folder, a link or a FIFO at the target is someone's and stays; the rename to a new name
+// never replaces anything, a regular file included.
+TEST_F(FilesTest, RenamesReplaceNothingButARegularFile) {
+    const fs::path data = root / "data";
+    fs::create_directories(data / "a.damaged");
+    fs::create_symlink(root / "nowhere", data / "b.damaged");
+    ASSERT_EQ(mkfifo((data / "c.damaged").c_str(), 0600), 0);
+    for (const char* name : {"a", "b", "c"}) {
+        ASSERT_TRUE(save(name, "damaged"));
+        EXPECT_FALSE(renameFile(name, (std::string(name) + ".damaged").c_str())) << name;
+        EXPECT_EQ(contents(data / name), "damaged") << name;
+    }
+    EXPECT_TRUE(fs::is_directory(data / "a.damaged"));
+    EXPECT_TRUE(fs::is_symlink(data / "b.damaged"));
+    EXPECT_TRUE(fs::is_fifo(data / "c.damaged"));
+
+    ASSERT_TRUE(save("a.damaged.1", "older"));
+    EXPECT_FALSE(renameToNewName("a", "a.damaged.1"));
+    EXPECT_EQ(contents(data / "a.damaged.1"), "older");
+    EXPECT_TRUE(renameToNewName("a", "a.damaged.2"));
+    EXPECT_EQ(contents(data / "a.damaged.2"), "damaged");
+    EXPECT_FALSE(fs::exists(data / "a"));
 }
 
 TEST(Folders, DefaultDataDirFollowsXdg) {

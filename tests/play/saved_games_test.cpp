@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files.h"
+#include "play/config.h"
 #include "play/operations.h"
 #include "play/saved_games.h"
 #include "play_fixture.h"
@@ -345,3 +347,39 @@ TEST(GameFileLayout, EveryFieldStaysAtItsOffsetAndTheSizeIsTheirSum) {
 }
 
 }  // namespace
+
+// Before the first game is dealt there is nothing to save: a file of that state was an
+// all-zero board, which the next start called damaged and set aside over the player's kept
+// game.
+TEST_F(SavedGameTest, NothingIsSavedBeforeAGameIsDealt) {
+    startPlayedGame();
+    ASSERT_EQ(1, saveGame(game, 0));
+    const std::vector<uint8_t> before = readData("gamestate.sav");
+    GameState blank;
+    EXPECT_EQ(0, saveGame(blank, 0));
+    EXPECT_EQ(before, readData("gamestate.sav"));
+}
+
+// The save path writes only what the loader takes back: a debug build stops at the fault, a
+// release build refuses the save, says why and keeps the old file. The same holds for the
+// configuration.
+TEST_F(SavedGameTest, ASaveTheLoaderWouldRefuseIsNotWritten) {
+    startPlayedGame();
+    ASSERT_EQ(1, saveGame(game, 0));
+    ASSERT_EQ(1, saveConfig(game));
+    const std::vector<uint8_t> gameBefore = readData("gamestate.sav");
+    const std::vector<uint8_t> configBefore = readData("gameconfig.sav");
+    game.engine.board[40] = '0';
+    game.shared.levelStats[2].solvedCount = -1;
+    EXPECT_DEBUG_DEATH(
+        {
+            EXPECT_EQ(0, saveGame(game, 0));
+            EXPECT_EQ(0, saveConfig(game));
+        },
+        "could not read back");
+    EXPECT_EQ(gameBefore, readData("gamestate.sav"));
+    EXPECT_EQ(configBefore, readData("gameconfig.sav"));
+#ifdef NDEBUG
+    EXPECT_EQ(platform::lastWriteFailure().error, platform::ENOTLOADABLE);
+#endif
+}

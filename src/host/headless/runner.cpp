@@ -2,8 +2,11 @@
 // Carrying out a script: each command becomes input, frames, a picture or a dump.
 #include "host/headless/runner.h"
 
+#include <unistd.h>
+
 #include "host/headless/dump.h"
 #include "host/headless/host.h"
+#include "host/session/record_target.h"
 #include "host/session/recording.h"
 #include "host/session/script_words.h"
 #include "platform/image_encode.h"
@@ -19,21 +22,30 @@ struct RunState {
     int64_t nextFrameMillis = -1;  // set by `clock` for the next `frames`; -1: the host's own
 };
 
+// The screen as a PNG file, made as a recording is: never cut through a name, never in the
+// data folder. False with the reason.
+bool writeShot(const platform::Surface& screen, const std::string& path, std::string& error) {
+    std::vector<uint8_t> png;
+    if (!platform::encodePng(screen, png)) {
+        error = "cannot encode the picture";
+        return false;
+    }
+    const int fd = openRecordTarget(path, error, kRecordReaderPatienceMillis, "the picture");
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < png.size()) {
+        const ssize_t wrote = write(fd, png.data() + done, png.size() - done);
+        if (wrote <= 0) break;
+        done += static_cast<size_t>(wrote);
+    }
+    if (close(fd) == 0 && done == png.size()) return true;
+    error = "cannot write the picture '" + path + "'";
+    return false;
+}
+
 void bringIn(RunState& run, const play::Givens* givens) {
     run.recorder.noteImport(givens);
     run.game.requestImport(givens);
-}
-
-// An input line as the event the frame loop takes, by its line of the input words.
-platform::LoopEvent inputEvent(const Command& command) {
-    const session::InputWord* input = session::inputWordOf(command.kind);
-    platform::LoopEvent event;
-    event.kind = input->event;
-    event.value = input->arguments == session::Arguments::Millis ? int64_t{command.millis}
-                                                                 : int64_t{command.value};
-    event.x = command.x;
-    event.y = command.y;
-    return event;
 }
 
 // Carries out one command; false when the run must stop with kExitFailed.
@@ -67,13 +79,14 @@ bool carryOut(const Command& command, RunState& run, std::ostream& out, std::ost
         }
         break;
     case CommandKind::Quit: host.finish(); break;
-    case CommandKind::Shot:
-        if (!platform::savePng(run.game.modules.backBuffer, command.path.c_str())) {
-            err << "morvane: line " << command.line << ": cannot write the picture '"
-                << command.path << "'\n";
+    case CommandKind::Shot: {
+        std::string error;
+        if (!writeShot(run.game.modules.backBuffer, command.path, error)) {
+            err << "morvane: line " << command.line << ": " << error << '\n';
             return false;
         }
         break;
+    }
     default: break;  // the input lines, carried out above
     }
     return true;

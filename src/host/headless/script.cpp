@@ -305,4 +305,15 @@ bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& 
     return true;
 }
 
+platform::LoopEvent inputEvent(const Command& command) {
+    const session::InputWord* input = session::inputWordOf(command.kind);
+    platform::LoopEvent event;
+    event.kind = input->event;
+    event.value = input->arguments == session::Arguments::Millis ? int64_t{command.millis}
+                                                                 : int64_t{command.value};
+    event.x = command.x;
+    event.y = command.y;
+    return event;
+}
+
 }  // namespace headless

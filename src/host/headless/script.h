@@ -66,4 +66,8 @@ inline constexpr size_t kMostLineBytes = 4096;
 bool parseScript(std::istream& in, std::vector<Command>& commands, ScriptError& error,
                  RecordingHeader* header = nullptr);
 
+// An input line (one whose kind has a line in session::kInputWords) as the event the frame
+// loop takes.
+platform::LoopEvent inputEvent(const Command& command);
+
 }  // namespace headless

@@ -19,7 +19,7 @@ constexpr int kMaxHeadlessScale = 4;  // the finest the pictures are drawn
 
 const char* const kUsageText =
     "usage: morvane [--scale N] [--fullscreen] [--data-dir DIR] [--frames N]\n"
-    "               [--puzzle LINE|FILE[:N]] [--record FILE]\n"
+    "               [--puzzle LINE|FILE[:N]] [--record FILE] [FILE]\n"
     "       morvane --headless [--data-dir DIR] [--tick N] [--script FILE] [--scale K]\n"
     "               [--puzzle LINE|FILE[:N]] [--record FILE]\n"
     "       morvane --current [--json] [--data-dir DIR]\n"
@@ -37,9 +37,14 @@ const char* const kUsageText =
     "  --tick N         the system milliseconds at start, 0 to 4294967295 (default 0)\n"
     "  --script FILE    the script to run; '-' or no --script reads standard input\n"
     "  --puzzle P       start with puzzle P as the game: an 81-character line (1-9 given,\n"
-    "                   0 . - * empty), or a file of puzzles (the first, or FILE:N the N-th)\n"
+    "                   0 . - * empty), or a file of puzzles (the first, or FILE:N the N-th);\n"
+    "                   a FIFO or a device is read for 5 seconds at most. With the game\n"
+    "                   already running on the data folder, the puzzle goes to its window,\n"
+    "                   which asks before it replaces a game as a paste does\n"
+    "  FILE             the same as --puzzle FILE, as a file manager's 'Open with' gives it\n"
     "  --record FILE    write the session to FILE as a script; --headless --data-dir NEW\n"
-    "                   --script FILE replays it from the files it started with\n"
+    "                   --script FILE replays it from the files it started with. FILE is made\n"
+    "                   anew, never in the data folder; a FIFO waits 5 seconds for a reader\n"
     "  --current        print the game in progress of the data folder: its givens as a line,\n"
     "                   then its level, score and seed as a # line (--json: one JSON line)\n";
 
@@ -138,6 +143,14 @@ bool parseCommandLine(int argc, char** argv, Options& options, std::string& erro
             options.fullScreen = true;
         } else if (option == "--current" || option == "--json") {
             (option == "--current" ? options.current : options.json) = true;
+        } else if (!takesValue(option) && !option.empty() && option[0] != '-' &&
+                   joinedValue == nullptr) {
+            // A file handed over by a file manager ("Open with"): the puzzle to start with.
+            if (!seen.insert("--puzzle").second) {
+                error = "--puzzle is given twice";
+                return false;
+            }
+            options.puzzle = option;
         } else if (!takesValue(option)) {
             error = "unknown argument '" + option + "'";
             return false;

@@ -14,6 +14,7 @@
 #include "host/sdl/command_line.h"
 #include "host/sdl/run.h"
 #include "host/sdl/single_instance.h"
+#include "host/sdl/stream_read.h"
 #include "platform/folders.h"
 #include "play/puzzle_import.h"
 
@@ -57,11 +58,39 @@ int printCurrentGame(const desktop::Options& options, const char* argv0) {
     return headless::printCurrentGame(options.json, std::cout, std::cerr);
 }
 
+// --puzzle naming a FIFO or a device, as FILE or FILE:N: read for a bounded time, so that a
+// FIFO nobody writes to, or a device without end, cannot hold the start for ever. False when
+// the argument names neither.
+bool readStreamPuzzle(const std::string& argument, play::Givens& givens, bool& read,
+                      std::string& reason) {
+    std::string path = argument;
+    int number = 1;
+    const size_t colon = argument.rfind(':');
+    if (!desktop::isStream(path) && colon != std::string::npos && colon > 0 &&
+        colon + 1 < argument.size() &&
+        argument.find_first_not_of("0123456789", colon + 1) == std::string::npos &&
+        argument.size() - colon <= 7) {
+        path = argument.substr(0, colon);
+        number = std::stoi(argument.substr(colon + 1));
+    }
+    if (!desktop::isStream(path)) return false;
+    std::string text;
+    read = number >= 1 &&
+           desktop::readStream(path, play::kMaxPuzzleTextBytes, desktop::kStreamPatienceMillis,
+                               text, reason) &&
+           play::readPuzzleText(text, number, givens, reason);
+    if (number < 1) reason = "in '" + argument + "', N of FILE:N counts from 1";
+    return true;
+}
+
 // The puzzle of --puzzle, read and checked before anything starts: false, said why, when it
 // is not a puzzle with exactly one solution.
 bool readStartPuzzle(const std::string& argument, play::Givens& givens) {
     std::string reason;
-    if (!play::readPuzzleArgument(argument, givens, reason)) {
+    bool read = false;
+    if (!readStreamPuzzle(argument, givens, read, reason))
+        read = play::readPuzzleArgument(argument, givens, reason);
+    if (!read) {
         std::cerr << "morvane: --puzzle: " << reason << '\n';
         return false;
     }
@@ -132,6 +161,7 @@ int main(int argc, char** argv) {
     case desktop::SingleInstance::Claim::Refused:
         std::cerr << "morvane: " << error << "; not starting\n";
         return desktop::kExitFailed;
+    case desktop::SingleInstance::Claim::Unraisable:  // it has no FIFO to open
     case desktop::SingleInstance::Claim::Failed:
         std::cerr << "morvane: " << error << "; another start will not see this one\n";
         break;

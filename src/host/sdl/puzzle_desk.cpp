@@ -42,6 +42,13 @@ void takeDroppedText(const PuzzleDesk& desk, const char* text) {
     bringIn(desk, read, givens, "the dropped text", reason);
 }
 
+void takeSentPuzzle(const PuzzleDesk& desk, const char* text) {
+    play::Givens givens;
+    std::string reason;
+    bool read = play::readPuzzleText(text, 1, givens, reason);
+    bringIn(desk, read, givens, "the puzzle a second start sent", reason);
+}
+
 void copyToClipboard(const PuzzleDesk& desk) {
     std::string line = desk.givensLine ? desk.givensLine() : std::string();
     if (line.empty()) return;

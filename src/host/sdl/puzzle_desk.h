@@ -23,6 +23,7 @@ struct PuzzleDesk {
 void pasteFromClipboard(const PuzzleDesk& desk);
 void openDroppedFile(const PuzzleDesk& desk, const char* path);
 void takeDroppedText(const PuzzleDesk& desk, const char* text);  // text dragged onto the window
+void takeSentPuzzle(const PuzzleDesk& desk, const char* text);   // a second start's --puzzle
 void copyToClipboard(const PuzzleDesk& desk);
 
 }  // namespace desktop

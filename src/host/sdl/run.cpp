@@ -32,8 +32,10 @@
 namespace desktop {
 namespace {
 
-// How long a second start waits for a first one that is still opening its window.
+// How long a second start waits for a first one that is still opening its window, and then
+// for it to take the request.
 constexpr int kRaisePatienceMillis = 3000;
+constexpr int kAnswerPatienceMillis = 5000;
 // How long a start waits for the folder of a game that may be ending, and how often it looks.
 constexpr int kClosingPatienceMillis = 250;
 constexpr int kClaimRetryMillis = 10;
@@ -84,18 +86,34 @@ bool windowCanBeSeen() {
     return !unseen || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
 }
 
-// The second start: the running game raises its window, this one ends.
-int handOverToRunningGame(const std::string& folder) {
-    if (SingleInstance::askToRaise(folder, kRaisePatienceMillis)) {
-        std::printf("morvane: already running with the data folder '%s'; raised its window\n",
-                    folder.c_str());
-        return kExitOk;
+// The second start: the running game raises its window, and opens the puzzle when one is
+// given, as a paste into it would; this one ends. False when it did not take the request.
+bool handOverToRunningGame(const std::string& folder, const play::Givens* puzzle) {
+    const std::string line = puzzle ? play::givensLine(*puzzle) : std::string();
+    if (!SingleInstance::askToRaise(folder, kRaisePatienceMillis, kAnswerPatienceMillis, line,
+                                    &endSignal))
+        return false;
+    std::printf(puzzle ? "morvane: already running with the data folder '%s'; the puzzle "
+                         "went to its window\n"
+                       : "morvane: already running with the data folder '%s'; raised its "
+                         "window\n",
+                folder.c_str());
+    return true;
+}
+
+// The folder's lock. A game that is closing holds the folder for the moment of its saves: a
+// start right after the close finds it free a little later, and must not ask the closing game
+// to raise.
+SingleInstance::Claim claimFolder(SingleInstance& instance, const std::string& folder,
+                                  std::string& error) {
+    SingleInstance::Claim claim = instance.claim(folder, error);
+    for (int waited = 0; claim == SingleInstance::Claim::HeldByAnother &&
+                         waited < kClosingPatienceMillis && endSignal == 0;
+         waited += kClaimRetryMillis) {
+        sleepMicros(kClaimRetryMillis * 1000);
+        claim = instance.claim(folder, error);
     }
-    std::fprintf(stderr,
-                 "morvane: another morvane holds the data folder '%s' but does not "
-                 "answer\n",
-                 folder.c_str());
-    return kExitFailed;
+    return claim;
 }
 
 class DesktopRun {
@@ -246,8 +264,10 @@ private:
     void takeEvents(FramePacer& pacer) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handleEvent(event, loop, window, events);
-        raiseTaken = instance.takeRaiseRequest();
+        const SingleInstance::Requests requests = instance.takeRequests();
+        raiseTaken = requests.raise;
         if (raiseTaken) window.raise();
+        if (!requests.puzzle.empty()) takeSentPuzzle(puzzles, requests.puzzle.c_str());
         if (events.inBackground() && !loop.isSuspended()) {
             loop.suspend();
             keepAwakeInForeground(false);
@@ -316,33 +336,43 @@ private:
 
 int runDesktop(const Options& options, const platform::CommandLine& commandLine,
                const play::Givens* puzzle) {
+    // From the first moment on, a signal ends the game as the close button does: one that comes
+    // while the window opens or the files load ends the run orderly, and it saves.
+    catchEndSignals();
     const std::string& folder = platform::dataFolder();
     SingleInstance instance;
     std::string error;
-    SingleInstance::Claim claim = instance.claim(folder, error);
-    // A game that is closing holds the folder for the moment of its saves: a start right after
-    // the close finds it free a little later, and must not ask the closing game to raise.
-    for (int waited = 0;
-         claim == SingleInstance::Claim::HeldByAnother && waited < kClosingPatienceMillis;
-         waited += kClaimRetryMillis) {
-        sleepMicros(kClaimRetryMillis * 1000);
-        claim = instance.claim(folder, error);
+    SingleInstance::Claim claim = claimFolder(instance, folder, error);
+    if (claim == SingleInstance::Claim::HeldByAnother && endSignal == 0) {
+        if (handOverToRunningGame(folder, puzzle) || endSignal != 0) return kExitOk;
+        // No answer: a game that was closing may have let the folder go since.
+        claim = claimFolder(instance, folder, error);
+        if (claim == SingleInstance::Claim::HeldByAnother) {
+            std::fprintf(stderr,
+                         "morvane: another morvane holds the data folder '%s' but does not "
+                         "answer%s\n",
+                         folder.c_str(), puzzle ? "; the puzzle did not reach it" : "");
+            return kExitFailed;
+        }
     }
     switch (claim) {
     case SingleInstance::Claim::Ours: break;
-    case SingleInstance::Claim::HeldByAnother:
-        if (puzzle)
-            std::fprintf(stderr,
-                         "morvane: the puzzle goes to the running game only through its "
-                         "window: paste it there with Ctrl+V\n");
-        return handOverToRunningGame(folder);
+    case SingleInstance::Claim::HeldByAnother: return kExitOk;  // a signal came: nothing began
     case SingleInstance::Claim::Refused:
         std::fprintf(stderr, "morvane: %s; not starting\n", error.c_str());
         return kExitFailed;
+    case SingleInstance::Claim::Unraisable:
+        std::fprintf(stderr,
+                     "morvane: %s; the data folder stays locked, but a second start cannot raise "
+                     "this window\n",
+                     error.c_str());
+        break;
     case SingleInstance::Claim::Failed:
         std::fprintf(stderr, "morvane: %s; a second start will not find this one\n", error.c_str());
         break;
     }
+    // Ended before anything started: nothing to save, unless a puzzle was given to keep.
+    if (endSignal != 0 && !puzzle) return kExitOk;
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window's own framebuffer: asked to choose, SDL would first try out OpenGL in a hidden
@@ -362,7 +392,6 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
         SDL_Quit();
         return kExitFailed;
     }
-    catchEndSignals();
     // The game's factory makes a GameApp; the window hands it the puzzles brought in.
     std::unique_ptr<app::GameApp> game = app::makeGameApp();
     int status = kExitOk;

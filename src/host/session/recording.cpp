@@ -2,6 +2,10 @@
 // Writing a session down as a script, and bringing back the files it started from.
 #include "host/session/recording.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -10,6 +14,7 @@
 
 #include "host/session/base64.h"
 #include "host/session/script_words.h"
+#include "host/session/record_target.h"
 #include "platform/files.h"
 #include "platform/key_names.h"
 #include "play/config.h"
@@ -132,13 +137,13 @@ bool restoreStartFiles(const RecordingHeader& header, std::string& error) {
 
 bool SessionRecorder::open(const std::string& path, uint32_t startTick, std::string& error) {
     close();
-    file = std::fopen(path.c_str(), "w");
-    if (!file) {
-        error = "cannot write the recording '" + path + "': " + std::strerror(errno);
-        return false;
-    }
+    fd = openRecordTarget(path, error);
+    if (fd < 0) return false;
+    struct stat status {};
+    seekable = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     filePath = path;
     written = 0;
+    runFrames = 0;
     writeLine("# A morvane session, recorded as a script of the headless host. To replay it:");
     writeLine("#   morvane --headless --data-dir NEW-FOLDER --script THIS-FILE");
     writeLine("#tick " + std::to_string(startTick));
@@ -147,15 +152,14 @@ bool SessionRecorder::open(const std::string& path, uint32_t startTick, std::str
         if (readStartFile(name, bytes))
             writeLine("#file " + name + " " + encodeBase64(bytes.data(), bytes.size()));
     }
-    if (file && std::fflush(file) == 0) return true;
+    if (fd >= 0) return true;
     error = "cannot write the recording '" + path + "'";
-    close();
     return false;
 }
 
 void SessionRecorder::took(const platform::LoopEvent& event) {
     using Kind = platform::LoopEvent::Kind;
-    if (!file) return;
+    if (fd < 0) return;
     if (event.kind == Kind::PassTime) {
         if (passedMillis + static_cast<uint64_t>(event.value) > UINT32_MAX) {
             writeFrames();
@@ -171,16 +175,22 @@ void SessionRecorder::took(const platform::LoopEvent& event) {
         }
         uint32_t millis = static_cast<uint32_t>(passedMillis + static_cast<uint64_t>(event.value));
         passedMillis = 0;
-        if (runFrames > 0 && millis != runMillis) writeFrames();
-        runMillis = millis;
-        if (++runFrames >= kFramesPerLine) writeFrames();
+        if (runFrames > 0 && (millis != runMillis || runFrames >= kFramesPerLine || !seekable))
+            writeFrames();
+        if (runFrames == 0) {
+            runMillis = millis;
+            if (runMillis != plainMillis) writeLine("clock " + std::to_string(runMillis));
+            runLineAt = written;
+        }
+        ++runFrames;
+        // Before the frame runs, and so before anything it saves.
+        writeRunLine();
         return;
     }
     writeFrames();
     writePassedTime();
     if (const session::InputWord* input = session::inputWordOf(event.kind))
         writeInput(*input, event);
-    if (file) std::fflush(file);
 }
 
 void SessionRecorder::writeInput(const session::InputWord& input,
@@ -209,20 +219,14 @@ void SessionRecorder::writeInput(const session::InputWord& input,
 }
 
 void SessionRecorder::noteImport(const play::Givens* givens) {
-    if (!file) return;
+    if (fd < 0) return;
     writeFrames();
     writePassedTime();
     writeLine("import " + (givens ? play::givensLine(*givens) : std::string("unreadable")));
-    if (file) std::fflush(file);
 }
 
-void SessionRecorder::writeFrames() {
-    if (runFrames == 0) return;
-    if (runMillis != plainMillis) writeLine("clock " + std::to_string(runMillis));
-    writeLine("frames " + std::to_string(runFrames));
-    runFrames = 0;
-    if (file) std::fflush(file);
-}
+// The run's line is on the file already: the next step starts a new one.
+void SessionRecorder::writeFrames() { runFrames = 0; }
 
 void SessionRecorder::writePassedTime() {
     if (passedMillis == 0) return;
@@ -231,35 +235,65 @@ void SessionRecorder::writePassedTime() {
     passedMillis = 0;
 }
 
+void SessionRecorder::writeRunLine() {
+    if (fd < 0) return;
+    if (runFrames > 1) {
+        // The same line with one more frame, over the old one, which it is never shorter than.
+        if (lseek(fd, runLineAt, SEEK_SET) != runLineAt) {
+            std::fprintf(stderr, "morvane: cannot write the recording '%s'; it stops here\n",
+                         filePath.c_str());
+            stop();
+            return;
+        }
+        written = runLineAt;
+    }
+    writeLine("frames " + std::to_string(runFrames));
+}
+
+bool SessionRecorder::put(const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        done += static_cast<size_t>(wrote);
+    }
+    written += static_cast<long>(text.size());
+    return true;
+}
+
 void SessionRecorder::writeLine(const std::string& line) {
-    if (!file) return;
+    if (fd < 0) return;
     // The last line says why the recording ends there; it always fits.
     constexpr long kRoomForTheEnd = 200;
     long size = static_cast<long>(line.size()) + 1;
     if (written + size > kMaxRecordingBytes - kRoomForTheEnd) {
-        std::fputs("# The recording stops here: it has reached its limit of 10 MB.\n", file);
+        put("# The recording stops here: it has reached its limit of 10 MB.\n");
         std::fprintf(stderr, "morvane: the recording '%s' has reached 10 MB and stops there\n",
                      filePath.c_str());
-        std::fclose(file);
-        file = nullptr;
+        stop();
         return;
     }
-    written += size;
-    if (std::fputs(line.c_str(), file) < 0 || std::fputc('\n', file) == EOF) {
+    if (!put(line + "\n")) {
         std::fprintf(stderr, "morvane: cannot write the recording '%s'; it stops here\n",
                      filePath.c_str());
-        std::fclose(file);
-        file = nullptr;
+        stop();
     }
 }
 
+void SessionRecorder::stop() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    runFrames = 0;
+}
+
 void SessionRecorder::close() {
-    if (!file) return;
+    if (fd < 0) return;
     writeFrames();
     writePassedTime();
-    if (file && std::fclose(file) != 0)
+    if (fd >= 0 && ::close(fd) != 0)
         std::fprintf(stderr, "morvane: cannot finish the recording '%s'\n", filePath.c_str());
-    file = nullptr;
+    fd = -1;
 }
 
 }  // namespace headless

@@ -51,9 +51,11 @@ public:
     SessionRecorder() = default;
     ~SessionRecorder() override { close(); }
 
-    // Creates the file and writes the header: how to replay it, `startTick`, and the game's save
-    // files as the data folder holds them now (the folders must be set up). False with the
-    // reason when the file cannot be written.
+    // Creates the file (openRecordTarget) and writes the header: how to replay it,
+    // `startTick`, and the game's save files as the data folder holds them now (the folders
+    // must be set up). False with the reason when the file cannot be written. Every line goes
+    // to the file as it is taken, so each frame's line is there before the frame runs and a
+    // kill leaves the whole session up to the frame under way.
     bool open(const std::string& path, uint32_t startTick, std::string& error);
     // The length of the frames a replaying host runs unless told otherwise (HeadlessHost::
     // frameLength); steps of another length get a `clock` line. 33 until set.
@@ -65,7 +67,7 @@ public:
     // The frames not yet written, then the file closed. Also done by the destructor.
     void close();
 
-    bool isOpen() const { return file != nullptr; }
+    bool isOpen() const { return fd >= 0; }
 
     SessionRecorder(const SessionRecorder&) = delete;
     SessionRecorder& operator=(const SessionRecorder&) = delete;
@@ -75,14 +77,20 @@ private:
     void writeFrames();
     void writePassedTime();
     void writeLine(const std::string& line);
+    void writeRunLine();
+    bool put(const std::string& text);
+    void stop();
 
-    std::FILE* file = nullptr;
+    int fd = -1;
+    bool seekable = false;  // a file, where the line of the run under way is written anew
     std::string filePath;
     long written = 0;
-    // Steps of one length with nothing between them go out as one `frames` line, at the latest
-    // after a second's worth, so a crash loses at most that much of time passing.
+    // Steps of one length with nothing between them go out as one `frames` line of up to a
+    // second's worth. In a file that line is written anew at every step; a FIFO or a device
+    // gets a line a step.
     uint32_t runMillis = 0;
     int32_t runFrames = 0;
+    long runLineAt = 0;  // where the run's `frames` line starts
     uint32_t plainMillis = 33;
     // Time let pass without a frame and not yet written. Passing time and then stepping by 0
     // is the same to the game as stepping by the whole time, so it joins the next step; only
