@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 // generate runs the game's new-game loop; solve and grade run the typed-in puzzle check on
-// every line of the input.
+// every puzzle of the input. Every puzzle is read and written in reading order.
 #include "cli/commands.h"
-
-#include "cli/puzzle_line.h"
 
 #include <chrono>
 #include <cstring>
-#include <istream>
-#include <limits>
 #include <ostream>
 #include <string>
-#include <string_view>
+
+#include "cli/ordered_jobs.h"
+#include "cli/puzzle_input.h"
+#include "cli/puzzle_output.h"
+#include "cli/solving_steps.h"
 
 namespace cli {
 
@@ -23,24 +23,6 @@ uint32_t clockSeed() {
 
 namespace {
 
-std::string solutionText(const engine::SudokuEngine& sudoku) {
-    std::string text(engine::kCellCount, '0');
-    for (int i = 0; i < engine::kCellCount; ++i)
-        text[i] = static_cast<char>('0' + sudoku.solution[i]);
-    return text;
-}
-
-// The game just generated from startSeed, accepted at finalSeed.
-void printGameJson(std::ostream& out, const engine::SudokuEngine& sudoku, uint32_t startSeed,
-                   uint32_t finalSeed, int level) {
-    out << "{\"seed\": " << startSeed << ", \"finalSeed\": " << finalSeed << ", \"level\": \""
-        << levelOptionName(level) << "\", \"attempts\": " << sudoku.generateCalls
-        << ", \"puzzle\": \"" << boardText(sudoku.board) << "\", \"solution\": \""
-        << solutionText(sudoku) << "\", \"score\": " << sudoku.difficultyScore()
-        << ", \"depth\": " << sudoku.solutionDepth << ", \"locked\": " << sudoku.lockedPasses
-        << ", \"subsets\": " << sudoku.subsetPasses << "}\n";
-}
-
 // The word for the engine's answer: "unique", "none", "multiple" or "gave-up".
 const char* resultWord(int result) {
     if (result == engine::kSolveUnique) return "unique";
@@ -49,123 +31,162 @@ const char* resultWord(int result) {
     return "multiple";
 }
 
-// A puzzle line is 81 characters; anything much longer is refused unread, so that an endless
-// line (from /dev/zero, say) never has to be held.
-constexpr std::streamsize kLineCapacity = 256;
+std::string quoted(const std::string& text) { return "\"" + jsonText(text) + "\""; }
 
-// The reason as a JSON string's contents.
-std::string jsonText(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        if (c == '"' || c == '\\') escaped += '\\';
-        escaped += c;
+// The game just generated from startSeed, in the form asked for.
+std::string gameText(const engine::SudokuEngine& sudoku, OutputForm form, uint32_t startSeed,
+                     uint32_t finalSeed, int level) {
+    const std::string puzzle = readingLine(sudoku.board);
+    const int score = sudoku.difficultyScore();
+    switch (form) {
+    case OutputForm::Line: return puzzle + "\n";
+    case OutputForm::Grid: return gridText(puzzle);
+    case OutputForm::Csv:
+        return puzzle + "," + solutionLine(sudoku.solution) + "," +
+               levelOptionName(engine::dealtLevelOfScore(score)) + "," + std::to_string(score) +
+               "," + std::to_string(startSeed) + "\n";
+    case OutputForm::Json: break;
     }
-    return escaped;
+    return "{\"seed\": " + std::to_string(startSeed) + ", \"finalSeed\": " +
+           std::to_string(finalSeed) + ", \"level\": \"" + levelOptionName(level) +
+           "\", \"attempts\": " + std::to_string(sudoku.generateCalls) + ", \"puzzle\": \"" +
+           puzzle + "\", \"solution\": \"" + solutionLine(sudoku.solution) +
+           "\", \"score\": " + std::to_string(score) + ", \"depth\": " +
+           std::to_string(sudoku.solutionDepth) + ", \"locked\": " +
+           std::to_string(sudoku.lockedPasses) + ", \"subsets\": " +
+           std::to_string(sudoku.subsetPasses) + "}\n";
 }
 
-// Runs `check` on every valid line; an invalid line goes to `refuse`, with its reason on
-// `errors` too; both are given the line's number. Blank and comment lines are skipped. Stops
-// early when the output fails; a read error looks like the end of the input here, and the
-// caller asks the stream why.
-template <typename Check, typename Refuse>
-int forEachPuzzle(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& out,
-                  std::ostream& errors, Check check, Refuse refuse) {
+void refuse(const InputPuzzle& puzzle, std::ostream& errors) {
+    errors << "morvane-sudoku: " << puzzle.source << ":" << puzzle.line << ": " << puzzle.reason
+           << "\n";
+}
+
+// Checks every puzzle of the input with the typed-in check and hands it to `report` with the
+// engine's result; a refused one is named on `errors` and handed on with a result of its own.
+// Stops early when the output fails.
+constexpr int kInvalid = -100;
+
+template <typename Report>
+int forEachPuzzle(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out,
+                  std::ostream& errors, Report report) {
+    PuzzleInput input(options.inputs, errors);
     int status = 0;
-    char buffer[kLineCapacity];
-    for (int number = 1; out; ++number) {
-        in.getline(buffer, kLineCapacity);
-        const bool tooLong = in.fail() && !in.eof() && in.gcount() == kLineCapacity - 1;
-        if (in.fail() && !tooLong) break;
-        std::string reason;
-        char board[engine::kCellCount];
-        bool valid = false;
-        if (tooLong) {
-            reason = "longer than " + std::to_string(kLineCapacity - 1) + " characters";
-        } else {
-            const size_t length = static_cast<size_t>(in.gcount()) - (in.eof() ? 0 : 1);
-            const std::string_view line(buffer, length);
-            if (isSkippedLine(line)) continue;
-            valid = readPuzzleLine(line, board, reason);
-        }
-        if (!valid) {
-            refuse(number, reason);
-            errors << "line " << number << ": " << reason << "\n";
+    InputPuzzle puzzle;
+    while (out && input.next(puzzle)) {
+        if (!puzzle.valid) {
+            refuse(puzzle, errors);
             status = 1;
-            if (tooLong) {
-                out.flush();  // seen at once, however long the rest of the line
-                errors.flush();
-                in.clear();
-                in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-            }
+            report(puzzle, kInvalid);
             continue;
         }
-        std::memcpy(sudoku.board, board, sizeof board);
-        int result = sudoku.checkTypedPuzzle();
+        std::memcpy(sudoku.board, puzzle.board, sizeof sudoku.board);
+        const int result = sudoku.checkTypedPuzzle();
         if (result != engine::kSolveUnique) {
             std::memset(sudoku.solution, 0, sizeof sudoku.solution);
             status = 1;
         }
-        check(number, result);
+        report(puzzle, result);
     }
-    return status;
+    return input.failed() ? 1 : status;
+}
+
+std::string puzzleJson(const InputPuzzle& puzzle) {
+    return puzzle.valid ? quoted(readingLine(puzzle.board)) : "null";
 }
 
 }  // namespace
 
-int runGenerate(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out) {
-    uint32_t seed = options.seedGiven ? options.seed : clockSeed();
-    for (int i = 0; i < options.count; ++i) {
-        uint32_t startSeed = seed + static_cast<uint32_t>(i);
-        uint32_t finalSeed = sudoku.generateGame(startSeed, options.level);
-        if (options.json) {
-            printGameJson(out, sudoku, startSeed, finalSeed, options.level);
-        } else {
-            out << boardText(sudoku.board) << "\n";
-        }
-        if (!out) break;  // the caller reports the failed output
-    }
+int runGenerate(const Options& options, std::ostream& out) {
+    const uint32_t seed = options.seedGiven ? options.seed : clockSeed();
+    if (options.form == OutputForm::Csv) out << "puzzle,solution,level,score,seed\n";
+    runInOrder<std::string>(
+        options.count, options.jobs > 0 ? options.jobs : onlineCores(),
+        [&](int i, engine::SudokuEngine& sudoku, std::string& text) {
+            const uint32_t startSeed = seed + static_cast<uint32_t>(i);
+            const uint32_t finalSeed = sudoku.generateGame(startSeed, options.level);
+            text = gameText(sudoku, options.form, startSeed, finalSeed, options.level);
+        },
+        [&](const std::string& text) {
+            out << text;
+            return static_cast<bool>(out);  // the caller reports the failed output
+        });
     return 0;
 }
 
-int runSolve(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& out,
+int runSolve(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out,
              std::ostream& errors) {
-    return forEachPuzzle(
-        sudoku, in, out, errors,
-        [&](int, int result) {
-            bool unique = result == engine::kSolveUnique;
-            out << (unique ? solutionText(sudoku) : resultWord(result)) << "\n";
-        },
-        [&](int, const std::string&) { out << "invalid\n"; });
-}
-
-int runGrade(engine::SudokuEngine& sudoku, const Options& options, std::istream& in,
-             std::ostream& out, std::ostream& errors) {
-    return forEachPuzzle(
-        sudoku, in, out, errors,
-        [&](int number, int result) {
-            bool unique = result == engine::kSolveUnique;
-            int score = sudoku.difficultyScore();
-            const char* grade = engine::levelNames[engine::gradeOfScore(score)];
-            if (!options.json) {
-                if (unique) out << grade << " " << score << "\n";
-                else out << resultWord(result) << "\n";
+    SolvingSteps steps(out);
+    if (options.steps) steps.watch(sudoku);
+    if (options.form == OutputForm::Csv) out << "puzzle,solution\n";
+    const int status =
+        forEachPuzzle(sudoku, options, out, errors, [&](const InputPuzzle& puzzle, int result) {
+            const bool unique = result == engine::kSolveUnique;
+            const std::string answer = result == kInvalid ? "invalid"
+                                       : unique           ? solutionLine(sudoku.solution)
+                                                          : resultWord(result);
+            if (options.steps) {
+                steps.finish(puzzle, result == kInvalid ? "invalid" : resultWord(result),
+                             sudoku);
                 return;
             }
-            out << "{\"line\": " << number << ", \"result\": \"" << resultWord(result)
-                << "\", \"resultCode\": " << result;
-            if (unique)
-                out << ", \"score\": " << score << ", \"grade\": \"" << grade
-                    << "\", \"solution\": \"" << solutionText(sudoku) << "\"}\n";
-            else out << ", \"score\": null, \"grade\": null, \"solution\": null}\n";
-        },
-        [&](int number, const std::string& reason) {
-            if (options.json)
-                out << "{\"line\": " << number
-                    << ", \"result\": \"invalid\", \"resultCode\": null, \"score\": null, "
-                       "\"grade\": null, \"solution\": null, \"error\": \""
-                    << jsonText(reason) << "\"}\n";
-            else out << "invalid\n";
+            switch (options.form) {
+            case OutputForm::Line: out << answer << "\n"; break;
+            case OutputForm::Grid: out << (unique ? gridText(answer) : answer + "\n\n"); break;
+            case OutputForm::Csv:
+                out << (puzzle.valid ? readingLine(puzzle.board) : "") << "," << answer << "\n";
+                break;
+            case OutputForm::Json:
+                out << "{\"source\": " << quoted(puzzle.source) << ", \"line\": " << puzzle.line
+                    << ", \"puzzle\": " << puzzleJson(puzzle) << ", \"result\": \""
+                    << (result == kInvalid ? "invalid" : resultWord(result))
+                    << "\", \"solution\": " << (unique ? quoted(answer) : "null");
+                if (!puzzle.valid) out << ", \"error\": " << quoted(puzzle.reason);
+                out << "}\n";
+                break;
+            }
         });
+    return status;
+}
+
+int runGrade(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out,
+             std::ostream& errors) {
+    if (options.form == OutputForm::Csv) out << "puzzle,result,grade,score,typed-in grade\n";
+    return forEachPuzzle(sudoku, options, out, errors, [&](const InputPuzzle& puzzle,
+                                                           int result) {
+        const bool unique = result == engine::kSolveUnique;
+        const char* word = result == kInvalid ? "invalid" : resultWord(result);
+        const int score = sudoku.difficultyScore();
+        // Filed as the game files the puzzle brought in; the typed-in rule beside it.
+        const char* grade = engine::levelNames[engine::dealtLevelOfScore(score)];
+        const char* typedIn = engine::levelNames[engine::gradeOfScore(score)];
+        switch (options.form) {
+        case OutputForm::Line:
+        case OutputForm::Grid:
+            if (unique) out << grade << " " << score << "\n";
+            else out << word << "\n";
+            return;
+        case OutputForm::Csv:
+            out << (puzzle.valid ? readingLine(puzzle.board) : "") << "," << word << ",";
+            if (unique) out << grade << "," << score << "," << typedIn;
+            else out << ",,";
+            out << "\n";
+            return;
+        case OutputForm::Json: break;
+        }
+        out << "{\"line\": " << puzzle.line << ", \"source\": " << quoted(puzzle.source)
+            << ", \"puzzle\": " << puzzleJson(puzzle) << ", \"result\": \"" << word
+            << "\", \"resultCode\": ";
+        if (result == kInvalid) out << "null";
+        else out << result;
+        if (unique)
+            out << ", \"score\": " << score << ", \"grade\": \"" << grade
+                << "\", \"typedInGrade\": \"" << typedIn << "\", \"solution\": \""
+                << solutionLine(sudoku.solution) << "\"";
+        else out << ", \"score\": null, \"grade\": null, \"typedInGrade\": null, \"solution\": null";
+        if (!puzzle.valid) out << ", \"error\": " << quoted(puzzle.reason);
+        out << "}\n";
+    });
 }
 
 }  // namespace cli

@@ -16,23 +16,18 @@ namespace {
 
 int runCommand(engine::SudokuEngine& sudoku, const cli::Options& options) {
     switch (options.command) {
-    case cli::Command::Generate: return cli::runGenerate(sudoku, options, std::cout);
-    case cli::Command::Solve: return cli::runSolve(sudoku, std::cin, std::cout, std::cerr);
-    case cli::Command::Grade: return cli::runGrade(sudoku, options, std::cin, std::cout, std::cerr);
-    case cli::Command::Print:
-        return cli::runPrint(sudoku, options.print, std::cin, std::cout, std::cerr);
+    case cli::Command::Generate: return cli::runGenerate(options, std::cout);
+    case cli::Command::Solve: return cli::runSolve(sudoku, options, std::cout, std::cerr);
+    case cli::Command::Grade: return cli::runGrade(sudoku, options, std::cout, std::cerr);
+    case cli::Command::Print: return cli::runPrint(sudoku, options.print, std::cout, std::cerr);
     }
     return 2;
 }
 
-// Standard input and output go through C stdio, whose errors look like a plain end to the
-// streams: asked here, once the command is done. `readError` is errno as the command left it.
-int checkStandardStreams(int status, int readError) {
-    if (std::ferror(stdin)) {
-        std::cerr << "morvane-sudoku: cannot read standard input: " << std::strerror(readError)
-                  << "\n";
-        status = 1;
-    }
+// Standard output goes through C stdio, whose errors look like a plain end to the stream:
+// asked here, once the command is done. The inputs are read, and their errors told, by the
+// commands themselves.
+int checkStandardStreams(int status) {
     std::cout.flush();
     if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
         std::cerr << "morvane-sudoku: cannot write standard output: " << std::strerror(errno)
@@ -65,11 +60,8 @@ int main(int argc, char** argv) {
             std::cout << cli::synopsisText(options.commandGiven, options.command)
                       << cli::helpText(options.commandGiven, options.command);
         else std::cout << "morvane-sudoku " MORVANE_VERSION "\n";
-        return checkStandardStreams(0, 0);
+        return checkStandardStreams(0);
     }
     engine::SudokuEngine sudoku;  // the run's one engine, about 40 KB
-    errno = 0;
-    const int status = runCommand(sudoku, options);
-    const int readError = errno;
-    return checkStandardStreams(status, readError);
+    return checkStandardStreams(runCommand(sudoku, options));
 }

@@ -43,6 +43,20 @@ constexpr int kSolveUnique = 1;
 constexpr int kSolveGaveUp = -1;
 constexpr int kSolveMultiple = 2;
 
+struct SudokuEngine;
+
+// A watch on the solver, for a caller that shows the path it takes; the game sets none. Each
+// call comes after a step that changed the search level: `before` is the level as the step
+// found it (for a guess, the level guessed from), and the engine's current level what the step
+// made of it. A step is reported exactly when the solver counts it, so the locked-candidates
+// and subset calls of a solve add up to its pass counters.
+struct SolveWatch {
+    enum Step { Singles, LockedCandidates, Subsets, Guess, DeadEnd, Solved };
+    void (*stepTaken)(void* context, const SudokuEngine& sudoku, Step step,
+                      const SearchLevel& before) = nullptr;
+    void* context = nullptr;
+};
+
 // The whole engine state and its operations. Its owner holds it as a plain value (about 40 KB,
 // zeroed at construction); engines side by side share nothing.
 struct SudokuEngine {
@@ -83,6 +97,8 @@ struct SudokuEngine {
     uint8_t removalOrder[kCellCount] = {};  // the order in which clues are blanked
 
     uint32_t randomState = 0;
+
+    SolveWatch* watch = nullptr;  // set only by a caller that shows the solver's steps
 
     // The portable generator behind every draw (the board view's flicker uses it too), so a
     // seed gives the same puzzle everywhere. rand() returns 0 to 32767.
@@ -167,6 +183,9 @@ struct SudokuEngine {
 int gradeOfScore(int score);
 // Whether generation accepts the score for a level 0 to 4 (10 or less, 11-20, 21-30, 31-40, 41+).
 bool scoreFitsLevel(int score, int level);
+// The level whose band of generation holds the score: where a puzzle brought in is filed, so a
+// dealt puzzle comes back at the level it was dealt.
+int dealtLevelOfScore(int score);
 
 // Where a board breaks the rules: a digit that stands in `cell` and already in `firstCell`
 // of the same unit.

@@ -12,13 +12,6 @@ namespace play {
 
 namespace {
 
-// Generation's bands, so an imported game is filed where a dealt one of its score would be.
-int dealtLevelOf(int score) {
-    int level = 0;
-    while (level < kLevelCount - 1 && !engine::scoreFitsLevel(score, level)) ++level;
-    return level;
-}
-
 // Reading order: the engine's rows are the screen's columns.
 std::string unitText(const engine::RepeatedDigit& repeat) {
     int x = repeat.cell / 9, y = repeat.cell % 9;
@@ -45,7 +38,7 @@ ImportVerdict gradePuzzle(const Givens& givens, GradedPuzzle& graded) {
     }
     std::memcpy(graded.solution, check.solution, sizeof graded.solution);
     graded.score = check.difficultyScore();
-    graded.level = dealtLevelOf(graded.score);
+    graded.level = engine::dealtLevelOfScore(graded.score);
     return ImportVerdict::Accepted;
 }
 

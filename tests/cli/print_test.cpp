@@ -199,18 +199,19 @@ TEST_F(PrintTest, ABadLineIsRefusedByNumberAndNothingIsWritten) {
     ToolRun run = print("--file - -o '" + path("sheet.pdf") + "'", input);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors.find("line 1:"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("line 2: not a puzzle to print: it has more than one solution"),
+    EXPECT_NE(run.errors.find("standard input:2: not a puzzle to print: it has more than one "
+                              "solution"),
               std::string::npos)
         << run.errors;
-    EXPECT_NE(run.errors.find("line 3: expected 81 characters, got 80"), std::string::npos);
-    EXPECT_NE(run.errors.find("line 4: not a puzzle to print: it has no solution"),
+    EXPECT_NE(run.errors.find("standard input:3: 80 cells; expected a puzzle"), std::string::npos);
+    EXPECT_NE(run.errors.find("standard input:4: not a puzzle to print: it has no solution"),
               std::string::npos);
     EXPECT_EQ(readWhole(path("sheet.pdf")), "the old sheet");
     EXPECT_EQ(files(), std::vector<std::string>{"sheet.pdf"});  // no work file left behind
 
     ToolRun empty = print("--file - -o '" + path("empty.pdf") + "'", "");
     EXPECT_EQ(empty.status, 1);
-    EXPECT_NE(empty.errors.find("no puzzle lines"), std::string::npos);
+    EXPECT_NE(empty.errors.find("no puzzles to print in standard input"), std::string::npos);
     ToolRun missing = print("--file '" + path("absent.txt") + "' -o '" + path("x.pdf") + "'");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.errors.find("cannot read"), std::string::npos);
@@ -287,12 +288,14 @@ TEST_F(PrintTest, StandardOutputWorksForANormalUser) {
 TEST_F(PrintTest, PuzzleFilesAreReadInBoundedLines) {
     ToolRun zeros = print("--file /dev/zero -o '" + path("z.pdf") + "'");
     EXPECT_EQ(zeros.status, 1);
-    EXPECT_NE(zeros.errors.find("line 1: longer than 4096 bytes"), std::string::npos)
+    EXPECT_NE(zeros.errors.find("/dev/zero:1: longer than 64 MiB without a line break"),
+              std::string::npos)
         << zeros.errors;
-    const std::string longLine = kHardPuzzle + "\n" + std::string(5000, ' ') + "\n";
+    const std::string longLine = kHardPuzzle + "\n" + std::string(70000, ' ') + "\n";
     ToolRun second = print("--file - -o '" + path("l.pdf") + "'", longLine);
     EXPECT_EQ(second.status, 1);
-    EXPECT_NE(second.errors.find("line 2: longer than 4096 bytes"), std::string::npos)
+    EXPECT_NE(second.errors.find("standard input:2: longer than 64 KiB; skipped"),
+              std::string::npos)
         << second.errors;
     ToolRun folderFile = print("--file '" + folder.string() + "' -o '" + path("d.pdf") + "'");
     EXPECT_EQ(folderFile.status, 1);

@@ -53,9 +53,9 @@ TEST(Tool, GenerateJsonReportsSeedsAttemptsAndScore) {
         run.out,
         "{\"seed\": 7, \"finalSeed\": 207, \"level\": \"impossible\", \"attempts\": 11, "
         "\"puzzle\": "
-        "\".8..5.2..67.32........8.3.....16...54.87...61..........47........9..6.....15...24\", "
+        "\".6..4....87....4......8.791.3.17...55286............6.2.3..........6...2...51...4\", "
         "\"solution\": "
-        "\"983654217674321598215987346792168435458732961136495782847213659529846173361579824\", "
+        "\"962741853871953426345286791639174285528639147417825369253497618194368572786512934\", "
         "\"score\": 64, \"depth\": 7, \"locked\": 13, \"subsets\": 16}\n");
     ToolRun any = runTool("generate --level any --seed 8 --count 2 --json");
     EXPECT_NE(any.out.find("{\"seed\": 8, \"finalSeed\": 8, \"level\": \"any\", \"attempts\": 1,"),
@@ -69,17 +69,21 @@ TEST(Tool, SolveAnswersEveryLineAndFlagsBadOnes) {
                         "3" + hardPuzzle.substr(1) + "\n" +  // 3 no solution
                         hardPuzzle.substr(0, 80) + "\n" +    // 4 too short
                         " x\n" +                             // 5 not a puzzle
-                        "7" + hardPuzzle.substr(1) + "\n" +  // 6 7 repeats in row 0
+                        "7" + hardPuzzle.substr(1) + "\n" +  // 6 7 repeats in row 1
                         hardPuzzle + "\r\n";                 // 7 unique, CRLF
     ToolRun run = runTool("solve", input);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
               hardSolution + "\nmultiple\nnone\ninvalid\ninvalid\ninvalid\n" + hardSolution + "\n");
-    EXPECT_NE(run.errors.find("line 4: expected 81 characters, got 80"), std::string::npos)
+    EXPECT_NE(run.errors.find("morvane-sudoku: standard input:4: 80 cells; expected a puzzle: 81 "
+                              "cells on one line"),
+              std::string::npos)
         << run.errors;
-    EXPECT_NE(run.errors.find("line 5: expected 81 characters, got 2"), std::string::npos);
-    EXPECT_NE(run.errors.find("line 6: digit 7 repeats in row 0"), std::string::npos) << run.errors;
-    EXPECT_EQ(run.errors.find("line 1:"), std::string::npos);
+    EXPECT_NE(run.errors.find("standard input:5: 'x' is not a cell"), std::string::npos);
+    EXPECT_NE(run.errors.find("standard input:6: digit 7 repeats in row 1 (r1c1 and r1c3)"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(run.errors.find("input:1:"), std::string::npos);
 }
 
 // A puzzle file may carry comments and blank lines: they print nothing and fail nothing, and
@@ -90,11 +94,19 @@ TEST(Tool, BlankAndCommentLinesAreSkipped) {
     ToolRun solved = runTool("solve", input);
     EXPECT_EQ(solved.status, 1);
     EXPECT_EQ(solved.out, hardSolution + "\ninvalid\n" + hardSolution + "\n");
-    EXPECT_EQ(solved.errors, "line 6: expected 81 characters, got 3\n");
+    EXPECT_EQ(solved.errors, "morvane-sudoku: standard input:6: 'a' is not a cell; expected a "
+                             "puzzle: 81 cells on one line, or 9 lines of 9 cells (1-9 for a "
+                             "given; 0, ., - or * for an empty cell)\n");
     ToolRun graded = runTool("grade --json", input);
-    EXPECT_NE(graded.out.find("{\"line\": 3, \"result\": \"unique\""), std::string::npos);
-    EXPECT_NE(graded.out.find("{\"line\": 6, \"result\": \"invalid\""), std::string::npos);
-    EXPECT_NE(graded.out.find("{\"line\": 7, \"result\": \"unique\""), std::string::npos);
+    EXPECT_NE(graded.out.find("{\"line\": 3, \"source\": \"standard input\", \"puzzle\": \"" +
+                              hardPuzzle + "\", \"result\": \"unique\""),
+              std::string::npos);
+    EXPECT_NE(graded.out.find("{\"line\": 6, \"source\": \"standard input\", \"puzzle\": null, "
+                              "\"result\": \"invalid\""),
+              std::string::npos);
+    EXPECT_NE(graded.out.find("{\"line\": 7, \"source\": \"standard input\", \"puzzle\": \"" +
+                              hardPuzzle + "\", \"result\": \"unique\""),
+              std::string::npos);
     ToolRun comments = runTool("grade", "# nothing but a comment\n\n");
     EXPECT_EQ(comments.status, 0);
     EXPECT_EQ(comments.out, "");
@@ -110,22 +122,32 @@ TEST(Tool, SolveSucceedsWhenEveryLineIsUnique) {
 TEST(Tool, GradeNamesTheLevelAndScore) {
     ToolRun run = runTool("grade", hardPuzzle + "\n" + std::string(81, '0') + "\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "Impossible 61\nmultiple\n");
+    // Graded in reading order, as the game grades the line brought in.
+    EXPECT_EQ(run.out, "Impossible 50\nmultiple\n");
     ToolRun json = runTool("grade --json", hardPuzzle + "\nabc\n" + std::string(81, '.') + "\n" +
                                                "3" + hardPuzzle.substr(1) + "\n");
     EXPECT_EQ(json.status, 1);
+    const std::string source = "\"source\": \"standard input\", ";
     EXPECT_EQ(json.out,
-              "{\"line\": 1, \"result\": \"unique\", \"resultCode\": 1, \"score\": 61, "
-              "\"grade\": \"Impossible\", \"solution\": \"" +
+              "{\"line\": 1, " + source + "\"puzzle\": \"" + hardPuzzle +
+                  "\", \"result\": \"unique\", \"resultCode\": 1, \"score\": 50, "
+                  "\"grade\": \"Impossible\", \"typedInGrade\": \"Impossible\", \"solution\": \"" +
                   hardSolution +
                   "\"}\n"
-                  "{\"line\": 2, \"result\": \"invalid\", \"resultCode\": null, \"score\": null, "
-                  "\"grade\": null, \"solution\": null, \"error\": \"expected 81 characters, got "
-                  "3\"}\n"
-                  "{\"line\": 3, \"result\": \"multiple\", \"resultCode\": 2, \"score\": null, "
-                  "\"grade\": null, \"solution\": null}\n"
-                  "{\"line\": 4, \"result\": \"none\", \"resultCode\": 0, \"score\": null, "
-                  "\"grade\": null, \"solution\": null}\n");
+                  "{\"line\": 2, " +
+                  source +
+                  "\"puzzle\": null, \"result\": \"invalid\", \"resultCode\": null, \"score\": "
+                  "null, \"grade\": null, \"typedInGrade\": null, \"solution\": null, \"error\": "
+                  "\"'a' is not a cell; expected a puzzle: 81 cells on one line, or 9 lines of 9 "
+                  "cells (1-9 for a given; 0, ., - or * for an empty cell)\"}\n"
+                  "{\"line\": 3, " +
+                  source + "\"puzzle\": \"" + std::string(81, '.') +
+                  "\", \"result\": \"multiple\", \"resultCode\": 2, \"score\": null, "
+                  "\"grade\": null, \"typedInGrade\": null, \"solution\": null}\n"
+                  "{\"line\": 4, " +
+                  source + "\"puzzle\": \"3" + hardPuzzle.substr(1) +
+                  "\", \"result\": \"none\", \"resultCode\": 0, \"score\": null, "
+                  "\"grade\": null, \"typedInGrade\": null, \"solution\": null}\n");
 }
 
 TEST(Tool, WrongCommandLinesExitWithTwoAndTheUsage) {
@@ -191,9 +213,10 @@ TEST(Tool, AnOverlongLineIsInvalidAndTheNextLinesStillCount) {
                                        hardPuzzle + "\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "invalid\ninvalid\n" + hardSolution + "\n");
-    EXPECT_NE(run.errors.find("line 1: longer than 255 characters"), std::string::npos)
+    EXPECT_NE(run.errors.find("standard input:1: longer than 64 KiB; skipped"), std::string::npos)
         << run.errors;
-    EXPECT_NE(run.errors.find("line 2: expected 81 characters, got 255"), std::string::npos)
+    EXPECT_NE(run.errors.find("standard input:2: 255 cells; expected a puzzle"),
+              std::string::npos)
         << run.errors;
 
     const std::string tool = std::string("'") + MORVANE_SUDOKU + "'";

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// Each step is told by what it changed: the search level before it against the one after.
+#include "cli/solving_steps.h"
+
+#include "cli/puzzle_output.h"
+#include "engine/reading_order.h"
+
+namespace cli {
+
+namespace {
+
+std::string cellName(int cell) {
+    const int position = engine::readingPosition(cell);
+    return "r" + std::to_string(position / 9 + 1) + "c" + std::to_string(position % 9 + 1);
+}
+
+std::string digitsOf(int32_t mask) {
+    std::string digits;
+    for (int d = 0; d < 9; ++d) {
+        if (!(mask & (1 << d))) continue;
+        if (!digits.empty()) digits += ' ';
+        digits += static_cast<char>('1' + d);
+    }
+    return digits;
+}
+
+// What changed between two levels, cell by cell in reading order: "r3c3 = 5", "r1c4 loses 7".
+std::string changes(const engine::SearchLevel& before, const engine::SearchLevel& after) {
+    std::string text;
+    for (int position = 0; position < engine::kCellCount; ++position) {
+        const int cell = engine::engineCell(position);
+        if (before.values[cell] != 0) continue;
+        std::string change;
+        if (after.values[cell] != 0) {
+            change = cellName(cell) + " = " + std::to_string(after.values[cell]);
+        } else if (const int32_t lost = before.candidates[cell] & ~after.candidates[cell]) {
+            change = cellName(cell) + " loses " + digitsOf(lost);
+        }
+        if (change.empty()) continue;
+        if (!text.empty()) text += "; ";
+        text += change;
+    }
+    return text;
+}
+
+}  // namespace
+
+SolvingSteps::~SolvingSteps() {
+    if (sudoku) sudoku->watch = nullptr;
+}
+
+void SolvingSteps::watch(engine::SudokuEngine& watchedEngine) {
+    sudoku = &watchedEngine;
+    watched.stepTaken = &SolvingSteps::stepTaken;
+    watched.context = this;
+    watchedEngine.watch = &watched;
+}
+
+void SolvingSteps::stepTaken(void* context, const engine::SudokuEngine& sudoku,
+                             engine::SolveWatch::Step step, const engine::SearchLevel& before) {
+    static_cast<SolvingSteps*>(context)->take(sudoku, step, before);
+}
+
+void SolvingSteps::take(const engine::SudokuEngine& engine, engine::SolveWatch::Step step,
+                        const engine::SearchLevel& before) {
+    using Step = engine::SolveWatch::Step;
+    const engine::SearchLevel& after = engine.searchStack[engine.searchDepth];
+    const std::string depth = std::to_string(engine.searchDepth);
+    switch (step) {
+    case Step::Singles: {
+        // One line a digit: singles are what every step ends in, and cost nothing.
+        for (int position = 0; position < engine::kCellCount; ++position) {
+            const int cell = engine::engineCell(position);
+            if (before.values[cell] == 0 && after.values[cell] != 0)
+                lines += "single " + cellName(cell) + " = " + std::to_string(after.values[cell]) +
+                         "\n";
+        }
+        return;
+    }
+    case Step::LockedCandidates:
+        ++locked;
+        lines += "locked candidates: " + changes(before, after) + "\n";
+        return;
+    case Step::Subsets:
+        ++subsets;
+        lines += "subset: " + changes(before, after) + "\n";
+        return;
+    case Step::Guess:
+        ++guesses;
+        for (int cell = 0; cell < engine::kCellCount; ++cell) {
+            if (before.values[cell] == 0 && after.values[cell] != 0)
+                lines += "guess at depth " + depth + ": " + cellName(cell) + " = " +
+                         std::to_string(after.values[cell]) + " (of " +
+                         digitsOf(before.candidates[cell]) + ")\n";
+        }
+        return;
+    case Step::DeadEnd: lines += "dead end at depth " + depth + "\n"; return;
+    case Step::Solved: lines += "solved at depth " + depth + "\n"; return;
+    }
+}
+
+void SolvingSteps::finish(const InputPuzzle& puzzle, const char* result,
+                          const engine::SudokuEngine& engine) {
+    out << "# " << puzzle.source << ":" << puzzle.line << ": "
+        << (puzzle.valid ? readingLine(puzzle.board) : puzzle.reason) << "\n"
+        << lines;
+    if (puzzle.valid) {
+        out << "result " << result;
+        if (std::string(result) == "unique") out << ", solution " << solutionLine(engine.solution);
+        out << "\nscore " << engine.difficultyScore() << " = 5 x depth " << engine.solutionDepth
+            << " + " << locked << " locked candidates + " << subsets << " subsets (" << guesses
+            << (guesses == 1 ? " guess" : " guesses") << " in all)\n";
+    } else {
+        out << "result invalid\n";
+    }
+    out << "\n";
+    lines.clear();
+    locked = subsets = guesses = 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// solve --steps: the path the grading solver takes through a puzzle, one step a line, cells
+// in r1c1 form (row and column from 1, in reading order).
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "cli/puzzle_input.h"
+#include "engine/sudoku.h"
+
+namespace cli {
+
+class SolvingSteps {
+public:
+    explicit SolvingSteps(std::ostream& output) : out(output) {}
+    ~SolvingSteps();
+    SolvingSteps(const SolvingSteps&) = delete;
+    SolvingSteps& operator=(const SolvingSteps&) = delete;
+
+    // Watches every solve of `sudoku` from now on.
+    void watch(engine::SudokuEngine& sudoku);
+    // Writes the steps of the puzzle just checked, its result and the score they add up to.
+    void finish(const InputPuzzle& puzzle, const char* result,
+                const engine::SudokuEngine& sudoku);
+
+private:
+    static void stepTaken(void* context, const engine::SudokuEngine& sudoku,
+                          engine::SolveWatch::Step step, const engine::SearchLevel& before);
+    void take(const engine::SudokuEngine& sudoku, engine::SolveWatch::Step step,
+              const engine::SearchLevel& before);
+
+    std::ostream& out;
+    engine::SolveWatch watched;
+    engine::SudokuEngine* sudoku = nullptr;
+    std::string lines;  // of the puzzle being solved
+    int locked = 0;
+    int subsets = 0;
+    int guesses = 0;
+};
+
+}  // namespace cli
