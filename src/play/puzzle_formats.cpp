@@ -111,6 +111,21 @@ bool PuzzleReader::readLine(std::string_view line, std::vector<ReadPuzzle>& foun
     if (inOtherSection || text.front() == '#') return true;
     if (text.find("<game") != std::string_view::npos) return takeGames(text, found, problem);
     if (text.front() == '<') return true;  // the rest of the markup
+    if (text.front() == '{') {
+        // A JSON line, as the engine tool and the game's --current write them.
+        const size_t key = text.find("\"puzzle\"");
+        size_t quote = key == std::string_view::npos ? key : text.find('"', key + 8);
+        std::string_view cells;
+        if (quote != std::string_view::npos && trimmed(text.substr(key + 8, quote - key - 8)) == ":")
+            cells = leadingCells(text.substr(quote + 1));
+        if (cells.size() == kCells && text.size() > quote + 1 + kCells &&
+            text[quote + 1 + kCells] == '"')
+            return takeWhole(cells, found, problem);
+        dropGrid(problem);
+        problem = {lineNumber, "a JSON line without \"puzzle\": \"81 cells\"; " +
+                                   std::string(kExpectedPuzzle)};
+        return false;
+    }
     if (size_t link = text.find("bd="); link != std::string_view::npos) {
         std::string_view cells = leadingCells(text.substr(link + 3));
         if (cells.size() == kCells) return takeWhole(cells, found, problem);

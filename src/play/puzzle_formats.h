@@ -34,6 +34,7 @@ extern const char* const kExpectedPuzzle;
 //   - CSV whose first field is the puzzle (qqwing's), its "Puzzle" header skipped;
 //   - a link or text with "bd=" and 81 cells after it;
 //   - OpenSudoku XML: each <game data="81 cells"> is one puzzle, other markup is skipped;
+//   - JSON Lines whose objects hold "puzzle": "81 cells" (the engine tool's and --current's);
 //   - many puzzles to a text; blank lines, lines that start with '#' (comments, .sdk headers)
 //     and sections other than .sdk's [Puzzle] are skipped; a leading UTF-8 BOM is ignored,
 //     and so is a trailing '\r'.

@@ -2,6 +2,10 @@
 // The built morvane-sudoku: its output, refusals and exit status, run as a separate process.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -231,6 +235,142 @@ TEST(Tool, BinaryInputNeverCrashesTheTool) {
     ToolRun run = runTool("grade", garbage);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out.find_first_not_of("invalid\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+std::string firstLines(const std::string& text, int count) {
+    size_t at = 0;
+    for (int i = 0; i < count && at != std::string::npos; ++i) at = text.find('\n', at + 1);
+    return text.substr(0, at == std::string::npos ? text.size() : at + 1);
+}
+
+// Every output form reads back in: generate's forms give the same puzzles to solve, solve's
+// forms give the same solutions to grade, and each form is the same puzzles for any --jobs.
+TEST(Tool, EveryOutputFormReadsBackIn) {
+    const std::string deal = "generate --level hard --seed 40 --count 6 --jobs 1";
+    const std::string lines = runTool(deal).out;
+    ASSERT_EQ(countLines(lines), 6);
+    const std::string solutions = runTool("solve", lines).out;
+    const std::string grades = runTool("grade", lines).out;
+    for (const char* form : {"line", "grid", "csv", "json"}) {
+        SCOPED_TRACE(form);
+        ToolRun dealt = runTool(deal + " --format " + form);
+        ASSERT_EQ(dealt.status, 0) << dealt.errors;
+        ToolRun back = runTool("solve", dealt.out);
+        EXPECT_EQ(back.status, 0) << back.errors;
+        EXPECT_EQ(back.out, solutions);
+        EXPECT_EQ(runTool("grade", dealt.out).out, grades);
+        ToolRun solved = runTool(std::string("solve --format ") + form, lines);
+        ASSERT_EQ(solved.status, 0) << solved.errors;
+        // A solution read back as a puzzle is its own solution.
+        EXPECT_EQ(runTool("solve", solved.out).out, solutions) << solved.out;
+        ToolRun graded = runTool(std::string("grade --format ") + form, lines);
+        if (std::string(form) == "grid") {
+            EXPECT_EQ(graded.status, 2);
+            continue;
+        }
+        EXPECT_EQ(graded.status, 0) << graded.errors;
+        if (std::string(form) != "line") {
+            EXPECT_EQ(runTool("grade", graded.out).out, grades);
+        }
+    }
+    EXPECT_EQ(firstLines(runTool(deal + " --format grid").out, 4),
+              lines.substr(0, 3) + "|" + lines.substr(3, 3) + "|" + lines.substr(6, 3) + "\n" +
+                  lines.substr(9, 3) + "|" + lines.substr(12, 3) + "|" + lines.substr(15, 3) +
+                  "\n" + lines.substr(18, 3) + "|" + lines.substr(21, 3) + "|" +
+                  lines.substr(24, 3) + "\n---+---+---\n");
+}
+
+// The threads split the seeds, never the order: the output is the same byte for byte.
+TEST(Tool, GenerateAndPrintGiveTheSameOutputForAnyNumberOfJobs) {
+    const std::string deal = "generate --level impossible --seed 11 --count 40 --format json";
+    const std::string alone = runTool(deal + " --jobs 1").out;
+    ASSERT_EQ(countLines(alone), 40);
+    for (const char* jobs : {"2", "3", "8", "64"})
+        EXPECT_EQ(runTool(deal + " --jobs " + jobs).out, alone) << jobs;
+    EXPECT_EQ(runTool("generate --level impossible --seed 11 --count 40 --format json").out,
+              alone);
+    EXPECT_EQ(runTool("generate --jobs 0").status, 2);
+}
+
+// Files and "-" as arguments, read in turn, each refusal naming its own file and line.
+TEST(Tool, SolveAndGradeReadFileArgumentsAndStandardInput) {
+    char folder[] = "/tmp/morvane-files-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string first = std::string(folder) + "/first.txt";
+    const std::string second = std::string(folder) + "/second.sdk";
+    std::ofstream(first) << hardPuzzle << "\nabc\n";
+    std::ofstream(second) << "#Asomeone\n" << hardPuzzle.substr(0, 9) << "\n";
+    ToolRun run = runTool("solve '" + first + "' - '" + second + "' '" + folder + "/absent'",
+                          hardPuzzle + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, hardSolution + "\ninvalid\n" + hardSolution + "\ninvalid\n");
+    EXPECT_NE(run.errors.find("morvane-sudoku: " + first + ":2: 'a' is not a cell"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.errors.find("morvane-sudoku: " + second + ":2: a grid of 1 line, not 9"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.errors.find("cannot read " + std::string(folder) + "/absent: No such file"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(runTool("grade '" + first + "'").out, "Impossible 50\ninvalid\n");
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+    rmdir(folder);
+}
+
+// An endless line is named once and given up in bounded time and memory, by every command.
+TEST(Tool, AnEndlessLineIsNamedOnceAndTheReadingEnds) {
+    for (const char* command : {"solve", "grade", "solve --steps"}) {
+        ToolRun run = runCommand(std::string("'") + MORVANE_SUDOKU + "' " + command + " /dev/zero");
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_EQ(run.errors,
+                  "morvane-sudoku: /dev/zero:1: longer than 64 MiB without a line break; the "
+                  "rest is not read\n")
+            << command;
+    }
+}
+
+// solve --steps is the grading solver's own path: its counted steps add up to grade's score.
+TEST(Tool, SolveStepsAddUpToTheScoreGradeGives) {
+    const std::string lines = runTool("generate --seed 5 --count 12 --jobs 1").out + hardPuzzle +
+                              "\n" + std::string(81, '.') + "\n";
+    const std::string grades = runTool("grade --format csv", lines).out;
+    ToolRun steps = runTool("solve --steps", lines);
+    EXPECT_EQ(steps.status, 1);  // the empty grid has many solutions
+    std::istringstream gradeLines(grades), stepLines(steps.out);
+    std::string gradeLine, line;
+    std::getline(gradeLines, gradeLine);  // the header
+    int puzzles = 0;
+    int locked = 0, subsets = 0, depth = 0;
+    while (std::getline(stepLines, line)) {
+        if (line.rfind("locked candidates: r", 0) == 0) ++locked;
+        if (line.rfind("subset: r", 0) == 0) ++subsets;
+        if (line.rfind("solved at depth ", 0) == 0) depth = std::stoi(line.substr(16));
+        if (line.rfind("score ", 0) != 0) continue;
+        ASSERT_TRUE(std::getline(gradeLines, gradeLine));
+        ++puzzles;
+        const std::string score = gradeLine.substr(gradeLine.find(',', 82) + 1);
+        if (gradeLine.find(",unique,") != std::string::npos) {
+            const int graded = std::stoi(score.substr(score.find(',') + 1));
+            EXPECT_EQ(5 * depth + locked + subsets, graded) << gradeLine << "\n" << line;
+            EXPECT_EQ(line.rfind("score " + std::to_string(graded) + " = 5 x depth " +
+                                     std::to_string(depth) + " + " + std::to_string(locked) +
+                                     " locked candidates + " + std::to_string(subsets) +
+                                     " subsets",
+                                 0),
+                      0u)
+                << line;
+        }
+        locked = subsets = depth = 0;
+    }
+    EXPECT_EQ(puzzles, 14);
+    EXPECT_NE(steps.out.find("guess at depth 1: r"), std::string::npos);
+    EXPECT_NE(steps.out.find("single r"), std::string::npos);
 }
 
 }  // namespace
