@@ -457,3 +457,26 @@ TEST(PrintPattern, ExactlyOnePercentDAndNoOtherPercent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A FIFO with no reader was waited on for ever, silently; a reader that comes is written to.
+TEST(PrintFifo, AFifoWithoutAReaderIsGivenUpWithAMessage) {
+    char folder[] = "/tmp/morvane-fifo-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string fifo = std::string(folder) + "/sheet";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string tool = std::string("'") + MORVANE_SUDOKU + "' print --seed 1 -o '" + fifo + "'";
+    ToolRun alone = tool_run::runCommand(tool);
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_NE(alone.errors.find("cannot write " + fifo +
+                                ": no program opened the FIFO to read it within 5 seconds"),
+              std::string::npos)
+        << alone.errors;
+    ToolRun read = tool_run::runCommand("{ " + tool + " & head -c 5 '" + fifo + "'; wait; }");
+    EXPECT_EQ(read.out, "%PDF-");
+    std::remove(fifo.c_str());
+    rmdir(folder);
+}
+
+}  // namespace
