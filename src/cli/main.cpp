@@ -2,10 +2,14 @@
 // morvane-sudoku: generates, solves and grades puzzles with the game's own engine.
 #include "cli/arguments.h"
 #include "cli/commands.h"
-#include "cli/print_command.h"
+#include "cli/print_module.h"
 #include "cli/usage.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
+
+#include <climits>
+#include <string>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,12 +18,36 @@
 
 namespace {
 
+// The print library: beside the program in a build tree, else where it is installed, found
+// from the program's own folder and never from the environment.
+int runPrint(const cli::PrintOptions& options) {
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string folder = length > 0 ? std::string(self, static_cast<size_t>(length)) : "";
+    folder = folder.substr(0, folder.rfind('/') + 1);
+    std::string tried;
+    for (const std::string& place : {folder, folder + MORVANE_PRINT_MODULE_DIR "/"}) {
+        const std::string path = place + cli::kPrintModuleName;
+        void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            tried += std::string("\n  ") + dlerror();
+            continue;
+        }
+        auto print = reinterpret_cast<cli::PrintFunction>(dlsym(library, cli::kPrintFunctionName));
+        if (print) return print(&options);
+        tried += "\n  " + path + ": no " + cli::kPrintFunctionName;
+    }
+    std::cerr << "morvane-sudoku: print needs its library " << cli::kPrintModuleName
+              << ", which cannot be loaded:" << tried << "\n";
+    return 1;
+}
+
 int runCommand(engine::SudokuEngine& sudoku, const cli::Options& options) {
     switch (options.command) {
     case cli::Command::Generate: return cli::runGenerate(options, std::cout);
     case cli::Command::Solve: return cli::runSolve(sudoku, options, std::cout, std::cerr);
     case cli::Command::Grade: return cli::runGrade(sudoku, options, std::cout, std::cerr);
-    case cli::Command::Print: return cli::runPrint(sudoku, options.print, std::cout, std::cerr);
+    case cli::Command::Print: return runPrint(options.print);
     }
     return 2;
 }
