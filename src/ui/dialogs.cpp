@@ -114,15 +114,19 @@ void drawDialog(ScreenContext& context) {
     case play::kFileNotice:
         drawMessageBox(context, context.game.shared.noticeText, "Warning", BoxButtons::Ok);
         return;
+    case play::kInvalidPuzzle:
+        if (context.game.shared.importRefusal[0] == '\0') break;
+        buildImportRefusalText(context.game.shared.importRefusal, text);
+        drawMessageBox(context, text, nullptr, BoxButtons::Ok);
+        return;
     case play::kSaveList:
     case play::kLoadList: drawSlotList(context); return;
     case play::kStatisticsDialog: drawStatisticsDialog(context); return;
     case play::kNewBestTimeDialog: drawBestTimeDialog(context); return;
-    default:
-        if (const FixedBox* box = fixedBoxOf(dialog))
-            drawMessageBox(context, box->text, box->title, box->buttons);
-        return;
+    default: break;
     }
+    if (const FixedBox* box = fixedBoxOf(dialog))
+        drawMessageBox(context, box->text, box->title, box->buttons);
 }
 
 void handleDialogKey(ScreenContext& context, int code) {

@@ -18,9 +18,9 @@ struct RunState {
     int64_t nextFrameMillis = -1;  // set by `clock` for the next `frames`; -1: the host's own
 };
 
-void bringIn(RunState& run, const play::Givens* givens) {
+void bringIn(RunState& run, const play::Givens* givens, const std::string& reason = "") {
     run.recorder.noteImport(givens);
-    run.game.requestImport(givens);
+    run.game.requestImport(givens, reason);
 }
 
 // Carries out one command; false when the run must stop with kExitFailed.
@@ -52,7 +52,7 @@ bool carryOut(const Command& command, RunState& run, std::ostream& out, std::ost
         std::string reason;
         bool readable =
             !command.path.empty() && play::readPuzzleText(command.path, 1, givens, reason);
-        bringIn(run, readable ? &givens : nullptr);
+        bringIn(run, readable ? &givens : nullptr, reason);
         break;
     }
     case CommandKind::Dump:
