@@ -374,3 +374,19 @@ TEST(Tool, SolveStepsAddUpToTheScoreGradeGives) {
 }
 
 }  // namespace
+
+namespace {
+
+// generate, solve and grade start without the printing stack: the tool links none of it, and
+// print loads its library only when asked for.
+TEST(Tool, OnlyPrintLoadsThePrintingStack) {
+    ToolRun linked = runCommand(std::string("ldd '") + MORVANE_SUDOKU + "'");
+    ASSERT_EQ(linked.status, 0) << linked.errors;
+    for (const char* library : {"libcairo", "libfreetype", "libfontconfig", "libX11"})
+        EXPECT_EQ(linked.out.find(library), std::string::npos) << library << "\n" << linked.out;
+    ToolRun printed = runTool("print --seed 1 -o -");
+    EXPECT_EQ(printed.status, 0) << printed.errors;
+    EXPECT_EQ(printed.out.rfind("%PDF-", 0), 0u);
+}
+
+}  // namespace
