@@ -51,18 +51,22 @@ SolvingSteps::~SolvingSteps() {
 
 void SolvingSteps::watch(engine::SudokuEngine& watchedEngine) {
     sudoku = &watchedEngine;
+    watched.stepStarting = &SolvingSteps::stepStarting;
     watched.stepTaken = &SolvingSteps::stepTaken;
     watched.context = this;
     watchedEngine.watch = &watched;
 }
 
-void SolvingSteps::stepTaken(void* context, const engine::SudokuEngine& sudoku,
-                             engine::SolveWatch::Step step, const engine::SearchLevel& before) {
-    static_cast<SolvingSteps*>(context)->take(sudoku, step, before);
+void SolvingSteps::stepStarting(void* context, const engine::SudokuEngine& sudoku) {
+    static_cast<SolvingSteps*>(context)->before = sudoku.searchStack[sudoku.searchDepth];
 }
 
-void SolvingSteps::take(const engine::SudokuEngine& engine, engine::SolveWatch::Step step,
-                        const engine::SearchLevel& before) {
+void SolvingSteps::stepTaken(void* context, const engine::SudokuEngine& sudoku,
+                             engine::SolveWatch::Step step) {
+    static_cast<SolvingSteps*>(context)->take(sudoku, step);
+}
+
+void SolvingSteps::take(const engine::SudokuEngine& engine, engine::SolveWatch::Step step) {
     using Step = engine::SolveWatch::Step;
     const engine::SearchLevel& after = engine.searchStack[engine.searchDepth];
     const std::string depth = std::to_string(engine.searchDepth);
@@ -85,15 +89,17 @@ void SolvingSteps::take(const engine::SudokuEngine& engine, engine::SolveWatch::
         ++subsets;
         lines += "subset: " + changes(before, after) + "\n";
         return;
-    case Step::Guess:
+    case Step::Guess: {
         ++guesses;
+        const engine::SearchLevel& from = engine.searchStack[engine.searchDepth - 1];
         for (int cell = 0; cell < engine::kCellCount; ++cell) {
-            if (before.values[cell] == 0 && after.values[cell] != 0)
+            if (from.values[cell] == 0 && after.values[cell] != 0)
                 lines += "guess at depth " + depth + ": " + cellName(cell) + " = " +
                          std::to_string(after.values[cell]) + " (of " +
-                         digitsOf(before.candidates[cell]) + ")\n";
+                         digitsOf(from.candidates[cell]) + ")\n";
         }
         return;
+    }
     case Step::DeadEnd: lines += "dead end at depth " + depth + "\n"; return;
     case Step::Solved: lines += "solved at depth " + depth + "\n"; return;
     }

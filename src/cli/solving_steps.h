@@ -25,15 +25,16 @@ public:
                 const engine::SudokuEngine& sudoku);
 
 private:
+    static void stepStarting(void* context, const engine::SudokuEngine& sudoku);
     static void stepTaken(void* context, const engine::SudokuEngine& sudoku,
-                          engine::SolveWatch::Step step, const engine::SearchLevel& before);
-    void take(const engine::SudokuEngine& sudoku, engine::SolveWatch::Step step,
-              const engine::SearchLevel& before);
+                          engine::SolveWatch::Step step);
+    void take(const engine::SudokuEngine& sudoku, engine::SolveWatch::Step step);
 
     std::ostream& out;
     engine::SolveWatch watched;
     engine::SudokuEngine* sudoku = nullptr;
-    std::string lines;  // of the puzzle being solved
+    engine::SearchLevel before{};  // the level as the step under way found it
+    std::string lines;             // of the puzzle being solved
     int locked = 0;
     int subsets = 0;
     int guesses = 0;

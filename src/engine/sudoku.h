@@ -45,15 +45,17 @@ constexpr int kSolveMultiple = 2;
 
 struct SudokuEngine;
 
-// A watch on the solver, for a caller that shows the path it takes; the game sets none. Each
-// call comes after a step that changed the search level: `before` is the level as the step
-// found it (for a guess, the level guessed from), and the engine's current level what the step
-// made of it. A step is reported exactly when the solver counts it, so the locked-candidates
-// and subset calls of a solve add up to its pass counters.
+// A watch on the solver, for a caller that shows the path it takes; the game sets none, and
+// the solver then only tests the pointer. stepStarting comes before a step of singles, locked
+// candidates or subsets, so the watcher can keep the level as the step finds it; stepTaken
+// comes after a step: singles whether or not they placed a digit, the two techniques exactly
+// when the solver counts them (so their calls add up to the pass counters), a guess once its
+// digit stands on the new level (the level guessed from is the one below), a dead end when
+// the guess led to no solution, and a completed grid.
 struct SolveWatch {
     enum Step { Singles, LockedCandidates, Subsets, Guess, DeadEnd, Solved };
-    void (*stepTaken)(void* context, const SudokuEngine& sudoku, Step step,
-                      const SearchLevel& before) = nullptr;
+    void (*stepStarting)(void* context, const SudokuEngine& sudoku) = nullptr;
+    void (*stepTaken)(void* context, const SudokuEngine& sudoku, Step step) = nullptr;
     void* context = nullptr;
 };
 
