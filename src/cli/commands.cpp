@@ -183,7 +183,9 @@ int runGrade(engine::SudokuEngine& sudoku, const Options& options, std::ostream&
             out << ", \"score\": " << score << ", \"grade\": \"" << grade
                 << "\", \"typedInGrade\": \"" << typedIn << "\", \"solution\": \""
                 << solutionLine(sudoku.solution) << "\"";
-        else out << ", \"score\": null, \"grade\": null, \"typedInGrade\": null, \"solution\": null";
+        else
+            out << ", \"score\": null, \"grade\": null, \"typedInGrade\": null, "
+                   "\"solution\": null";
         if (!puzzle.valid) out << ", \"error\": " << quoted(puzzle.reason);
         out << "}\n";
     });

@@ -116,7 +116,8 @@ bool PuzzleReader::readLine(std::string_view line, std::vector<ReadPuzzle>& foun
         const size_t key = text.find("\"puzzle\"");
         size_t quote = key == std::string_view::npos ? key : text.find('"', key + 8);
         std::string_view cells;
-        if (quote != std::string_view::npos && trimmed(text.substr(key + 8, quote - key - 8)) == ":")
+        if (quote != std::string_view::npos &&
+            trimmed(text.substr(key + 8, quote - key - 8)) == ":")
             cells = leadingCells(text.substr(quote + 1));
         if (cells.size() == kCells && text.size() > quote + 1 + kCells &&
             text[quote + 1 + kCells] == '"')
@@ -205,7 +206,8 @@ bool PuzzleReader::takeGames(std::string_view text, std::vector<ReadPuzzle>& fou
     for (size_t at = text.find("<game"); at != std::string_view::npos;
          at = text.find("<game", at + 1)) {
         const size_t end = text.find('>', at);
-        const std::string_view tag = text.substr(at, end == std::string_view::npos ? end : end - at);
+        const std::string_view tag =
+            text.substr(at, end == std::string_view::npos ? end : end - at);
         if (tag.size() > 5 && !isSpace(tag[5]) && tag[5] != '/') continue;  // <games>, say
         std::string_view data;
         if (!attributeValue(tag, "data", data) || data.size() != kCells ||

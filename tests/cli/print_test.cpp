@@ -466,7 +466,8 @@ TEST(PrintFifo, AFifoWithoutAReaderIsGivenUpWithAMessage) {
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string fifo = std::string(folder) + "/sheet";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const std::string tool = std::string("'") + MORVANE_SUDOKU + "' print --seed 1 -o '" + fifo + "'";
+    const std::string tool =
+        std::string("'") + MORVANE_SUDOKU + "' print --seed 1 -o '" + fifo + "'";
     ToolRun alone = tool_run::runCommand(tool);
     EXPECT_EQ(alone.status, 1);
     EXPECT_NE(alone.errors.find("cannot write " + fifo +
@@ -477,6 +478,36 @@ TEST(PrintFifo, AFifoWithoutAReaderIsGivenUpWithAMessage) {
     EXPECT_EQ(read.out, "%PDF-");
     std::remove(fifo.c_str());
     rmdir(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// A sheet draws a puzzle as the game's screen shows it: row by row, as generate writes the
+// line, and its caption names the level grade gives the same line.
+TEST_F(PrintTest, APrintedGridReadsRowByRowAsTheLineAndTheScreen) {
+    const std::string deal = "--level hard --seed 21 --jobs 1";
+    const std::string line = runTool("generate " + deal).out.substr(0, 81);
+    ASSERT_EQ(line.size(), 81u);
+    ASSERT_EQ(print(deal + " --per-page 1 -o '" + path("hard.pdf") + "'").status, 0);
+    std::string expected;
+    for (int r = 0; r < 9; ++r) {
+        std::string digits;
+        for (char c : line.substr(static_cast<size_t>(r) * 9, 9)) {
+            if (c == '.') continue;
+            if (!digits.empty()) digits += ' ';
+            digits += c;
+        }
+        if (!digits.empty()) expected += digits + "\n";
+    }
+    const std::string text = rawText(path("hard.pdf"), 1, 1);
+    EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
+    const std::string graded = runTool("grade", line + "\n").out;  // "Hard 24\n"
+    const size_t space = graded.find(' ');
+    const std::string caption = graded.substr(0, space) + ", score " +
+                                graded.substr(space + 1, graded.size() - space - 2);
+    EXPECT_NE(text.find("1. " + caption + ", seed 21"), std::string::npos) << text << caption;
 }
 
 }  // namespace

@@ -162,7 +162,8 @@ TEST(PuzzleText, AFormatGoneWrongIsRefusedByItsLineSayingWhatWasExpected) {
         {"a grid cut short by a line", row(0) + "\n" + row(1) + "\n" + kPuzzle + "\n",
          "line 1: a grid of 2 lines, not 9; expected"},
         {"text glued to the cells", kPuzzle + "x\n", "line 1: 'x' is not a cell"},
-        {"a BOM that is not at the start", "\n\xef\xbb\xbf" + kPuzzle, "line 2: \\xef is not a cell"},
+        {"a BOM that is not at the start", "\n\xef\xbb\xbf" + kPuzzle,
+         "line 2: \\xef is not a cell"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
