@@ -502,6 +502,11 @@ TEST_F(PrintTest, APrintedGridReadsRowByRowAsTheLineAndTheScreen) {
         if (!digits.empty()) expected += digits + "\n";
     }
     const std::string text = rawText(path("hard.pdf"), 1, 1);
+    // The threads deal the same sheet as one.
+    const std::string nine = "--level hard --seed 21 --count 9 ";
+    ASSERT_EQ(print(nine + "--jobs 1 -o '" + path("one.pdf") + "'").status, 0);
+    ASSERT_EQ(print(nine + "--jobs 4 -o '" + path("four.pdf") + "'").status, 0);
+    EXPECT_EQ(rawText(path("four.pdf"), 1, 3), rawText(path("one.pdf"), 1, 3));
     EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
     const std::string graded = runTool("grade", line + "\n").out;  // "Hard 24\n"
     const size_t space = graded.find(' ');

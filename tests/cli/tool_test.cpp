@@ -325,12 +325,19 @@ TEST(Tool, SolveAndGradeReadFileArgumentsAndStandardInput) {
 
 // An endless line is named once and given up in bounded time and memory, by every command.
 TEST(Tool, AnEndlessLineIsNamedOnceAndTheReadingEnds) {
+    const std::string tool = std::string("'") + MORVANE_SUDOKU + "' ";
     for (const char* command : {"solve", "grade", "solve --steps"}) {
-        ToolRun run = runCommand(std::string("'") + MORVANE_SUDOKU + "' " + command + " /dev/zero");
+        ToolRun run = runCommand(tool + command + " /dev/zero");
         EXPECT_EQ(run.status, 1) << command;
         EXPECT_EQ(run.errors,
                   "morvane-sudoku: /dev/zero:1: longer than 64 MiB without a line break; the "
                   "rest is not read\n")
+            << command;
+        ToolRun piped = runCommand("{ " + tool + command + " < /dev/zero; }");
+        EXPECT_EQ(piped.status, 1) << command;
+        EXPECT_EQ(piped.errors,
+                  "morvane-sudoku: standard input:1: longer than 64 MiB without a line break; "
+                  "the rest is not read\n")
             << command;
     }
 }
