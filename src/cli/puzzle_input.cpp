@@ -162,6 +162,7 @@ bool PuzzleInput::next(InputPuzzle& puzzle) {
         }
         ++lineNumber;
         if (read == LineRead::Endless) {
+            if (!reader.finish(problem)) refuse(problem.line, problem.what);
             refuse(lineNumber, "longer than " + sizeText(kLongestSkip) +
                                    " without a line break; the rest is not read");
             closeCurrent();
