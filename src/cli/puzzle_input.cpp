@@ -31,23 +31,8 @@ std::string sizeText(size_t bytes) {
 }  // namespace
 
 std::string repeatReason(const char (&board)[81]) {
-    engine::RepeatedDigit repeat;
-    if (!engine::hasRepeatedDigit(board, &repeat)) return "";
-    // The engine's rows are the screen's columns; the reason speaks in reading order.
-    auto where = [](int cell) {
-        const int position = engine::readingPosition(cell);
-        return "r" + std::to_string(position / 9 + 1) + "c" + std::to_string(position % 9 + 1);
-    };
-    const int position = engine::readingPosition(repeat.cell);
-    const int row = position / 9, column = position % 9;
-    std::string unit;
-    switch (repeat.unitKind) {
-    case 0: unit = "column " + std::to_string(column + 1); break;
-    case 1: unit = "row " + std::to_string(row + 1); break;
-    default: unit = "box " + std::to_string((row / 3) * 3 + column / 3 + 1); break;
-    }
-    return "digit " + std::string(1, board[repeat.cell]) + " repeats in " + unit + " (" +
-           where(repeat.firstCell) + " and " + where(repeat.cell) + ")";
+    const std::string where = play::repeatedDigitText(board);
+    return where.empty() ? where : "the puzzle breaks the rules: " + where;
 }
 
 PuzzleInput::PuzzleInput(std::vector<std::string> inputNames, std::ostream& errorStream)

@@ -59,7 +59,8 @@ private:
     std::string line;
 };
 
-// The reason a board breaks the rules ("digit 5 repeats in row 3 (r3c1 and r3c7)"), or empty.
+// Why a board breaks the rules, in the words of the game's import ("the puzzle breaks the
+// rules: digit 5 stands twice in row 3"), or empty.
 std::string repeatReason(const char (&board)[81]);
 
 }  // namespace cli

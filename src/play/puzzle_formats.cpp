@@ -5,6 +5,9 @@
 
 #include <cstdio>
 
+#include "engine/reading_order.h"
+#include "engine/sudoku.h"
+
 namespace play {
 
 const char* const kExpectedPuzzle =
@@ -97,6 +100,20 @@ bool attributeValue(std::string_view tag, std::string_view name, std::string_vie
 }
 
 }  // namespace
+
+std::string repeatedDigitText(const char (&board)[81]) {
+    engine::RepeatedDigit repeat{};
+    if (!engine::hasRepeatedDigit(board, &repeat)) return "";
+    const int position = engine::readingPosition(repeat.cell);
+    const int row = position / 9, column = position % 9;
+    std::string unit;
+    switch (repeat.unitKind) {  // the engine's rows are the screen's columns
+    case 0: unit = "column " + std::to_string(column + 1); break;
+    case 1: unit = "row " + std::to_string(row + 1); break;
+    default: unit = "box " + std::to_string((row / 3) * 3 + column / 3 + 1); break;
+    }
+    return "digit " + std::string(1, board[repeat.cell]) + " stands twice in " + unit;
+}
 
 bool PuzzleReader::readLine(std::string_view line, std::vector<ReadPuzzle>& found,
                             ReadProblem& problem) {

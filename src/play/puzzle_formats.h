@@ -26,6 +26,10 @@ struct ReadProblem {
 // What every refusal ends with.
 extern const char* const kExpectedPuzzle;
 
+// Where a board of engine cells (' ' or '1'..'9') breaks the rules, in reading order as people
+// count rows, columns and boxes: "digit 5 stands twice in row 3"; empty when it does not.
+std::string repeatedDigitText(const char (&board)[81]);
+
 // Reads, line by line:
 //   - one line of 81 cells: '1'..'9' a given; '0', '.', '-' or '*' an empty cell; whatever
 //     follows the cells after a space, a tab or '#' (a rating, a name) is not read;

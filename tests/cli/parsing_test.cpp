@@ -209,11 +209,12 @@ TEST(ReadPuzzleLine, RefusesWrongLengthCharactersAndRepeatedGivensInReadingOrder
         {valid + "x", false, "'x' is not a cell"},
         {with(valid, 40, 'x'), false, "'x' is not a cell"},
         {with(valid, 40, ' '), false, "80 cells"},
-        {with(valid, 1, '7'), false, "digit 7 repeats in "},  // 7 stands at r1c3 and r4c2
-        {with(valid, 11, '7'), false, "column 3 (r1c3 and r2c3)"},  // and box 1
-        {with(valid, 25, '1'), false, "r3c8"},
-        {with(valid, 71, '8'), false, "column 9"},
-        {with(valid, 54, '3'), false, "box 7"},  // 3 stands at r9c3
+        // 7 stands at r1c3 and r4c2; the first repeat found is in column 2.
+        {with(valid, 1, '7'), false, "the puzzle breaks the rules: digit 7 stands twice in "},
+        {with(valid, 11, '7'), false, "digit 7 stands twice in column 3"},  // and box 1
+        {with(valid, 25, '1'), false, "digit 1 stands twice in "},
+        {with(valid, 71, '8'), false, "digit 8 stands twice in column 9"},
+        {with(valid, 54, '3'), false, "digit 3 stands twice in box 7"},  // 3 stands at r9c3
     };
     for (const Case& c : cases) {
         char board[81];

@@ -84,7 +84,8 @@ TEST(Tool, SolveAnswersEveryLineAndFlagsBadOnes) {
               std::string::npos)
         << run.errors;
     EXPECT_NE(run.errors.find("standard input:5: 'x' is not a cell"), std::string::npos);
-    EXPECT_NE(run.errors.find("standard input:6: digit 7 repeats in row 1 (r1c1 and r1c3)"),
+    EXPECT_NE(run.errors.find("standard input:6: the puzzle breaks the rules: digit 7 stands "
+                              "twice in row 1"),
               std::string::npos)
         << run.errors;
     EXPECT_EQ(run.errors.find("input:1:"), std::string::npos);
