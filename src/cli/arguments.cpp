@@ -52,8 +52,8 @@ constexpr option kGenerateOptions[] = {
     kHelpOption, kDealOptions[0], kDealOptions[1], kDealOptions[2],
     kJsonOption, kFormOption,     kJobsOption,     kEnd};
 constexpr option kSolveOptions[] = {
-    kHelpOption, kFormOption, {"steps", no_argument, nullptr, kSteps}, kEnd};
-constexpr option kGradeOptions[] = {kHelpOption, kJsonOption, kFormOption, kEnd};
+    kHelpOption, kFormOption, {"steps", no_argument, nullptr, kSteps}, kJobsOption, kEnd};
+constexpr option kGradeOptions[] = {kHelpOption, kJsonOption, kFormOption, kJobsOption, kEnd};
 constexpr option kPrintOptions[] = {
     kHelpOption,
     kDealOptions[0],

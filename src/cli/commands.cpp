@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/ordered_jobs.h"
 #include "cli/puzzle_input.h"
@@ -57,36 +58,56 @@ std::string gameText(const engine::SudokuEngine& sudoku, OutputForm form, uint32
            std::to_string(sudoku.subsetPasses) + "}\n";
 }
 
-void refuse(const InputPuzzle& puzzle, std::ostream& errors) {
-    errors << "morvane-sudoku: " << puzzle.source << ":" << puzzle.line << ": " << puzzle.reason
-           << "\n";
+constexpr int kInvalid = -100;  // the result of a refused puzzle
+
+// The typed-in check of one puzzle on `sudoku`: the engine's result, or kInvalid.
+int checkPuzzle(const InputPuzzle& puzzle, engine::SudokuEngine& sudoku) {
+    if (!puzzle.valid) return kInvalid;
+    std::memcpy(sudoku.board, puzzle.board, sizeof sudoku.board);
+    const int result = sudoku.checkTypedPuzzle();
+    if (result != engine::kSolveUnique) std::memset(sudoku.solution, 0, sizeof sudoku.solution);
+    return result;
 }
 
-// Checks every puzzle of the input with the typed-in check and hands it to `report` with the
-// engine's result; a refused one is named on `errors` and handed on with a result of its own.
-// Stops early when the output fails.
-constexpr int kInvalid = -100;
+// Every puzzle of the input, on options.jobs threads, each with an engine of its own:
+// answer(puzzle, engine, result) checks it (checkPuzzle) and makes its text on the thread
+// that has it, and the texts are written in the order of the input, a refusal's reason to
+// `errors` as it comes. The input is taken in batches, so the memory stays flat however long
+// it is. Stops early when the output fails.
 
-template <typename Report>
-int forEachPuzzle(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out,
-                  std::ostream& errors, Report report) {
+template <typename Answer>
+int forEachPuzzle(const Options& options, std::ostream& out, std::ostream& errors,
+                  Answer answer) {
+    const int jobs = options.jobs > 0 ? options.jobs : onlineCores();
+    const size_t batchSize = static_cast<size_t>(jobs) * 256;
     PuzzleInput input(options.inputs, errors);
+    std::vector<InputPuzzle> batch;
     int status = 0;
-    InputPuzzle puzzle;
-    while (out && input.next(puzzle)) {
-        if (!puzzle.valid) {
-            refuse(puzzle, errors);
-            status = 1;
-            report(puzzle, kInvalid);
-            continue;
-        }
-        std::memcpy(sudoku.board, puzzle.board, sizeof sudoku.board);
-        const int result = sudoku.checkTypedPuzzle();
-        if (result != engine::kSolveUnique) {
-            std::memset(sudoku.solution, 0, sizeof sudoku.solution);
-            status = 1;
-        }
-        report(puzzle, result);
+    for (bool more = true; more && out;) {
+        batch.clear();
+        InputPuzzle puzzle;
+        while (batch.size() < batchSize && (more = input.next(puzzle))) batch.push_back(puzzle);
+        struct Checked {
+            std::string text;
+            bool good = false;
+        };
+        size_t taken = 0;
+        runInOrder<Checked>(
+            static_cast<int>(batch.size()), jobs,
+            [&](int i, engine::SudokuEngine& sudoku, Checked& checked) {
+                int result = kInvalid;
+                checked.text = answer(batch[static_cast<size_t>(i)], sudoku, result);
+                checked.good = result == engine::kSolveUnique;
+            },
+            [&](const Checked& checked) {
+                const InputPuzzle& each = batch[taken++];
+                if (!each.valid)
+                    errors << "morvane-sudoku: " << each.source << ":" << each.line << ": "
+                           << each.reason << "\n";
+                if (!checked.good) status = 1;
+                out << checked.text;
+                return static_cast<bool>(out);
+            });
     }
     return input.failed() ? 1 : status;
 }
@@ -114,80 +135,72 @@ int runGenerate(const Options& options, std::ostream& out) {
     return 0;
 }
 
-int runSolve(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out,
-             std::ostream& errors) {
-    SolvingSteps steps(out);
-    if (options.steps) steps.watch(sudoku);
+int runSolve(const Options& options, std::ostream& out, std::ostream& errors) {
     if (options.form == OutputForm::Csv) out << "puzzle,solution\n";
-    const int status =
-        forEachPuzzle(sudoku, options, out, errors, [&](const InputPuzzle& puzzle, int result) {
-            const bool unique = result == engine::kSolveUnique;
-            const std::string answer = result == kInvalid ? "invalid"
-                                       : unique           ? solutionLine(sudoku.solution)
-                                                          : resultWord(result);
-            if (options.steps) {
-                steps.finish(puzzle, result == kInvalid ? "invalid" : resultWord(result),
-                             sudoku);
-                return;
-            }
-            switch (options.form) {
-            case OutputForm::Line: out << answer << "\n"; break;
-            case OutputForm::Grid: out << (unique ? gridText(answer) : answer + "\n\n"); break;
-            case OutputForm::Csv:
-                out << (puzzle.valid ? readingLine(puzzle.board) : "") << "," << answer << "\n";
-                break;
-            case OutputForm::Json:
-                out << "{\"source\": " << quoted(puzzle.source) << ", \"line\": " << puzzle.line
-                    << ", \"puzzle\": " << puzzleJson(puzzle) << ", \"result\": \""
-                    << (result == kInvalid ? "invalid" : resultWord(result))
-                    << "\", \"solution\": " << (unique ? quoted(answer) : "null");
-                if (!puzzle.valid) out << ", \"error\": " << quoted(puzzle.reason);
-                out << "}\n";
-                break;
-            }
-        });
-    return status;
-}
-
-int runGrade(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out,
-             std::ostream& errors) {
-    if (options.form == OutputForm::Csv) out << "puzzle,result,grade,score,typed-in grade\n";
-    return forEachPuzzle(sudoku, options, out, errors, [&](const InputPuzzle& puzzle,
-                                                           int result) {
+    return forEachPuzzle(options, out, errors, [&](const InputPuzzle& puzzle,
+                                                   engine::SudokuEngine& sudoku, int& result) {
+        result = checkPuzzle(puzzle, sudoku);
         const bool unique = result == engine::kSolveUnique;
         const char* word = result == kInvalid ? "invalid" : resultWord(result);
-        const int score = sudoku.difficultyScore();
-        // Filed as the game files the puzzle brought in; the typed-in rule beside it.
-        const char* grade = engine::levelNames[engine::dealtLevelOfScore(score)];
-        const char* typedIn = engine::levelNames[engine::gradeOfScore(score)];
+        const std::string answer = unique ? solutionLine(sudoku.solution) : word;
         switch (options.form) {
-        case OutputForm::Line:
-        case OutputForm::Grid:
-            if (unique) out << grade << " " << score << "\n";
-            else out << word << "\n";
-            return;
+        case OutputForm::Line: return answer + "\n";
+        case OutputForm::Grid: return unique ? gridText(answer) : answer + "\n\n";
         case OutputForm::Csv:
-            out << (puzzle.valid ? readingLine(puzzle.board) : "") << "," << word << ",";
-            if (unique) out << grade << "," << score << "," << typedIn;
-            else out << ",,";
-            out << "\n";
-            return;
+            return (puzzle.valid ? readingLine(puzzle.board) : "") + "," + answer + "\n";
         case OutputForm::Json: break;
         }
-        out << "{\"line\": " << puzzle.line << ", \"source\": " << quoted(puzzle.source)
-            << ", \"puzzle\": " << puzzleJson(puzzle) << ", \"result\": \"" << word
-            << "\", \"resultCode\": ";
-        if (result == kInvalid) out << "null";
-        else out << result;
+        std::string text = "{\"source\": " + quoted(puzzle.source) +
+                           ", \"line\": " + std::to_string(puzzle.line) +
+                           ", \"puzzle\": " + puzzleJson(puzzle) + ", \"result\": \"" + word +
+                           "\", \"solution\": " + (unique ? quoted(answer) : "null");
+        if (!puzzle.valid) text += ", \"error\": " + quoted(puzzle.reason);
+        return text + "}\n";
+    });
+}
+
+int runSteps(const Options& options, std::ostream& out, std::ostream& errors) {
+    return forEachPuzzle(options, out, errors, [](const InputPuzzle& puzzle,
+                                                  engine::SudokuEngine& sudoku, int& result) {
+        SolvingSteps steps(sudoku);  // watches this puzzle's solve only
+        result = checkPuzzle(puzzle, sudoku);
+        return steps.text(puzzle, result == kInvalid ? "invalid" : resultWord(result));
+    });
+}
+
+int runGrade(const Options& options, std::ostream& out, std::ostream& errors) {
+    if (options.form == OutputForm::Csv) out << "puzzle,result,grade,score,typed-in grade\n";
+    return forEachPuzzle(options, out, errors, [&](const InputPuzzle& puzzle,
+                                                   engine::SudokuEngine& sudoku, int& result) {
+        result = checkPuzzle(puzzle, sudoku);
+        const bool unique = result == engine::kSolveUnique;
+        const std::string word = result == kInvalid ? "invalid" : resultWord(result);
+        const int score = sudoku.difficultyScore();
+        // Filed as the game files the puzzle brought in; the typed-in rule beside it.
+        const std::string grade = engine::levelNames[engine::dealtLevelOfScore(score)];
+        const std::string typedIn = engine::levelNames[engine::gradeOfScore(score)];
+        switch (options.form) {
+        case OutputForm::Line:
+        case OutputForm::Grid: return (unique ? grade + " " + std::to_string(score) : word) + "\n";
+        case OutputForm::Csv:
+            return (puzzle.valid ? readingLine(puzzle.board) : "") + "," + word + "," +
+                   (unique ? grade + "," + std::to_string(score) + "," + typedIn : ",,") + "\n";
+        case OutputForm::Json: break;
+        }
+        std::string text = "{\"line\": " + std::to_string(puzzle.line) +
+                           ", \"source\": " + quoted(puzzle.source) +
+                           ", \"puzzle\": " + puzzleJson(puzzle) + ", \"result\": \"" + word +
+                           "\", \"resultCode\": " +
+                           (result == kInvalid ? "null" : std::to_string(result));
         if (unique)
-            out << ", \"score\": " << score << ", \"grade\": \"" << grade
-                << "\", \"typedInGrade\": \"" << typedIn << "\", \"solution\": \""
-                << solutionLine(sudoku.solution) << "\"";
+            text += ", \"score\": " + std::to_string(score) + ", \"grade\": \"" + grade +
+                    "\", \"typedInGrade\": \"" + typedIn + "\", \"solution\": \"" +
+                    solutionLine(sudoku.solution) + "\"";
         else
-            out << ", \"score\": null, \"grade\": null, \"typedInGrade\": null, "
-                   "\"solution\": null";
-        if (!puzzle.valid) out << ", \"error\": " << quoted(puzzle.reason);
-        out << "}\n";
+            text += ", \"score\": null, \"grade\": null, \"typedInGrade\": null, "
+                    "\"solution\": null";
+        if (!puzzle.valid) text += ", \"error\": " + quoted(puzzle.reason);
+        return text + "}\n";
     });
 }
 

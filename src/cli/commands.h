@@ -16,10 +16,10 @@ uint32_t clockSeed();
 
 // Deals on options.jobs threads (0: every core), each with an engine of its own.
 int runGenerate(const Options& options, std::ostream& out);
-// Read the puzzles of options.inputs (standard input when there are none).
-int runSolve(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out,
-             std::ostream& errors);
-int runGrade(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out,
-             std::ostream& errors);
+// These read the puzzles of options.inputs (standard input when there are none) and check
+// them on options.jobs threads (0: every core); the output is the same for any number.
+int runSolve(const Options& options, std::ostream& out, std::ostream& errors);
+int runSteps(const Options& options, std::ostream& out, std::ostream& errors);  // solve --steps
+int runGrade(const Options& options, std::ostream& out, std::ostream& errors);
 
 }  // namespace cli

@@ -42,11 +42,13 @@ int runPrint(const cli::PrintOptions& options) {
     return 1;
 }
 
-int runCommand(engine::SudokuEngine& sudoku, const cli::Options& options) {
+int runCommand(const cli::Options& options) {
     switch (options.command) {
     case cli::Command::Generate: return cli::runGenerate(options, std::cout);
-    case cli::Command::Solve: return cli::runSolve(sudoku, options, std::cout, std::cerr);
-    case cli::Command::Grade: return cli::runGrade(sudoku, options, std::cout, std::cerr);
+    case cli::Command::Solve:
+        return options.steps ? cli::runSteps(options, std::cout, std::cerr)
+                             : cli::runSolve(options, std::cout, std::cerr);
+    case cli::Command::Grade: return cli::runGrade(options, std::cout, std::cerr);
     case cli::Command::Print: return runPrint(options.print);
     }
     return 2;
@@ -90,6 +92,5 @@ int main(int argc, char** argv) {
         else std::cout << "morvane-sudoku " MORVANE_VERSION "\n";
         return checkStandardStreams(0);
     }
-    engine::SudokuEngine sudoku;  // the run's one engine, about 40 KB
-    return checkStandardStreams(runCommand(sudoku, options));
+    return checkStandardStreams(runCommand(options));
 }

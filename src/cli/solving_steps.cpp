@@ -45,17 +45,14 @@ std::string changes(const engine::SearchLevel& before, const engine::SearchLevel
 
 }  // namespace
 
-SolvingSteps::~SolvingSteps() {
-    if (sudoku) sudoku->watch = nullptr;
-}
-
-void SolvingSteps::watch(engine::SudokuEngine& watchedEngine) {
-    sudoku = &watchedEngine;
+SolvingSteps::SolvingSteps(engine::SudokuEngine& watchedEngine) : sudoku(watchedEngine) {
     watched.stepStarting = &SolvingSteps::stepStarting;
     watched.stepTaken = &SolvingSteps::stepTaken;
     watched.context = this;
-    watchedEngine.watch = &watched;
+    sudoku.watch = &watched;
 }
+
+SolvingSteps::~SolvingSteps() { sudoku.watch = nullptr; }
 
 void SolvingSteps::stepStarting(void* context, const engine::SudokuEngine& sudoku) {
     static_cast<SolvingSteps*>(context)->before = sudoku.searchStack[sudoku.searchDepth];
@@ -105,23 +102,16 @@ void SolvingSteps::take(const engine::SudokuEngine& engine, engine::SolveWatch::
     }
 }
 
-void SolvingSteps::finish(const InputPuzzle& puzzle, const char* result,
-                          const engine::SudokuEngine& engine) {
-    out << "# " << puzzle.source << ":" << puzzle.line << ": "
-        << (puzzle.valid ? readingLine(puzzle.board) : puzzle.reason) << "\n"
-        << lines;
-    if (puzzle.valid) {
-        out << "result " << result;
-        if (std::string(result) == "unique") out << ", solution " << solutionLine(engine.solution);
-        out << "\nscore " << engine.difficultyScore() << " = 5 x depth " << engine.solutionDepth
-            << " + " << locked << " locked candidates + " << subsets << " subsets (" << guesses
-            << (guesses == 1 ? " guess" : " guesses") << " in all)\n";
-    } else {
-        out << "result invalid\n";
-    }
-    out << "\n";
-    lines.clear();
-    locked = subsets = guesses = 0;
+std::string SolvingSteps::text(const InputPuzzle& puzzle, const char* result) const {
+    std::string all = "# " + puzzle.source + ":" + std::to_string(puzzle.line) + ": " +
+                      (puzzle.valid ? readingLine(puzzle.board) : puzzle.reason) + "\n" + lines;
+    if (!puzzle.valid) return all + "result invalid\n\n";
+    all += "result " + std::string(result);
+    if (std::string(result) == "unique") all += ", solution " + solutionLine(sudoku.solution);
+    return all + "\nscore " + std::to_string(sudoku.difficultyScore()) + " = 5 x depth " +
+           std::to_string(sudoku.solutionDepth) + " + " + std::to_string(locked) +
+           " locked candidates + " + std::to_string(subsets) + " subsets (" +
+           std::to_string(guesses) + (guesses == 1 ? " guess" : " guesses") + " in all)\n\n";
 }
 
 }  // namespace cli

@@ -3,7 +3,6 @@
 // in r1c1 form (row and column from 1, in reading order).
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "cli/puzzle_input.h"
@@ -13,16 +12,14 @@ namespace cli {
 
 class SolvingSteps {
 public:
-    explicit SolvingSteps(std::ostream& output) : out(output) {}
+    // Watches the solves of `sudoku` while it lives.
+    explicit SolvingSteps(engine::SudokuEngine& sudoku);
     ~SolvingSteps();
     SolvingSteps(const SolvingSteps&) = delete;
     SolvingSteps& operator=(const SolvingSteps&) = delete;
 
-    // Watches every solve of `sudoku` from now on.
-    void watch(engine::SudokuEngine& sudoku);
-    // Writes the steps of the puzzle just checked, its result and the score they add up to.
-    void finish(const InputPuzzle& puzzle, const char* result,
-                const engine::SudokuEngine& sudoku);
+    // The steps of the puzzle just checked, its result and the score they add up to.
+    std::string text(const InputPuzzle& puzzle, const char* result) const;
 
 private:
     static void stepStarting(void* context, const engine::SudokuEngine& sudoku);
@@ -30,9 +27,8 @@ private:
                           engine::SolveWatch::Step step);
     void take(const engine::SudokuEngine& sudoku, engine::SolveWatch::Step step);
 
-    std::ostream& out;
     engine::SolveWatch watched;
-    engine::SudokuEngine* sudoku = nullptr;
+    engine::SudokuEngine& sudoku;
     engine::SearchLevel before{};  // the level as the step under way found it
     std::string lines;             // of the puzzle being solved
     int locked = 0;

@@ -9,8 +9,8 @@ namespace {
 
 const char* const kToolSynopsis =
     "usage: morvane-sudoku generate [--level L] [--seed S] [--count N] [--format F] [--jobs N]\n"
-    "       morvane-sudoku solve [--format F | --steps] [FILE]...\n"
-    "       morvane-sudoku grade [--format line|csv|json] [FILE]...\n"
+    "       morvane-sudoku solve [--format F | --steps] [--jobs N] [FILE]...\n"
+    "       morvane-sudoku grade [--format line|csv|json] [--jobs N] [FILE]...\n"
     "       morvane-sudoku print -o FILE [OPTION]...\n"
     "       morvane-sudoku [COMMAND] --help | --version\n";
 
@@ -88,7 +88,7 @@ const char* const kGenerateHelp =
     "                subsets     the uses of the subsets technique\n";
 
 const char* const kSolveSynopsis =
-    "usage: morvane-sudoku solve [--format line|grid|csv|json | --steps] [FILE]...\n";
+    "usage: morvane-sudoku solve [--format line|grid|csv|json | --steps] [--jobs N] [FILE]...\n";
 
 const char* const kSolveHelp =
     "Solves each puzzle of the files (standard input when none is given, - for it among\n"
@@ -102,6 +102,7 @@ const char* const kSolveHelp =
     "  --format F  line (the default); grid, the solution as the readable grid; csv,\n"
     "              puzzle,solution; json, one object per puzzle with source, line, puzzle,\n"
     "              result, solution (null unless unique) and, when invalid, error\n"
+    "  --jobs N    check on N threads (default: every core online); the same output\n"
     "  --steps     the path the game's grading solver takes, one step a line, cells in r1c1\n"
     "              form (row, then column, from 1):\n"
     "                single r1c2 = 5                    a cell with one candidate left\n"
@@ -115,7 +116,7 @@ const char* const kSolveHelp =
     "              them.\n";
 
 const char* const kGradeSynopsis =
-    "usage: morvane-sudoku grade [--format line|csv|json] [FILE]...\n";
+    "usage: morvane-sudoku grade [--format line|csv|json] [--jobs N] [FILE]...\n";
 
 const char* const kGradeHelp =
     "Grades each puzzle of the files (standard input when none is given) as the game grades\n"
@@ -124,6 +125,7 @@ const char* const kGradeHelp =
     "gave-up or invalid, as solve does.\n"
     "\n"
     "  --format F  line (the default), csv (puzzle,result,grade,score,typed-in grade) or json\n"
+    "  --jobs N    check on N threads (default: every core online); the same output\n"
     "  --json      the same as --format json, JSON Lines: one object per puzzle, a line each:\n"
     "                line          the line the puzzle starts on in its file, from 1\n"
     "                source        the file's name, or \"standard input\"\n"

@@ -295,6 +295,18 @@ TEST(Tool, GenerateAndPrintGiveTheSameOutputForAnyNumberOfJobs) {
     EXPECT_EQ(runTool("generate --level impossible --seed 11 --count 40 --format json").out,
               alone);
     EXPECT_EQ(runTool("generate --jobs 0").status, 2);
+    // solve and grade check on threads too, and write in the order of the input.
+    const std::string puzzles = runTool("generate --seed 3 --count 300 --jobs 1").out +
+                                "junk\n" + std::string(81, '.') + "\n" + hardPuzzle + "\n";
+    for (const char* command : {"solve", "solve --format json", "solve --steps", "grade --json"}) {
+        const ToolRun one = runTool(std::string(command) + " --jobs 1", puzzles);
+        EXPECT_EQ(one.status, 1) << command;
+        for (const char* jobs : {" --jobs 3", " --jobs 16", ""}) {
+            const ToolRun many = runTool(std::string(command) + jobs, puzzles);
+            EXPECT_EQ(many.out, one.out) << command << jobs;
+            EXPECT_EQ(many.errors, one.errors) << command << jobs;
+        }
+    }
 }
 
 // Files and "-" as arguments, read in turn, each refusal naming its own file and line.
