@@ -44,11 +44,12 @@ public:
     platform::NextChange nextChange() const override;
 
     // A puzzle brought in from outside (the command line, the clipboard, a dropped file), or
-    // null for a text that held none. The next frame of the running game carries it out: the
-    // puzzle replaces the game in progress and is saved at once, or the own-puzzle check's
-    // "Invalid sudoku puzzle!" shows over the game, which stays as it was. A best time's name
-    // being typed is finished first. A later request replaces one not yet carried out.
-    void requestImport(const play::Givens* givens);
+    // null for a text that held none, with the reader's reason. The next frame of the running
+    // game carries it out: the puzzle replaces the game in progress and is saved at once, or
+    // the own-puzzle check's "Invalid sudoku puzzle!" shows over the game, which stays as it
+    // was, with what was wrong under it. A best time's name being typed is finished first. A
+    // later request replaces one not yet carried out.
+    void requestImport(const play::Givens* givens, const std::string& unreadableReason = "");
 
     // A file problem told to the player opens its box on the next frame.
     static bool isNoticeDue(const play::GameState& game);
@@ -77,6 +78,7 @@ private:
         bool pending = false;
         bool readable = false;
         play::Givens givens{};
+        char reason[play::kNoticeSize] = {};  // why an unreadable text held no puzzle
     };
     void carryOutImport();  // import_request.cpp
 

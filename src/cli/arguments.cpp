@@ -30,6 +30,9 @@ enum OptionId {
     kPaper,
     kFormat,
     kSolutions,
+    kForm,
+    kJobs,
+    kSteps,
     kOptionIdEnd,
 };
 
@@ -42,14 +45,15 @@ constexpr option kDealOptions[] = {
 constexpr option kEnd = {nullptr, 0, nullptr, 0};
 
 constexpr option kToolOptions[] = {kHelpOption, {"version", no_argument, nullptr, kVersion}, kEnd};
-constexpr option kGenerateOptions[] = {kHelpOption,
-                                       kDealOptions[0],
-                                       kDealOptions[1],
-                                       kDealOptions[2],
-                                       {"json", no_argument, nullptr, kJson},
-                                       kEnd};
-constexpr option kSolveOptions[] = {kHelpOption, kEnd};
-constexpr option kGradeOptions[] = {kHelpOption, {"json", no_argument, nullptr, kJson}, kEnd};
+constexpr option kJsonOption = {"json", no_argument, nullptr, kJson};
+constexpr option kFormOption = {"format", required_argument, nullptr, kForm};
+constexpr option kJobsOption = {"jobs", required_argument, nullptr, kJobs};
+constexpr option kGenerateOptions[] = {
+    kHelpOption, kDealOptions[0], kDealOptions[1], kDealOptions[2],
+    kJsonOption, kFormOption,     kJobsOption,     kEnd};
+constexpr option kSolveOptions[] = {
+    kHelpOption, kFormOption, {"steps", no_argument, nullptr, kSteps}, kJobsOption, kEnd};
+constexpr option kGradeOptions[] = {kHelpOption, kJsonOption, kFormOption, kJobsOption, kEnd};
 constexpr option kPrintOptions[] = {
     kHelpOption,
     kDealOptions[0],
@@ -60,6 +64,7 @@ constexpr option kPrintOptions[] = {
     {"paper", required_argument, nullptr, kPaper},
     {"format", required_argument, nullptr, kFormat},
     {"solutions", no_argument, nullptr, kSolutions},
+    kJobsOption,
     kEnd,
 };
 
@@ -87,6 +92,18 @@ constexpr LevelOptionNames makeLevelOptionNames() {
 
 constexpr LevelOptionNames levelOptionNames = makeLevelOptionNames();
 constexpr int kLargestCount = 1000000;
+constexpr int kMostJobs = 1024;
+
+bool parseForm(const char* text, OutputForm& form) {
+    static const char* const names[] = {"line", "grid", "csv", "json"};
+    for (int i = 0; i < 4; ++i) {
+        if (std::strcmp(text, names[i]) == 0) {
+            form = static_cast<OutputForm>(i);
+            return true;
+        }
+    }
+    return false;
+}
 
 bool parseLevel(const char* text, int& level) {
     if (std::strcmp(text, "any") == 0) {
@@ -165,7 +182,12 @@ bool setOption(int id, const char* value, Options& options) {
     case kCount:
         return parseNumber(value, options.count) && options.count >= 1 &&
                options.count <= kLargestCount;
-    case kJson: options.json = true; return true;
+    case kJson: options.form = OutputForm::Json; return true;
+    case kForm: return parseForm(value, options.form);
+    case kJobs:
+        return parseNumber(value, options.jobs) && options.jobs >= 1 &&
+               options.jobs <= kMostJobs;
+    case kSteps: options.steps = true; return true;
     case kHelp: options.help = true; return true;
     case kVersion: options.version = true; return true;
     case kFile: return setPrintOption(PrintOption::File, value, options.print);
@@ -248,10 +270,26 @@ bool parseArguments(int argc, const char* const* argv, Options& options, std::st
         readOptions(commandArgc, commandWords, shortOptions, table, where, options, given, error);
     if (rest < 0) return false;
     if (options.help) return true;
-    if (rest < commandArgc) {
+    const bool takesFiles = options.command == Command::Solve || options.command == Command::Grade;
+    if (takesFiles) options.inputs.assign(commandWords + rest, commandWords + commandArgc);
+    if (rest < commandArgc && !takesFiles) {
         error = "unexpected argument '" + std::string(commandWords[rest]) + "'";
         return false;
     }
+    if (given[kJson] && given[kForm]) {
+        error = "--json is --format json; give one of them";
+        return false;
+    }
+    if (options.command == Command::Grade && options.form == OutputForm::Grid) {
+        error = "grade writes a line per puzzle: --format line, csv or json";
+        return false;
+    }
+    if (options.steps && options.form != OutputForm::Line) {
+        error = "--steps writes lines of its own; it takes no --format";
+        return false;
+    }
+    if (!given[kJobs]) options.jobs = 0;
+    options.print.jobs = options.jobs;
     return options.command != Command::Print || finishPrint(options, given, error);
 }
 

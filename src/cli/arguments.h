@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cli/print_options.h"
 
@@ -14,6 +15,9 @@ enum class Command { Generate, Solve, Grade, Print };
 // The generate levels: 0 to 4 are the game's levels; kAnyLevel accepts the first attempt.
 constexpr int kAnyLevel = -1;
 
+// The forms generate, solve and grade write their results in; each reads back in.
+enum class OutputForm { Line, Grid, Csv, Json };
+
 struct Options {
     bool commandGiven = false;  // false for a bare --help or --version
     Command command = Command::Generate;
@@ -23,7 +27,10 @@ struct Options {
     bool seedGiven = false;
     uint32_t seed = 0;
     int count = 1;
-    bool json = false;
+    OutputForm form = OutputForm::Line;  // --format, or --json for Json
+    int jobs = 0;        // --jobs; 0 until parsed, then the cores online unless given
+    bool steps = false;  // solve --steps
+    std::vector<std::string> inputs;  // solve's and grade's FILE arguments; none: standard input
     PrintOptions print;  // the print command's own
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The three commands of morvane-sudoku. Each runs on the engine of the run and returns the
-// exit status: 0 when every puzzle succeeded, 1 when a line was invalid or its puzzle not
-// uniquely solved.
+// The commands of morvane-sudoku that need no printing stack. Each returns the exit status: 0
+// when every puzzle succeeded, 1 when an input could not be read, a puzzle was refused or it
+// was not uniquely solved.
 #pragma once
 
 #include "cli/arguments.h"
@@ -14,10 +14,12 @@ namespace cli {
 // The seed generate and print take when none is given: the clock's milliseconds.
 uint32_t clockSeed();
 
-int runGenerate(engine::SudokuEngine& sudoku, const Options& options, std::ostream& out);
-int runSolve(engine::SudokuEngine& sudoku, std::istream& in, std::ostream& out,
-             std::ostream& errors);
-int runGrade(engine::SudokuEngine& sudoku, const Options& options, std::istream& in,
-             std::ostream& out, std::ostream& errors);
+// Deals on options.jobs threads (0: every core), each with an engine of its own.
+int runGenerate(const Options& options, std::ostream& out);
+// These read the puzzles of options.inputs (standard input when there are none) and check
+// them on options.jobs threads (0: every core); the output is the same for any number.
+int runSolve(const Options& options, std::ostream& out, std::ostream& errors);
+int runSteps(const Options& options, std::ostream& out, std::ostream& errors);  // solve --steps
+int runGrade(const Options& options, std::ostream& out, std::ostream& errors);
 
 }  // namespace cli

@@ -6,9 +6,6 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
-#include <filesystem>
-#include <fstream>
-#include <istream>
 #include <ostream>
 #include <vector>
 
@@ -116,31 +113,19 @@ bool writePicture(const PrintOptions& options, const PrintFont& font, const Prin
     return file.commit(error);
 }
 
-bool collectPuzzles(engine::SudokuEngine& sudoku, const PrintOptions& options, std::istream& in,
+bool collectPuzzles(engine::SudokuEngine& sudoku, const PrintOptions& options,
                     std::vector<PrintedPuzzle>& puzzles, std::ostream& errors) {
     if (options.file.empty()) {
-        dealPuzzles(sudoku, options, puzzles);
+        dealPuzzles(options, puzzles);
         return true;
     }
-    std::ifstream named;
-    if (options.file != "-") {
-        std::error_code ignored;
-        if (std::filesystem::is_directory(options.file, ignored)) {
-            errors << "morvane-sudoku: cannot read " << options.file << ": it is a folder\n";
-            return false;
-        }
-        named.open(options.file);
-        if (!named) {
-            errors << "morvane-sudoku: cannot read " << options.file << "\n";
-            return false;
-        }
-    }
-    if (!readPuzzles(sudoku, options.file == "-" ? in : named, puzzles, errors)) {
+    if (!readPuzzles(sudoku, options.file, puzzles, errors)) {
         errors << "morvane-sudoku: nothing printed\n";
         return false;
     }
     if (puzzles.empty()) {
-        errors << "morvane-sudoku: no puzzle lines to print\n";
+        errors << "morvane-sudoku: no puzzles to print in "
+               << (options.file == "-" ? "standard input" : options.file) << "\n";
         return false;
     }
     return true;
@@ -148,8 +133,8 @@ bool collectPuzzles(engine::SudokuEngine& sudoku, const PrintOptions& options, s
 
 }  // namespace
 
-int runPrint(engine::SudokuEngine& sudoku, const PrintOptions& options, std::istream& in,
-             std::ostream& out, std::ostream& errors) {
+int runPrint(engine::SudokuEngine& sudoku, const PrintOptions& options, std::ostream& out,
+             std::ostream& errors) {
     PrintFont font;
     std::string error;
     if (!font.load(defaultFontPath(), error)) {
@@ -163,7 +148,7 @@ int runPrint(engine::SudokuEngine& sudoku, const PrintOptions& options, std::ist
         return 1;
     }
     std::vector<PrintedPuzzle> puzzles;
-    if (!collectPuzzles(sudoku, options, in, puzzles, errors)) return 1;
+    if (!collectPuzzles(sudoku, options, puzzles, errors)) return 1;
     bool written = true;
     if (options.format == PrintFormat::Pdf) {
         written = writePdf(options, font, puzzles, sheet, error);

@@ -11,7 +11,8 @@
 
 namespace cli {
 
-int runPrint(engine::SudokuEngine& sudoku, const PrintOptions& options, std::istream& in,
-             std::ostream& out, std::ostream& errors);
+// The puzzles of options.file are read from that file, or standard input for "-".
+int runPrint(engine::SudokuEngine& sudoku, const PrintOptions& options, std::ostream& out,
+             std::ostream& errors);
 
 }  // namespace cli

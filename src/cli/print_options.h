@@ -25,6 +25,7 @@ struct PrintOptions {
     PrintFormat format = PrintFormat::Pdf;
     // The PDF ("-" standard output), or for SVG and PNG a name pattern with one "%d".
     std::string output;
+    int jobs = 0;  // threads that deal the puzzles; 0 the cores online
 };
 
 // The options that only print takes. The command line (arguments.cpp) reads them and the

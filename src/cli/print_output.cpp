@@ -50,6 +50,33 @@ TargetKind kindOf(const std::string& path, std::string& real, std::string& error
     return TargetKind::Replaceable;
 }
 
+// How long a FIFO may go without a reader before print gives up on it.
+constexpr int kReaderWaitMilliseconds = 5000;
+constexpr int kReaderPollMilliseconds = 20;
+
+// A device, or a FIFO once it has a reader: opening a FIFO without O_NONBLOCK would wait for
+// one for ever, so it is tried without waiting until one comes or the time is up.
+int openStream(const std::string& path, std::string& error) {
+    for (int waited = 0;; waited += kReaderPollMilliseconds) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0) {
+            // Written as a blocking file from here, so a slow reader is waited for.
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            return fd;
+        }
+        if (errno != ENXIO) {
+            error = "cannot write " + path + ": " + std::strerror(errno);
+            return -1;
+        }
+        if (waited >= kReaderWaitMilliseconds) {
+            error = "cannot write " + path + ": no program opened the FIFO to read it within " +
+                    std::to_string(kReaderWaitMilliseconds / 1000) + " seconds";
+            return -1;
+        }
+        usleep(kReaderPollMilliseconds * 1000);
+    }
+}
+
 }  // namespace
 
 bool OutputFile::open(const std::string& path, std::string& error) {
@@ -67,11 +94,12 @@ bool OutputFile::open(const std::string& path, std::string& error) {
         return true;
     }
     if (kind == TargetKind::Stream) {
-        int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        stream_ = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+        int fd = openStream(path, error);
+        if (fd < 0) return false;
+        stream_ = fdopen(fd, "wb");
         if (stream_ == nullptr) {
             error = "cannot write " + path + ": " + std::strerror(errno);
-            if (fd >= 0) close(fd);
+            close(fd);
             return false;
         }
         direct_ = true;

@@ -13,21 +13,20 @@
 namespace cli {
 
 struct PrintedPuzzle {
-    char givens[81];    // '1'-'9', or ' ' for an empty cell; cell i at row i / 9, column i % 9
+    char givens[81];    // '1'-'9', or ' ' for an empty cell; in reading order, as drawn
     char solution[81];  // '1'-'9'
     int score = 0;
     std::string caption;  // level, score and what deals it again
 };
 
-// The puzzles generate would print for the same --level, --seed and --count.
-void dealPuzzles(engine::SudokuEngine& sudoku, const PrintOptions& options,
-                 std::vector<PrintedPuzzle>& puzzles);
+// The puzzles generate would print for the same --level, --seed and --count, dealt on
+// options.jobs threads.
+void dealPuzzles(const PrintOptions& options, std::vector<PrintedPuzzle>& puzzles);
 
-// Every line of `in` as a puzzle, blank and comment lines skipped. False when a line is not a
-// puzzle or not uniquely solvable: each such line is named on `errors` by its number, and
-// `puzzles` is then incomplete. A line longer than 4096 bytes is named too, and ends the
-// reading.
-bool readPuzzles(engine::SudokuEngine& sudoku, std::istream& in,
+// Every puzzle of `file` ("-" standard input), in any format the game reads. False when
+// something in it is not a puzzle or not uniquely solvable: each is named on `errors` by its
+// file and line, and `puzzles` is then incomplete.
+bool readPuzzles(engine::SudokuEngine& sudoku, const std::string& file,
                  std::vector<PrintedPuzzle>& puzzles, std::ostream& errors);
 
 }  // namespace cli

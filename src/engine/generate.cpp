@@ -120,4 +120,10 @@ bool scoreFitsLevel(int score, int level) {
     }
 }
 
+int dealtLevelOfScore(int score) {
+    int level = 0;
+    while (level < kLevelCount - 1 && !scoreFitsLevel(score, level)) ++level;
+    return level;
+}
+
 }  // namespace engine

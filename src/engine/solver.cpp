@@ -33,11 +33,20 @@ int fewestCandidatesCell(SudokuEngine& sudoku) {
 
 int encodeCell(int cell) { return (cell / 9) * 16 + cell % 9; }
 
+// Out of the way of the solver's own work, which only tests the watch pointer.
+[[gnu::noinline, gnu::cold]] void starting(SudokuEngine& sudoku) {
+    sudoku.watch->stepStarting(sudoku.watch->context, sudoku);
+}
+[[gnu::noinline, gnu::cold]] void report(SudokuEngine& sudoku, SolveWatch::Step step) {
+    sudoku.watch->stepTaken(sudoku.watch->context, sudoku, step);
+}
+
 void recordSolution(SudokuEngine& sudoku) {
     const SearchLevel& level = currentLevel(sudoku);
     for (int cell = 0; cell < kCellCount; ++cell) sudoku.solution[cell] = level.values[cell];
     sudoku.solvedFlag = 1;
     sudoku.solutionDepth = sudoku.searchDepth;
+    if (sudoku.watch) report(sudoku, SolveWatch::Solved);
 }
 
 // Tries every candidate of the branch cell on a copy of the level, in ascending order.
@@ -52,7 +61,9 @@ int guessAt(SudokuEngine& sudoku, int row, int column) {
         sudoku.searchDepth = d + 1;
         sudoku.searchStack[d + 1].values[row * 9 + column] = i + 1;
         ++sudoku.searchStack[d + 1].filledCount;
+        if (sudoku.watch) report(sudoku, SolveWatch::Guess);
         int s = sudoku.solve();
+        if (sudoku.watch && s == 0) report(sudoku, SolveWatch::DeadEnd);
         if (s < 0) gaveUp = true;
         if (s >= 1) {
             sum += s;
@@ -117,12 +128,16 @@ int runSingles(SudokuEngine& sudoku, SearchLevel& level) {
 // Singles are not retried between rounds that only eliminated candidates.
 int runTechniques(SudokuEngine& sudoku) {
     for (;;) {
+        if (sudoku.watch) starting(sudoku);
         int a = sudoku.applyLockedCandidates();
         if (a > 0) ++sudoku.lockedPasses;
+        if (a > 0 && sudoku.watch) report(sudoku, SolveWatch::LockedCandidates);
         if (a < 0) return -1;
         if (a & 2) return 2;
+        if (sudoku.watch) starting(sudoku);
         int b = sudoku.applySubsets();
         if (b > 0) ++sudoku.subsetPasses;
+        if (b > 0 && sudoku.watch) report(sudoku, SolveWatch::Subsets);
         if (b < 0) return -1;
         if (b & 2) return 2;
         if (!((a | b) & 1)) return 0;
@@ -165,7 +180,9 @@ int SudokuEngine::chooseBranchCell() {
 int SudokuEngine::solve() {
     const int d = searchDepth;
     while (searchStack[d].filledCount < kCellCount) {
+        if (watch) starting(*this);
         int singles = runSingles(*this, searchStack[d]);
+        if (watch) report(*this, SolveWatch::Singles);
         if (singles < 0) return 0;
         if (singles > 0) break;
         int techniques = runTechniques(*this);

@@ -43,6 +43,22 @@ constexpr int kSolveUnique = 1;
 constexpr int kSolveGaveUp = -1;
 constexpr int kSolveMultiple = 2;
 
+struct SudokuEngine;
+
+// A watch on the solver, for a caller that shows the path it takes; the game sets none, and
+// the solver then only tests the pointer. stepStarting comes before a step of singles, locked
+// candidates or subsets, so the watcher can keep the level as the step finds it; stepTaken
+// comes after a step: singles whether or not they placed a digit, the two techniques exactly
+// when the solver counts them (so their calls add up to the pass counters), a guess once its
+// digit stands on the new level (the level guessed from is the one below), a dead end when
+// the guess led to no solution, and a completed grid.
+struct SolveWatch {
+    enum Step { Singles, LockedCandidates, Subsets, Guess, DeadEnd, Solved };
+    void (*stepStarting)(void* context, const SudokuEngine& sudoku) = nullptr;
+    void (*stepTaken)(void* context, const SudokuEngine& sudoku, Step step) = nullptr;
+    void* context = nullptr;
+};
+
 // The whole engine state and its operations. Its owner holds it as a plain value (about 40 KB,
 // zeroed at construction); engines side by side share nothing.
 struct SudokuEngine {
@@ -83,6 +99,8 @@ struct SudokuEngine {
     uint8_t removalOrder[kCellCount] = {};  // the order in which clues are blanked
 
     uint32_t randomState = 0;
+
+    SolveWatch* watch = nullptr;  // set only by a caller that shows the solver's steps
 
     // The portable generator behind every draw (the board view's flicker uses it too), so a
     // seed gives the same puzzle everywhere. rand() returns 0 to 32767.
@@ -167,6 +185,9 @@ struct SudokuEngine {
 int gradeOfScore(int score);
 // Whether generation accepts the score for a level 0 to 4 (10 or less, 11-20, 21-30, 31-40, 41+).
 bool scoreFitsLevel(int score, int level);
+// The level whose band of generation holds the score: where a puzzle brought in is filed, so a
+// dealt puzzle comes back at the level it was dealt.
+int dealtLevelOfScore(int score);
 
 // Where a board breaks the rules: a digit that stands in `cell` and already in `firstCell`
 // of the same unit.

@@ -94,6 +94,9 @@ struct SharedState {
     char nameText[32] = {};             // the name typed in the best-time dialog
     int16_t nameLength = 0;             // at most 13
     char noticeText[kNoticeSize] = {};  // a file problem the player is told of in a box
+    // Why the last puzzle brought in was refused, told under the invalid-puzzle text; empty
+    // when that box is for a puzzle typed in.
+    char importRefusal[kNoticeSize] = {};
     uint8_t noticePending = 0;          // 1 until the box with noticeText has been opened
 };
 

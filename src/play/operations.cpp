@@ -232,6 +232,7 @@ void toggleSolution(GameState& game) {
     game.solutionShown = 0;
     std::memcpy(game.engine.board, typed, sizeof typed);
     std::memset(game.engine.solution, 0, sizeof game.engine.solution);
+    game.shared.importRefusal[0] = '\0';
     game.shared.DialogId = kInvalidPuzzle;
 }
 

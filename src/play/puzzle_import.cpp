@@ -7,29 +7,9 @@
 #include "engine/sudoku.h"
 #include "play/dialog_list.h"
 #include "play/operations.h"
+#include "play/puzzle_formats.h"
 
 namespace play {
-
-namespace {
-
-// Generation's bands, so an imported game is filed where a dealt one of its score would be.
-int dealtLevelOf(int score) {
-    int level = 0;
-    while (level < kLevelCount - 1 && !engine::scoreFitsLevel(score, level)) ++level;
-    return level;
-}
-
-// Reading order: the engine's rows are the screen's columns.
-std::string unitText(const engine::RepeatedDigit& repeat) {
-    int x = repeat.cell / 9, y = repeat.cell % 9;
-    switch (repeat.unitKind) {
-    case 0: return "column " + std::to_string(x + 1);
-    case 1: return "row " + std::to_string(y + 1);
-    default: return "box " + std::to_string((y / 3) * 3 + x / 3 + 1);
-    }
-}
-
-}  // namespace
 
 ImportVerdict gradePuzzle(const Givens& givens, GradedPuzzle& graded) {
     if (engine::hasRepeatedDigit(givens.cells)) return ImportVerdict::BreaksRules;
@@ -45,7 +25,7 @@ ImportVerdict gradePuzzle(const Givens& givens, GradedPuzzle& graded) {
     }
     std::memcpy(graded.solution, check.solution, sizeof graded.solution);
     graded.score = check.difficultyScore();
-    graded.level = dealtLevelOf(graded.score);
+    graded.level = engine::dealtLevelOfScore(graded.score);
     return ImportVerdict::Accepted;
 }
 
@@ -57,10 +37,7 @@ std::string verdictText(ImportVerdict verdict, const Givens& givens) {
     case ImportVerdict::SolverGaveUp: return "the solver gave up on the puzzle";
     case ImportVerdict::BreaksRules: break;
     }
-    engine::RepeatedDigit repeat{};
-    engine::hasRepeatedDigit(givens.cells, &repeat);
-    return "the puzzle breaks the rules: digit " + std::string(1, givens.cells[repeat.cell]) +
-           " stands twice in " + unitText(repeat);
+    return "the puzzle breaks the rules: " + repeatedDigitText(givens.cells);
 }
 
 ImportVerdict importPuzzle(GameState& game, platform::Audio& audio, const Givens& givens) {

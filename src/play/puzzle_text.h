@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Puzzles as people write them down: an 81-character line, or 9 lines of 9 cells drawn with
-// bars and dashes, many to a file; and the game's givens written back as such a line.
+// Puzzles as people write them down, in any of the formats players exchange, many to a file;
+// and the game's givens written back as one line.
 #pragma once
 
 #include <cstddef>
@@ -11,15 +11,9 @@
 
 namespace play {
 
-// The text formats, read row by row from the top left as people write them: character r*9 + c
-// of a puzzle (r the row, c the column) is the cell at screen column c and row r, so it goes
-// to board index c*9 + r.
-//   - one line of 81 cells: '1'..'9' a given, '0', '.', '-' or '*' an empty cell;
-//   - 9 lines of 9 cells, where ' ', '|', '+' and '-' only decorate (the .sdk and .ss layouts),
-//     and lines of decoration alone are skipped;
-//   - a text of many such puzzles; lines whose first word starts with '#' are comments, blank
-//     lines are skipped.
-// A trailing '\r' on a line is ignored.
+// The text formats are PuzzleReader's (puzzle_formats.h), read row by row from the top left as
+// people write them: position r*9 + c of a puzzle is the cell at screen column c and row r,
+// board index engine::engineCell(r*9 + c).
 constexpr size_t kMaxPuzzleTextBytes = 1024 * 1024;  // a longer text or file is refused unread
 
 struct Givens {

@@ -90,6 +90,13 @@ void drawGrade(const DrawContext& context, const DialogEntry& box) {
     buildGradeText(context.game.engine, text);
     drawMessageBox(context, text, box.title, box.buttons);
 }
+// With the reason the reader gave, under the fixed text; without one, the fixed text alone.
+void drawInvalidPuzzle(const DrawContext& context, const DialogEntry& box) {
+    if (context.game.shared.importRefusal[0] == '\0') return drawBox(context, box);
+    char text[play::kDialogTextSize];
+    buildImportRefusalText(context.game.shared.importRefusal, text);
+    drawMessageBox(context, text, box.title, box.buttons);
+}
 void drawNotice(const DrawContext& context, const DialogEntry& box) {
     drawMessageBox(context, context.game.shared.noticeText, box.title, box.buttons);
 }
@@ -131,7 +138,7 @@ constexpr DialogEntry kDialogTable[] = {
     {play::kWellDoneBox, drawWellDone, boxKey, boxTap, nullptr, "Congratulation"},
     {play::kConfirmSolve, drawBox, boxKey, boxTap, nullptr, "Confirm", &kConfirmSolveText, YesNo},
     {play::kGradeMessage, drawGrade, boxKey, boxTap, nullptr},
-    {play::kInvalidPuzzle, drawBox, boxKey, boxTap, nullptr, nullptr, &kInvalidPuzzleText},
+    {play::kInvalidPuzzle, drawInvalidPuzzle, boxKey, boxTap, nullptr, nullptr, &kInvalidPuzzleText},
     {play::kSaveList, drawSlots, slotsKey, slotsTap, handleSlotListWheel},
     {play::kLoadList, drawSlots, slotsKey, slotsTap, handleSlotListWheel},
     {play::kAutoMarksNotice, drawBox, boxKey, boxTap, nullptr, "AutoMark", &kAutoMarksNoticeText},

@@ -23,5 +23,8 @@ extern const char* const kAboutText;  // the program's name and version, where i
 const char* gradeName(const engine::SudokuEngine& engine);
 // "New puzzle generated successful!" with the grade name.
 void buildGradeText(const engine::SudokuEngine& engine, char (&text)[play::kDialogTextSize]);
+// "Invalid sudoku puzzle!" for a puzzle brought in, with what was wrong under it in the words
+// the reader said it in: the reason up to its "; expected ...", wrapped to the panel.
+void buildImportRefusalText(const char* reason, char (&text)[play::kDialogTextSize]);
 
 }  // namespace ui

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The tool's command line and puzzle lines, parsed directly.
 #include "cli/arguments.h"
-#include "cli/puzzle_line.h"
+#include "cli/puzzle_input.h"
+#include "cli/puzzle_output.h"
+#include "engine/reading_order.h"
+#include "play/puzzle_formats.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +89,7 @@ TEST(ParseArguments, FillsTheOptions) {
     EXPECT_EQ(options.level, 3);
     EXPECT_TRUE(options.seedGiven);
     EXPECT_EQ(options.seed, 9u);
-    EXPECT_FALSE(options.json);
+    EXPECT_EQ(options.form, cli::OutputForm::Line);
     EXPECT_STREQ(cli::levelOptionName(cli::kAnyLevel), "any");
 }
 
@@ -166,7 +169,26 @@ std::string with(std::string line, int cell, char c) {
     return line;
 }
 
-TEST(ReadPuzzleLine, RefusesWrongLengthCharactersAndRepeatedGivens) {
+// One text through the tool's reading: the engine's board, or the reason it was refused.
+bool readOne(const std::string& text, char (&board)[81], std::string& reason) {
+    play::PuzzleReader reader;
+    std::vector<play::ReadPuzzle> found;
+    play::ReadProblem problem;
+    reason.clear();
+    if (!reader.readLine(text, found, problem) || !reader.finish(problem)) {
+        reason = problem.what;
+        return false;
+    }
+    if (found.empty()) {
+        reason = "no puzzle";
+        return false;
+    }
+    for (int i = 0; i < 81; ++i) board[engine::engineCell(i)] = found[0].cells[i];
+    reason = cli::repeatReason(board);
+    return reason.empty();
+}
+
+TEST(ReadPuzzleLine, RefusesWrongLengthCharactersAndRepeatedGivensInReadingOrder) {
     struct Case {
         std::string line;
         bool ok;
@@ -175,41 +197,52 @@ TEST(ReadPuzzleLine, RefusesWrongLengthCharactersAndRepeatedGivens) {
     const Case cases[] = {
         {valid, true, ""},
         {valid + "\r", true, ""},
+        {valid + "\r\r", true, ""},
         {std::string(81, '0'), true, ""},
-        {"", false, "got 0"},
-        {valid.substr(1), false, "got 80"},
-        {valid + "1", false, "got 82"},
-        {valid + "\r\r", false, "got 82"},
-        {with(valid, 40, 'x'), false, "character 40"},
-        {with(valid, 40, ' '), false, "character 40"},
-        {with(valid, 1, '7'), false, "row 0"},      // 7 stands at cell 2
-        {with(valid, 11, '7'), false, "column 2"},  // and box 0; the column is named first
-        {with(valid, 25, '1'), false, "row 2"},
-        {with(valid, 71, '8'), false, "column 8"},
-        {with(valid, 54, '3'), false, "box 6"},  // 3 stands at cell 74
+        {"\xEF\xBB\xBF" + valid, true, ""},
+        {valid + " ED=7.2/1.5/1.5", true, ""},
+        {valid + "\t#12 hard", true, ""},
+        {valid + "#12", true, ""},
+        {"", false, "no puzzle"},
+        {valid.substr(1), false, "80 cells; expected a puzzle"},
+        {valid + "1", false, "82 cells"},
+        {valid + "x", false, "'x' is not a cell"},
+        {with(valid, 40, 'x'), false, "'x' is not a cell"},
+        {with(valid, 40, ' '), false, "80 cells"},
+        // 7 stands at r1c3 and r4c2; the first repeat found is in column 2.
+        {with(valid, 1, '7'), false, "the puzzle breaks the rules: digit 7 stands twice in "},
+        {with(valid, 11, '7'), false, "digit 7 stands twice in column 3"},  // and box 1
+        {with(valid, 25, '1'), false, "digit 1 stands twice in "},
+        {with(valid, 71, '8'), false, "digit 8 stands twice in column 9"},
+        {with(valid, 54, '3'), false, "digit 3 stands twice in box 7"},  // 3 stands at r9c3
     };
     for (const Case& c : cases) {
         char board[81];
         std::string reason;
-        EXPECT_EQ(cli::readPuzzleLine(c.line, board, reason), c.ok) << c.line;
+        EXPECT_EQ(readOne(c.line, board, reason), c.ok) << c.line << ": " << reason;
         EXPECT_NE(reason.find(c.reasonPart), std::string::npos) << c.line << ": " << reason;
     }
 }
 
-TEST(ReadPuzzleLine, BlankAndCommentLinesAreSkipped) {
-    for (const char* line : {"", "\r", "  \t ", "#", "# a comment", "#8.7..9"})
-        EXPECT_TRUE(cli::isSkippedLine(line)) << line;
-    for (const char* line : {" #", ".", "x"}) EXPECT_FALSE(cli::isSkippedLine(line)) << line;
-    EXPECT_FALSE(cli::isSkippedLine(valid));
+TEST(ReadPuzzleLine, BlankCommentAndMarkupLinesAreSkipped) {
+    for (const char* line : {"", "\r", "  \t ", "#", "# a comment", "#8.7..9", " #", "<?xml?>",
+                             "[Puzzle]", "Puzzle,", "---+---+---", "*-----------*"}) {
+        play::PuzzleReader reader;
+        std::vector<play::ReadPuzzle> found;
+        play::ReadProblem problem;
+        EXPECT_TRUE(reader.readLine(line, found, problem)) << line << ": " << problem.what;
+        EXPECT_TRUE(found.empty()) << line;
+    }
 }
 
-TEST(ReadPuzzleLine, MapsEmptyCellsToSpacesAndBack) {
+TEST(ReadPuzzleLine, MapsEmptyCellsToSpacesAndReadingOrderToTheEngineAndBack) {
     char board[81];
     std::string reason;
-    ASSERT_TRUE(cli::readPuzzleLine(with(valid, 0, '0'), board, reason));
+    ASSERT_TRUE(readOne(with(valid, 0, '0'), board, reason)) << reason;
     EXPECT_EQ(board[0], ' ');
-    EXPECT_EQ(board[2], '7');
-    EXPECT_EQ(cli::boardText(board), valid);
+    EXPECT_EQ(board[engine::engineCell(2)], '7');
+    EXPECT_EQ(board[18], '7') << "row 1, column 3 is the engine's cell 18";
+    EXPECT_EQ(cli::readingLine(board), valid);
 }
 
 }  // namespace

@@ -199,18 +199,19 @@ TEST_F(PrintTest, ABadLineIsRefusedByNumberAndNothingIsWritten) {
     ToolRun run = print("--file - -o '" + path("sheet.pdf") + "'", input);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors.find("line 1:"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("line 2: not a puzzle to print: it has more than one solution"),
+    EXPECT_NE(run.errors.find("standard input:2: not a puzzle to print: it has more than one "
+                              "solution"),
               std::string::npos)
         << run.errors;
-    EXPECT_NE(run.errors.find("line 3: expected 81 characters, got 80"), std::string::npos);
-    EXPECT_NE(run.errors.find("line 4: not a puzzle to print: it has no solution"),
+    EXPECT_NE(run.errors.find("standard input:3: 80 cells; expected a puzzle"), std::string::npos);
+    EXPECT_NE(run.errors.find("standard input:4: not a puzzle to print: it has no solution"),
               std::string::npos);
     EXPECT_EQ(readWhole(path("sheet.pdf")), "the old sheet");
     EXPECT_EQ(files(), std::vector<std::string>{"sheet.pdf"});  // no work file left behind
 
     ToolRun empty = print("--file - -o '" + path("empty.pdf") + "'", "");
     EXPECT_EQ(empty.status, 1);
-    EXPECT_NE(empty.errors.find("no puzzle lines"), std::string::npos);
+    EXPECT_NE(empty.errors.find("no puzzles to print in standard input"), std::string::npos);
     ToolRun missing = print("--file '" + path("absent.txt") + "' -o '" + path("x.pdf") + "'");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.errors.find("cannot read"), std::string::npos);
@@ -287,12 +288,14 @@ TEST_F(PrintTest, StandardOutputWorksForANormalUser) {
 TEST_F(PrintTest, PuzzleFilesAreReadInBoundedLines) {
     ToolRun zeros = print("--file /dev/zero -o '" + path("z.pdf") + "'");
     EXPECT_EQ(zeros.status, 1);
-    EXPECT_NE(zeros.errors.find("line 1: longer than 4096 bytes"), std::string::npos)
+    EXPECT_NE(zeros.errors.find("/dev/zero:1: longer than 64 MiB without a line break"),
+              std::string::npos)
         << zeros.errors;
-    const std::string longLine = kHardPuzzle + "\n" + std::string(5000, ' ') + "\n";
+    const std::string longLine = kHardPuzzle + "\n" + std::string(70000, ' ') + "\n";
     ToolRun second = print("--file - -o '" + path("l.pdf") + "'", longLine);
     EXPECT_EQ(second.status, 1);
-    EXPECT_NE(second.errors.find("line 2: longer than 4096 bytes"), std::string::npos)
+    EXPECT_NE(second.errors.find("standard input:2: longer than 64 KiB; skipped"),
+              std::string::npos)
         << second.errors;
     ToolRun folderFile = print("--file '" + folder.string() + "' -o '" + path("d.pdf") + "'");
     EXPECT_EQ(folderFile.status, 1);
@@ -451,6 +454,65 @@ TEST(PrintPattern, ExactlyOnePercentDAndNoOtherPercent) {
     for (const auto& [pattern, accepted] : cases)
         EXPECT_EQ(cli::isFilePattern(pattern), accepted) << pattern;
     EXPECT_EQ(cli::patternFileName("sheet-%d.svg", 12), "sheet-12.svg");
+}
+
+}  // namespace
+
+namespace {
+
+// A FIFO with no reader was waited on for ever, silently; a reader that comes is written to.
+TEST(PrintFifo, AFifoWithoutAReaderIsGivenUpWithAMessage) {
+    char folder[] = "/tmp/morvane-fifo-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string fifo = std::string(folder) + "/sheet";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string tool =
+        std::string("'") + MORVANE_SUDOKU + "' print --seed 1 -o '" + fifo + "'";
+    ToolRun alone = tool_run::runCommand(tool);
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_NE(alone.errors.find("cannot write " + fifo +
+                                ": no program opened the FIFO to read it within 5 seconds"),
+              std::string::npos)
+        << alone.errors;
+    ToolRun read = tool_run::runCommand("{ " + tool + " & head -c 5 '" + fifo + "'; wait; }");
+    EXPECT_EQ(read.out, "%PDF-");
+    std::remove(fifo.c_str());
+    rmdir(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// A sheet draws a puzzle as the game's screen shows it: row by row, as generate writes the
+// line, and its caption names the level grade gives the same line.
+TEST_F(PrintTest, APrintedGridReadsRowByRowAsTheLineAndTheScreen) {
+    const std::string deal = "--level hard --seed 21 --jobs 1";
+    const std::string line = runTool("generate " + deal).out.substr(0, 81);
+    ASSERT_EQ(line.size(), 81u);
+    ASSERT_EQ(print(deal + " --per-page 1 -o '" + path("hard.pdf") + "'").status, 0);
+    std::string expected;
+    for (int r = 0; r < 9; ++r) {
+        std::string digits;
+        for (char c : line.substr(static_cast<size_t>(r) * 9, 9)) {
+            if (c == '.') continue;
+            if (!digits.empty()) digits += ' ';
+            digits += c;
+        }
+        if (!digits.empty()) expected += digits + "\n";
+    }
+    const std::string text = rawText(path("hard.pdf"), 1, 1);
+    // The threads deal the same sheet as one.
+    const std::string nine = "--level hard --seed 21 --count 9 ";
+    ASSERT_EQ(print(nine + "--jobs 1 -o '" + path("one.pdf") + "'").status, 0);
+    ASSERT_EQ(print(nine + "--jobs 4 -o '" + path("four.pdf") + "'").status, 0);
+    EXPECT_EQ(rawText(path("four.pdf"), 1, 3), rawText(path("one.pdf"), 1, 3));
+    EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
+    const std::string graded = runTool("grade", line + "\n").out;  // "Hard 24\n"
+    const size_t space = graded.find(' ');
+    const std::string caption = graded.substr(0, space) + ", score " +
+                                graded.substr(space + 1, graded.size() - space - 2);
+    EXPECT_NE(text.find("1. " + caption + ", seed 21"), std::string::npos) << text << caption;
 }
 
 }  // namespace

@@ -43,10 +43,12 @@ TEST(DesktopDrop, ADroppedFileBringsItsFirstPuzzleInOrARefusal) {
         if (!c.text.empty()) std::ofstream(path) << c.text;
         int calls = 0;
         std::string line;
+        std::string handedOn;
         desktop::PuzzleDesk desk;
-        desk.bringIn = [&](const play::Givens* givens) {
+        desk.bringIn = [&](const play::Givens* givens, const std::string& reason) {
             ++calls;
             line = givens ? play::givensLine(*givens) : "";
+            handedOn = reason;
         };
         desktop::EventState state;
         state.puzzles = &desk;
@@ -60,6 +62,11 @@ TEST(DesktopDrop, ADroppedFileBringsItsFirstPuzzleInOrARefusal) {
         EXPECT_EQ(line, c.read ? kPuzzle : "");
         if (c.read) EXPECT_EQ(said, "");
         else EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        // The game's notice is told the same words as standard error.
+        if (!c.read) {
+            EXPECT_NE(said.find(handedOn), std::string::npos) << handedOn;
+        }
+        EXPECT_EQ(handedOn.empty(), c.read);
     }
 }
 
@@ -69,7 +76,7 @@ TEST(DesktopDrop, DroppedTextIsReadAsAPastedOne) {
     desktop::DesktopWindow window(1, false);
     std::vector<std::string> lines;
     desktop::PuzzleDesk desk;
-    desk.bringIn = [&](const play::Givens* givens) {
+    desk.bringIn = [&](const play::Givens* givens, const std::string&) {
         lines.push_back(givens ? play::givensLine(*givens) : "none");
     };
     desktop::EventState state;

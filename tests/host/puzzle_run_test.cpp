@@ -15,6 +15,7 @@
 #include "play/puzzle_import.h"
 #include "play/puzzle_text.h"
 #include "play/saved_games.h"
+#include "ui/dialog_texts.h"
 #include "recording_app.h"
 
 namespace {
@@ -141,13 +142,28 @@ TEST_F(PuzzleRunTest, ARefusedOrUnreadablePuzzleShowsTheOwnPuzzleVerdictOverTheU
     std::string twice = kPuzzle;
     twice[1] = '4';
     play::Givens breaksRules = givensOf(twice);
-    const play::Givens* const refused[] = {nullptr, &breaksRules};
-    for (const play::Givens* givens : refused) {
-        app->requestImport(givens);
+    struct Refusal {
+        const play::Givens* givens;
+        const char* reason;  // what the host's reader said
+        const char* told;    // what the notice tells
+    };
+    const Refusal refused[] = {
+        {nullptr, "line 1: 80 cells; expected a puzzle", "line 1: 80 cells"},
+        {&breaksRules, "", "the puzzle breaks the rules: digit 4 stands twice in row 1"},
+    };
+    for (const Refusal& r : refused) {
+        app->requestImport(r.givens, r.reason);
         EXPECT_EQ(app->nextChange().kind, platform::NextChange::Kind::NextFrame)
             << "a window that lets idle frames pass runs the next one";
         host->runFrames(1);
         EXPECT_EQ(game().shared.DialogId, play::kInvalidPuzzle);
+        char text[play::kDialogTextSize];
+        ui::buildImportRefusalText(game().shared.importRefusal, text);
+        std::string shown = text;
+        for (size_t at; (at = shown.find("\r\n")) != std::string::npos;) shown.replace(at, 2, " ");
+        EXPECT_EQ(shown.rfind("Invalid sudoku puzzle! please try again.", 0), 0u) << shown;
+        EXPECT_NE(shown.find(r.told), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("expected"), std::string::npos) << shown;
         EXPECT_EQ(std::memcmp(board, game().engine.board, sizeof board), 0);
         EXPECT_EQ(withoutClock(savedGame()), before) << "nothing saved";
         host->frameLoop().pressKey(platform::kKeySelect);  // OK

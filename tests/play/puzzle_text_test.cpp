@@ -127,6 +127,53 @@ TEST(PuzzleText, CharacterRTimesNinePlusCGoesToBoardIndexCTimesNinePlusR) {
     EXPECT_EQ(play::givensLine(givens), kPuzzle);
 }
 
+// One small file of each format players exchange, each holding kPuzzle (OpenSudoku's as its
+// second game, the .sdm book's as its first).
+TEST(PuzzleText, EveryExchangedFormatReadsFromItsFixture) {
+    const std::string folder = MORVANE_PUZZLE_FORMATS;
+    for (const char* name :
+         {"bom.txt", "qqwing.csv", "grid.txt", "grid.csv", "readable.txt", "bordered.ss",
+          "headers.sdk", "book.sdm:1", "rated.txt:1", "rated.txt:2", "link.txt",
+          "opensudoku.xml:2"}) {
+        SCOPED_TRACE(name);
+        play::Givens givens;
+        std::string reason;
+        ASSERT_TRUE(play::readPuzzleArgument(folder + "/" + name, givens, reason)) << reason;
+        EXPECT_EQ(play::givensLine(givens), kPuzzle);
+    }
+    play::Givens givens;
+    std::string reason;
+    ASSERT_TRUE(play::readPuzzleArgument(folder + "/opensudoku.xml:1", givens, reason));
+    EXPECT_EQ(play::givensLine(givens), std::string(80, '.') + "1");
+    EXPECT_FALSE(play::readPuzzleArgument(folder + "/opensudoku.xml:3", givens, reason));
+    EXPECT_NE(reason.find("there is no puzzle 3: the text holds 2"), std::string::npos) << reason;
+}
+
+TEST(PuzzleText, AFormatGoneWrongIsRefusedByItsLineSayingWhatWasExpected) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a short link", "see ?bd=123\n", "line 1: bd= is followed by 3 cells, not 81; expected"},
+        {"a game without its cells", "<opensudoku>\n<game data=\"123\"/>\n",
+         "line 2: a <game> without data=\"81 cells\"; expected"},
+        {"a grid cut short by a line", row(0) + "\n" + row(1) + "\n" + kPuzzle + "\n",
+         "line 1: a grid of 2 lines, not 9; expected"},
+        {"text glued to the cells", kPuzzle + "x\n", "line 1: 'x' is not a cell"},
+        {"a BOM that is not at the start", "\n\xef\xbb\xbf" + kPuzzle,
+         "line 2: \\xef is not a cell"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play::Givens givens;
+        std::string reason;
+        EXPECT_FALSE(play::readPuzzleText(c.text, 1, givens, reason));
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    }
+}
+
 class PuzzleFileTest : public ::testing::Test {
 protected:
     std::string write(const std::string& name, const std::string& text) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/reading_order.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "play/puzzle_import.h"
@@ -25,9 +26,8 @@ std::string lowerCase(const char* name) {
 // In reading order, as the givens line is.
 std::string solutionLine(const play::GradedPuzzle& graded) {
     std::string line(play::kCellCount, '0');
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c)
-            line[r * 9 + c] = static_cast<char>('0' + graded.solution[c * 9 + r]);
+    for (int i = 0; i < play::kCellCount; ++i)
+        line[i] = static_cast<char>('0' + graded.solution[engine::engineCell(i)]);
     return line;
 }
 

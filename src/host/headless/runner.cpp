@@ -43,9 +43,9 @@ bool writeShot(const platform::Surface& screen, const std::string& path, std::st
     return false;
 }
 
-void bringIn(RunState& run, const play::Givens* givens) {
+void bringIn(RunState& run, const play::Givens* givens, const std::string& reason = "") {
     run.recorder.noteImport(givens);
-    run.game.requestImport(givens);
+    run.game.requestImport(givens, reason);
 }
 
 // Carries out one command; false when the run must stop with kExitFailed.
@@ -68,7 +68,7 @@ bool carryOut(const Command& command, RunState& run, std::ostream& out, std::ost
         std::string reason;
         bool readable =
             !command.path.empty() && play::readPuzzleText(command.path, 1, givens, reason);
-        bringIn(run, readable ? &givens : nullptr);
+        bringIn(run, readable ? &givens : nullptr, reason);
         break;
     }
     case CommandKind::Dump:

@@ -13,7 +13,7 @@ namespace {
 void bringIn(const PuzzleDesk& desk, bool read, const play::Givens& givens,
              const std::string& source, const std::string& reason) {
     if (!read) std::fprintf(stderr, "morvane: %s: %s\n", source.c_str(), reason.c_str());
-    if (desk.bringIn) desk.bringIn(read ? &givens : nullptr);
+    if (desk.bringIn) desk.bringIn(read ? &givens : nullptr, read ? std::string() : reason);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace desktop {
 
 struct PuzzleDesk {
     // Hands a puzzle to the game; null for a text that held none (the game shows its refusal).
-    std::function<void(const play::Givens*)> bringIn;
+    std::function<void(const play::Givens*, const std::string& reason)> bringIn;
     // The givens line of the game in progress; empty when there is none.
     std::function<std::string()> givensLine;
 };

@@ -125,9 +125,9 @@ public:
           game(made.get()),
           loop(std::move(made), &sound, static_cast<uint32_t>(nowMicros() / 1000)),
           startTick(platform::tickCount(game->modules.clock)) {
-        puzzles.bringIn = [this](const play::Givens* givens) {
+        puzzles.bringIn = [this](const play::Givens* givens, const std::string& reason) {
             recorder.noteImport(givens);
-            game->requestImport(givens);
+            game->requestImport(givens, reason);
         };
         puzzles.givensLine = [this]() {
             if (game->game.gameReady == 0) return std::string();
@@ -149,7 +149,7 @@ public:
         if (!loop.start(window, commandLine, error)) return false;
         saveOnLostDisplay(&saveInEmergency, this);
         recorder.setPlainFrameMillis(headless::frameMillis(loop.framework().frameRateCap));
-        if (puzzle) puzzles.bringIn(puzzle);
+        if (puzzle) puzzles.bringIn(puzzle, "");
         return true;
     }
     // After run(): the game could not write its save files at the end (it has said why).
