@@ -80,6 +80,8 @@ void Autosave::begin(const play::GameState& game) {
     lookAtDisk(start, kGameName, play::kGameFileSize, play::isUnreadable(game, 0));
     game_ = start;
     lookAtDisk(config, play::kConfigName, play::kConfigFileSize, play::isConfigUnreadable(game));
+    lookAtDisk(assists, play::kAssistsName, play::kAssistsFileSize,
+               play::isAssistsFileUnreadable(game));
     wasSolved = game.solved == 1;
     waiting = false;
 }
@@ -96,7 +98,11 @@ bool Autosave::update(play::GameState& game, Moment moment, bool now) {
     exitBytes(game, start, gameBytes, gameExists, configBytes);
     bool gameKept = keepUp(game, game_, gameBytes, gameExists, moment, now);
     bool configKept = keepUp(game, config, configBytes, true, moment, now);
-    return gameKept && configKept;
+    uint8_t assistBytes[play::kAssistsFileSize];
+    play::encodeAssists(game.assists, assistBytes);
+    bool assistsKept =
+        keepUp(game, assists, assistBytes, play::anyAssistOn(game.assists), moment, now);
+    return gameKept && configKept && assistsKept;
 }
 
 void Autosave::waitFor(uint32_t tick) {

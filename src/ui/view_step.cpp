@@ -96,6 +96,7 @@ ShownFrame stepView(play::GameState& game) {
     shown.wrongMarker = view.wrongFlash > 0;
     shown.undoPressed = view.undoFlash > 0;
     shown.redoPressed = view.redoFlash > 0;
+    shown.assists = assistViewOf(game);
 
     if (cursorMoves(view))
         view.cursorFade = static_cast<int16_t>(
@@ -121,7 +122,8 @@ platform::NextChange nextScreenChange(const play::GameState& game, uint32_t cloc
     using Kind = platform::NextChange::Kind;
     if (isMoving(game)) return {Kind::NextFrame, 0};
     // The clock's own conditions (play::tickGameClock), the intro fade being over.
-    if (play::isDialogShown(game.shared.DialogId) || game.ownPuzzle == 1) return {Kind::OnInput, 0};
+    if (play::isDialogShown(game.shared.DialogId) || game.ownPuzzle == 1 || game.view.paused == 1)
+        return {Kind::OnInput, 0};
     // Unsigned, as the clock itself counts (play::tickGameClock): a second that is due is due now.
     const uint32_t sinceTick = clockMillis - static_cast<uint32_t>(game.shared.clockTick);
     const uint32_t untilStep = sinceTick >= 1000 ? 0 : 1000 - sinceTick;
