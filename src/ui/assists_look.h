@@ -22,15 +22,15 @@ inline constexpr int kSameDigitOpacity = 150;
 
 // In the order of themeTable. Colours are 0x00BBGGRR.
 inline constexpr std::array<AssistLook, kThemeCount> assistLooks = {{
-    {0xF0C878, 0x0000D0},  // Gray
-    {0xF0C878, 0x0000D0},  // Colorful
-    {0xF0C878, 0x0000D0},  // Blue
-    {0xF0C878, 0x0000D0},  // Green
-    {0xF0C878, 0x0000D0},  // Grille
-    {0xF0C878, 0x0000D0},  // Drape
-    {0xF0C878, 0x0000D0},  // Olympic
-    {0xF0C878, 0x0000D0},  // Christmas
-    {0xF0C878, 0x0000D0},  // Metal
+    {0xF0C878, 0x0000D0},  // Gray: sky blue; red
+    {0xFFFFFF, 0x0000D0},  // Colorful: white over the coloured boxes; red
+    {0x50C8FF, 0x0000D0},  // Blue: amber on the blue cells; red
+    {0xF0C878, 0xFF80FF},  // Green: sky blue; pink on the dark green
+    {0xF0C878, 0x0000D0},  // Grille: sky blue; red
+    {0xF0C878, 0xFFFF00},  // Drape: sky blue; cyan on the dark red
+    {0x50C8FF, 0x4080FF},  // Olympic: amber on the blue cells; orange
+    {0xF0C878, 0x0000D0},  // Christmas: sky blue; red
+    {0xF0C878, 0x0000D0},  // Metal: sky blue; red
 }};
 
 // The veil over the board's cells while the game is paused, and its word in the middle.
