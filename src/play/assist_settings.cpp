@@ -33,6 +33,7 @@ bool anyAssistOn(const AssistSettings& settings) {
 }
 
 int loadAssists(GameState& game) {
+    game.assists = {};  // whatever goes wrong below, every assist is off
     uint8_t bytes[kAssistsFileSize];
     const ReadResult result = readExactly(kAssistsName, bytes, kAssistsFileSize);
     if (result == ReadResult::Missing) return 0;

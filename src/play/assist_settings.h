@@ -47,7 +47,7 @@ constexpr int kAssistsFileSize = assistFileSize();
 
 bool anyAssistOn(const AssistSettings& settings);
 
-// Reads game.assists. 1 loaded, 0 not: a missing file leaves every assist off; so does a
+// Reads game.assists. 1 loaded, 0 not: a missing file turns every assist off; so does a
 // damaged one (another size, or a flag other than 0 and 1), which is kept as
 // "assists.sav.damaged", and one that cannot be read, which stays and is not saved over. Both
 // are said once, on standard error and to the player.
