@@ -41,6 +41,10 @@ bool anyEntryMoves(const play::GameState& game) {
     return false;
 }
 
+bool wrongMarkerMoves(const play::ViewState& view) {
+    return view.wrongFlash > 0 && view.paused == 0;
+}
+
 bool digitBarSlides(const play::ViewState& view) {
     return view.digitBarActive == 1 && view.digitBarZoom > 0;
 }
@@ -81,7 +85,7 @@ void settleStatsLevel(play::GameState& game) {
 bool isMoving(const play::GameState& game) {
     const play::ViewState& view = game.view;
     return game.gameReady == 0 || introMoves(view) || cursorMoves(view) || anyEntryMoves(game) ||
-           view.undoFlash > 0 || view.redoFlash > 0 || view.wrongFlash > 0 ||
+           view.undoFlash > 0 || view.redoFlash > 0 || wrongMarkerMoves(view) ||
            digitBarSlides(view) || view.digitChoice == -1;
 }
 
@@ -107,7 +111,8 @@ ShownFrame stepView(play::GameState& game) {
         int16_t& anim = view.entryAnim[cell];
         if (entryMoves(game, cell)) anim = static_cast<int16_t>(anim <= 0 ? 0 : anim - 60);
     }
-    play::stepWrongFlash(game);  // the marker costs the player a second every fourth frame
+    // The marker costs the player a second every fourth frame; the pause holds it with the clock.
+    if (wrongMarkerMoves(view)) play::stepWrongFlash(game);
     if (view.undoFlash > 0) --view.undoFlash;
     if (view.redoFlash > 0) --view.redoFlash;
     view.digitChoice = resolvedDigitChoice(game);

@@ -297,6 +297,21 @@ TEST_F(PauseTest, StaysPausedInTheBackgroundAndWithTheMenuOpen) {
     EXPECT_EQ(game().view.paused, 1);
 }
 
+// The seconds Hints costs come with the clock, so they wait through the pause too.
+TEST_F(PauseTest, TheHintsMarkerWaitsWithTheClock) {
+    startGame();
+    game().view.wrongX = 0;
+    game().view.wrongY = 0;
+    game().view.wrongFlash = 80;
+    key(platform::kKeyPause);
+    const int32_t flash = game().view.wrongFlash;
+    expectClockStands();
+    EXPECT_EQ(game().view.wrongFlash, flash);
+    key(platform::kKeyBack);
+    frames(10);
+    EXPECT_LT(game().view.wrongFlash, flash);
+}
+
 TEST_F(PauseTest, ANewGameAndTheNextStartResumeUnpaused) {
     startGame();
     key(platform::kKeyPause);
