@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// libFuzzer target: bytes as "gamestate.sav" and as "gameconfig.sav". Loading must refuse or
-// load, never crash; whatever loads must save again and load back to the same bytes, and the
-// real game then runs a few frames on the files, its clock stepping once, with the autosave. Random
-// bytes almost never have a save file's exact size, so an input no longer than a file is
+// libFuzzer target: bytes as "gamestate.sav", "gameconfig.sav" and "assists.sav". Loading must
+// refuse or load, never crash; whatever loads must save again and load back to the same bytes, and
+// the real game then runs a few frames on the files, its clock stepping once, with the autosave.
+// Random bytes almost never have a save file's exact size, so an input no longer than a file is
 // written over the start of a valid one, and a longer input stands as the whole file.
 // Each process (every libFuzzer job and worker is one) works in a data folder of its own.
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "host/headless/host.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "play/assist_settings.h"
 #include "play/config.h"
 #include "play/game_state.h"
 #include "play/operations.h"
@@ -119,9 +120,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();  // the base files were not where the loaders look
     writeFuzzedFile("gameconfig.sav", validFiles().config, data, size);
     writeFuzzedFile("gamestate.sav", validFiles().game, data, size);
+    writeFuzzedFile("assists.sav", {1, 1}, data, size);
 
     play::GameState game;
     play::loadConfig(game);
+    if (play::loadAssists(game) == 1) {
+        const play::AssistSettings loaded = game.assists;
+        if (play::saveAssists(game) != 1) std::abort();
+        play::GameState again;
+        if (play::loadAssists(again) != (play::anyAssistOn(loaded) ? 1 : 0) ||
+            again.assists.sameDigits != loaded.sameDigits ||
+            again.assists.conflicts != loaded.conflicts)
+            std::abort();
+    }
     const bool loaded = play::loadGame(game, 0) == 1;
     if (loaded && game.gameReady == 0) {
         // A file of a game not yet dealt loads, and the next frame deals one; it is never

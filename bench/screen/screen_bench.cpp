@@ -100,6 +100,36 @@ void BM_FullOfAutomaticMarks(benchmark::State& state) {
     });
 }
 
+// The given board with every candidate of its empty cells marked, a row of conflicting entries
+// and the cursor on a given: both assists then light and mark the most they can. `on` false is
+// the same board without them, the frame's baseline.
+void prepareAssists(play::GameState& game, bool on) {
+    for (int cell = 0; cell < play::kCellCount; ++cell)
+        if (game.engine.board[cell] == ' ')
+            for (int d = 0; d < 9; ++d) game.marks[cell * 9 + d] = 1;
+    for (int x = 0; x < 9; ++x)
+        if (game.engine.board[play::cellIndex(x, 0)] == ' ')
+            game.engine.board[play::cellIndex(x, 0)] = '5';
+    for (int cell = 0; cell < play::kCellCount; ++cell)
+        if (game.editable[cell] == 0) {
+            game.cursorX = cell / 9;
+            game.cursorY = cell % 9;
+            break;
+        }
+    game.assists = {static_cast<uint8_t>(on), static_cast<uint8_t>(on)};
+}
+
+void BM_AssistsOn(benchmark::State& state) {
+    measureFrames(state, [](play::GameState& game, bool first) {
+        if (first) prepareAssists(game, true);
+    });
+}
+void BM_AssistsOff(benchmark::State& state) {
+    measureFrames(state, [](play::GameState& game, bool first) {
+        if (first) prepareAssists(game, false);
+    });
+}
+
 // An idle board's two frames a second as a window draws them, the board full of marks: the
 // one that steps the clock draws nothing new (its clip is empty), the one after it only the
 // clock's corner. What they cost is the walk through the drawing code, hardly any pixels.
@@ -190,6 +220,8 @@ void BM_ChangeOfScale(benchmark::State& state) {
 
 BENCHMARK(BM_BackgroundCopy)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullOfAutomaticMarks)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AssistsOn)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AssistsOff)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClockStepFrame)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClockSecondFrame)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EntryZoom)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);

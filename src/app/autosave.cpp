@@ -87,6 +87,8 @@ void Autosave::begin(const play::GameState& game) {
     lookAtDisk(start, kGameName, play::kGameFileSize, play::isUnreadable(game, 0));
     game_ = start;
     lookAtDisk(config, play::kConfigName, play::kConfigFileSize, play::isConfigUnreadable(game));
+    lookAtDisk(assists, play::kAssistsName, play::kAssistsFileSize,
+               play::isAssistsFileUnreadable(game));
     wasSolved = game.solved == 1;
     waiting = false;
 }
@@ -104,7 +106,11 @@ bool Autosave::update(play::GameState& game, Moment moment, bool now) {
     // Before a game is dealt there is none to write: the file stays as it stands.
     bool gameKept = game.gameReady == 0 || keepUp(game, game_, gameBytes, gameExists, moment, now);
     bool configKept = keepUp(game, config, configBytes, true, moment, now);
-    return gameKept && configKept;
+    uint8_t assistBytes[play::kAssistsFileSize];
+    play::encodeAssists(game.assists, assistBytes);
+    bool assistsKept =
+        keepUp(game, assists, assistBytes, play::anyAssistOn(game.assists), moment, now);
+    return gameKept && configKept && assistsKept;
 }
 
 void Autosave::waitFor(uint32_t tick) {

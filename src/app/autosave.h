@@ -59,6 +59,7 @@ public:
     const TrackedFile& sessionStart() const { return start; }
     const TrackedFile& gameFile() const { return game_; }
     const TrackedFile& configFile() const { return config; }
+    const TrackedFile& assistsFile() const { return assists; }
 
     // What the exit would write now: the game (or the session's first bytes while the puzzle
     // is solved or before a game is dealt; `exists` false when there were none) and the
@@ -75,6 +76,7 @@ private:
     TrackedFile start;  // "gamestate.sav" as the session found it
     TrackedFile game_;
     TrackedFile config;
+    TrackedFile assists;  // stands only while an assist is on
     bool wasSolved = false;
     bool waiting = false;
     uint32_t due = 0;

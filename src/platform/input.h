@@ -24,6 +24,10 @@ inline constexpr int kKeyApp1 = 166;
 inline constexpr int kKeyApp2 = 167;
 inline constexpr int kKeySelect = 196;
 inline constexpr int kKeyBack = 197;
+// The desktop's own keys for the pause and the two assists.
+inline constexpr int kKeyPause = 168;
+inline constexpr int kKeySameDigits = 169;
+inline constexpr int kKeyConflicts = 170;
 inline constexpr int kKeyCodeCount = 256;
 
 inline constexpr int kKeyQueueSize = 32;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The game clock: play time advances in whole seconds on frames without a dialog.
+// The game clock: play time advances in whole seconds on frames without a dialog or the pause.
 #include "play/dialog_list.h"
 #include "play/operations.h"
 
@@ -7,7 +7,7 @@ namespace play {
 
 void tickGameClock(GameState& game, uint32_t clockMillis) {
     if (stopsClock(game.shared.DialogId)) return;
-    if (game.ownPuzzle == 1 || game.view.introFade != kIntroDone) return;
+    if (game.ownPuzzle == 1 || game.view.introFade != kIntroDone || game.view.paused == 1) return;
     // Unsigned difference, so the step survives the millisecond clock wrapping around.
     if (clockMillis - static_cast<uint32_t>(game.shared.clockTick) < 1000) return;
     game.shared.clockTick = static_cast<int32_t>(clockMillis);

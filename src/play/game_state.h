@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/sudoku.h"
+#include "play/assist_settings.h"
 
 namespace play {
 
@@ -68,6 +69,9 @@ struct ViewState {
     // 1 from a request for a new game until the next frame sets it up: the screen shows the
     // new-game notice meanwhile, since that frame blocks while the puzzle is generated.
     uint8_t newGameNotice = 0;
+    // 1 while the game is paused: the clock stands and a veil hides the board. Never saved,
+    // so a game resumed at the next start runs.
+    uint8_t paused = 0;
 };
 
 // The statistics of one level: 188 bytes in the configuration file.
@@ -126,6 +130,7 @@ struct GameState {
     uint8_t manualMarks = 0;  // kept in the configuration file; the inverse of autoMarks
     uint8_t soundOn = 1;      // kept in the configuration file
     uint8_t autoMarks = 1;    // the option, applied at the next new game
+    AssistSettings assists;   // kept in a file of their own
     // Save files that stood at their name but could not be read this session: never saved
     // over, so the player's own file survives (kConfigFileBit and the slot bits).
     uint16_t unreadableFiles = 0;

@@ -5,6 +5,7 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "play/operations.h"
+#include "ui/assists_draw.h"
 #include "ui/bottom_bar.h"
 #include "ui/intro_variants.h"
 #include "ui/screen_layout.h"
@@ -47,8 +48,8 @@ void drawDigit(const DrawContext& context, int x, int y, const char* text) {
     const play::GameState& game = context.game;
     const int cell = play::cellIndex(x, y);
     const bool playerDigit = game.editable[cell] == 1 && game.ownGiven[cell] == 0;
-    const platform::Color color =
-        playerDigit ? context.theme.playerColor : context.theme.givenColor;
+    const platform::Color color = assistDigitColor(
+        context, cell, playerDigit ? context.theme.playerColor : context.theme.givenColor);
     if (context.shown.introFade < kIntroDone) {
         drawIntroDigit(context, x, y, text, color, playerDigit);
     } else if (context.shown.entryAnim[cell] != 0) {
@@ -107,8 +108,11 @@ void drawWrongMarker(const DrawContext& context) {
 
 void drawBoard(const DrawContext& context) {
     if (context.shown.introFade == kIntroDone) drawCursor(context);
+    drawSameDigitTints(context);
     drawCells(context);
+    drawConflictLines(context);
     drawWrongMarker(context);
+    drawPauseVeil(context);
     drawBottomBar(context);
 }
 

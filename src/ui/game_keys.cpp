@@ -3,6 +3,7 @@
 #include "platform/input.h"
 #include "play/effects.h"
 #include "play/operations.h"
+#include "ui/assists.h"
 #include "ui/player_commands.h"
 #include "ui/input_step.h"
 
@@ -28,6 +29,7 @@ void applyDigitChoice(ScreenContext& context) {
 void handleGameKey(ScreenContext& context, int code) {
     play::GameState& game = context.game;
     play::ViewState& view = game.view;
+    if (handleAssistKey(game, code)) return;
     switch (code) {
     case platform::kKeyUp:
         view.digitBarActive = 0;

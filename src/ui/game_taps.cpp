@@ -2,6 +2,7 @@
 // The stylus on the game screen: the digit bar, the pencil, Undo and Redo, and the board, in
 // that order; the first tap area (screen_layout.h) that holds the tap takes it.
 #include "play/game_state.h"
+#include "ui/assists.h"
 #include "ui/player_commands.h"
 #include "ui/input_step.h"
 #include "ui/screen_layout.h"
@@ -47,6 +48,7 @@ void tapBoard(ScreenContext& context, int x, int y) {
 }  // namespace
 
 void handleGameTap(ScreenContext& context, int x, int y) {
+    if (handleAssistTap(context.game, x, y)) return;
     if (kDigitBarTap.contains(x, y)) tapDigitBar(context, x);
     else if (kPencilTap.contains(x, y)) command::togglePencil(context);
     else if (kUndoTap.contains(x, y)) command::undo(context);  // before Redo: the overlap is Undo's

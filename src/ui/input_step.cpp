@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "play/dialog_list.h"
 #include "play/operations.h"
+#include "ui/assists.h"
 #include "ui/player_commands.h"
 #include "ui/dialog_table.h"
 #include "ui/menu.h"
@@ -23,7 +24,8 @@ void turnWheel(ScreenContext& context, int steps) {
     if (isDialogOpen(game)) {
         handleDialogWheel(context, steps);
     } else if (game.view.menuOpen == 0) {
-        if (game.view.digitBarActive == 1) game.view.digitBarActive = 0;
+        if (isPaused(game)) resumeGame(game);
+        else if (game.view.digitBarActive == 1) game.view.digitBarActive = 0;
         else play::moveCursor(game, steps < 0 ? play::Right : play::Left);
     }
 }
@@ -31,8 +33,9 @@ void turnWheel(ScreenContext& context, int steps) {
 // The keypad: '0' erases, '1'..'9' enter, '*' undoes and '#' redoes. False for any other
 // character, which leaves the rest of the input pending.
 bool typeCharacter(ScreenContext& context, int character) {
-    const play::GameState& game = context.game;
-    if (character == '0') command::erase(context, game.cursorX, game.cursorY);
+    play::GameState& game = context.game;
+    if (isPaused(game)) resumeGame(game);  // any key only resumes
+    else if (character == '0') command::erase(context, game.cursorX, game.cursorY);
     else if (character >= '1' && character <= '9')
         command::enter(context, game.cursorX, game.cursorY, character - '1');
     else if (character == '*') command::undo(context);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The menu's commands: new games, the editing commands, the two options, the themes and the
-// rows that open a dialog, each carried out by the action its table line names.
+// The menu's commands: new games, the editing commands, the options with the assists, the themes
+// and the rows that open a dialog, each carried out by the action its table line names.
 #include "ui/menu_commands.h"
 
 #include "play/dialog_list.h"
 #include "play/operations.h"
+#include "ui/assists.h"
 #include "ui/player_commands.h"
 
 namespace ui {
@@ -44,6 +45,8 @@ bool runAction(ScreenContext& context, const MenuItem& item) {
         shared.DialogId = play::kAutoMarksNotice;
         return true;
     case MenuAction::SoundEffects: game.soundOn = flipped(game.soundOn); return true;
+    case MenuAction::SameDigits: toggleSameDigits(game); return true;
+    case MenuAction::Conflicts: toggleConflicts(game); return true;
     case MenuAction::Theme: context.requests.applyTheme = item.value; return true;
     case MenuAction::ShowDialog: shared.DialogId = item.value; return false;
     case MenuAction::Nothing:

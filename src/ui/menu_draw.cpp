@@ -63,6 +63,8 @@ bool isTicked(const play::GameState& game, const MenuItem& item) {
     case MenuAction::Solve: return game.solutionShown == 1;
     case MenuAction::AutoMarks: return game.autoMarks == 1;
     case MenuAction::SoundEffects: return game.soundOn == 1;
+    case MenuAction::SameDigits: return game.assists.sameDigits == 1;
+    case MenuAction::Conflicts: return game.assists.conflicts == 1;
     case MenuAction::Theme: return game.shared.themeIndex == item.value;
     default: return false;
     }

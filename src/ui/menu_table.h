@@ -31,6 +31,8 @@ enum class MenuAction : uint8_t {
     Statistics,
     AutoMarks,
     SoundEffects,
+    SameDigits,  // the assists, switched on and off
+    Conflicts,
     Theme,  // theme `value`
 };
 
@@ -77,6 +79,8 @@ inline constexpr MenuItem kEditItems[] = {
 inline constexpr MenuItem kOptionsItems[] = {
     {"Auto!marks", MenuAction::AutoMarks},
     {"Sound!effects", MenuAction::SoundEffects},
+    {"Same!digits", MenuAction::SameDigits},
+    {"Conflicts", MenuAction::Conflicts},
 };
 // One entry for each theme, in the table's order.
 inline constexpr std::array<MenuItem, kThemeCount> kThemesItems = [] {
@@ -89,7 +93,7 @@ static_assert(std::size(kLevelItems) == play::kLevelCount + 1);
 
 // The cuts as screen_layout.h describes them: the levels stop at the line, with "Create!Own"
 // below it; below Edit's sixth entry a tap closes the menu; Options splits at
-// kSoundEffectsTapTop; the themes step from their first text to the area's bottom.
+// kSoundEffectsTapTop and steps on from there; the themes step from their first text to the area's bottom.
 inline constexpr Submenu kLevelMenu{kLevelItems,
                                     std::size(kLevelItems),
                                     layout::kLevelSubmenu,

@@ -65,6 +65,14 @@ constexpr int32_t markAt(int32_t x, int32_t y) {
            ((x - kCellOrigin) % kCellPitch) / kMarkPitch;
 }
 
+// The pause's veil covers the cells and the lines between them, and takes the board's taps;
+// its word stands in the middle.
+constexpr Rect kPauseVeil{kCellOrigin, kCellOrigin, kCellOrigin + kCellPitch * 8 + kCellSize,
+                          kCellOrigin + kCellPitch * 8 + kCellSize};
+constexpr TapArea kPauseVeilTap = kBoardTap;
+constexpr int32_t kPausedTextCentre = (kPauseVeil.left + kPauseVeil.right) / 2;
+constexpr int32_t kPausedTextTop = 112;
+
 // The bottom bar.
 constexpr int32_t kDigitBarLeft = 10;
 constexpr int32_t kDigitBarTop = 272;
@@ -82,6 +90,8 @@ constexpr int32_t kClockLeft = 170, kClockTop = 298;
 // changes nothing else on the screen.
 constexpr Rect kClockArea{kClockLeft, kClockTop, platform::kBackBufferWidth,
                           platform::kBackBufferHeight};
+// A tap on the clock pauses the game.
+constexpr TapArea kClockTap = tapAreaOf(kClockArea);
 constexpr Rect kPencilPicture{kPencilLeft, kPencilTop, kPencilLeft + kPencilWidth,
                               kPencilTop + kPencilHeight};
 constexpr Rect kUndoPicture{kUndoLeft, kUndoTop, kUndoLeft + kUndoRedoWidth,
@@ -142,7 +152,8 @@ struct SubmenuFrame {
 constexpr int32_t kSubmenuLeft = 80;
 constexpr SubmenuFrame kLevelSubmenu{{80, 130, 160, 232}, 78, 100, 79, 18};
 constexpr SubmenuFrame kEditSubmenu{{80, 150, 160, 247}, 78, 95, 79, 18};
-constexpr SubmenuFrame kOptionsSubmenu{{80, 200, 170, 237}, 88, 35, 89, 20};
+// Options grew by two entries below the first two, so its frame is two steps taller.
+constexpr SubmenuFrame kOptionsSubmenu{{80, 200, 170, 267}, 88, 65, 89, 20};
 constexpr SubmenuFrame kThemesSubmenu{{80, 150, 160, 288}, 78, 136, 79, 16};
 // A submenu takes the taps inside its outline's left, top and right lines, down to a bottom of
 // its own: two pixels short of the outline for the levels, on it for Edit and Options, two
@@ -176,7 +187,8 @@ constexpr int32_t kCreateOwnTextTop = 215, kCreateOwnHighlightTop = 211;
 // from their first text's top (so the pixels above it count for the first entry) and the last
 // entry takes the rest; the levels end at the line, whose two pixels below take nothing, and
 // "Create!Own" takes the taps from kCreateOwnTapTop. Edit is cut from its tap area's top, and
-// below its sixth entry a tap closes the menu. Options splits below kSoundEffectsTapTop.
+// below its sixth entry a tap closes the menu. Options steps from kSoundEffectsTapTop, the pixels
+// above it counting for the first entry.
 constexpr int32_t kCreateOwnTapTop = kMenuLineTop + 3;
 constexpr int32_t kSoundEffectsTapTop = 219;
 constexpr int32_t entryAt(int32_t y, int32_t firstTop) {

@@ -41,6 +41,10 @@ bool anyEntryMoves(const play::GameState& game) {
     return false;
 }
 
+bool wrongMarkerMoves(const play::ViewState& view) {
+    return view.wrongFlash > 0 && view.paused == 0;
+}
+
 bool digitBarSlides(const play::ViewState& view) {
     return view.digitBarActive == 1 && view.digitBarZoom > 0;
 }
@@ -81,7 +85,7 @@ void settleStatsLevel(play::GameState& game) {
 bool isMoving(const play::GameState& game) {
     const play::ViewState& view = game.view;
     return game.gameReady == 0 || introMoves(view) || cursorMoves(view) || anyEntryMoves(game) ||
-           view.undoFlash > 0 || view.redoFlash > 0 || view.wrongFlash > 0 ||
+           view.undoFlash > 0 || view.redoFlash > 0 || wrongMarkerMoves(view) ||
            digitBarSlides(view) || view.digitChoice == -1;
 }
 
@@ -96,6 +100,7 @@ ShownFrame stepView(play::GameState& game) {
     shown.wrongMarker = view.wrongFlash > 0;
     shown.undoPressed = view.undoFlash > 0;
     shown.redoPressed = view.redoFlash > 0;
+    shown.assists = assistViewOf(game);
 
     if (cursorMoves(view))
         view.cursorFade = static_cast<int16_t>(
@@ -106,7 +111,8 @@ ShownFrame stepView(play::GameState& game) {
         int16_t& anim = view.entryAnim[cell];
         if (entryMoves(game, cell)) anim = static_cast<int16_t>(anim <= 0 ? 0 : anim - 60);
     }
-    play::stepWrongFlash(game);  // the marker costs the player a second every fourth frame
+    // The marker costs the player a second every fourth frame; the pause holds it with the clock.
+    if (wrongMarkerMoves(view)) play::stepWrongFlash(game);
     if (view.undoFlash > 0) --view.undoFlash;
     if (view.redoFlash > 0) --view.redoFlash;
     view.digitChoice = resolvedDigitChoice(game);
@@ -121,7 +127,8 @@ platform::NextChange nextScreenChange(const play::GameState& game, uint32_t cloc
     using Kind = platform::NextChange::Kind;
     if (isMoving(game)) return {Kind::NextFrame, 0};
     // The clock's own conditions (play::tickGameClock), the intro fade being over.
-    if (play::stopsClock(game.shared.DialogId) || game.ownPuzzle == 1) return {Kind::OnInput, 0};
+    if (play::stopsClock(game.shared.DialogId) || game.ownPuzzle == 1 || game.view.paused == 1)
+        return {Kind::OnInput, 0};
     // Unsigned, as the clock itself counts (play::tickGameClock): a second that is due is due now.
     const uint32_t sinceTick = clockMillis - static_cast<uint32_t>(game.shared.clockTick);
     const uint32_t untilStep = sinceTick >= 1000 ? 0 : 1000 - sinceTick;

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/surface.h"
 #include "play/game_state.h"
+#include "ui/assists_view.h"
 
 namespace ui {
 
@@ -26,6 +27,7 @@ struct ShownFrame {
     bool redoPressed = false;
     platform::Color digitGrey[play::kCellCount] = {};  // [cell], the flicker intro only
     platform::Color markGrey[play::kMarkCount] = {};   // [cell * 9 + d], the flicker intro only
+    AssistView assists;
 };
 
 // Advances every counter of the running game screen by one frame and returns what the frame
@@ -35,7 +37,7 @@ ShownFrame stepView(play::GameState& game);
 // For a frame of the running game screen at `clockMillis`: NextFrame while stepView would still
 // change anything or a new game is due; otherwise AtClock the next second of a running game
 // clock (now, when it is due), whose step changes only the clock's corner of the screen, or
-// OnInput when the clock stands (a dialog, an own puzzle). The sound has no fades to wait for.
+// OnInput when the clock stands (a dialog, an own puzzle, the pause). The sound has no fades to wait for.
 platform::NextChange nextScreenChange(const play::GameState& game, uint32_t clockMillis);
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Every theme's digits and marks stand out from their cells and from the cursor, measured on
-// the built art as the board draws it.
+// Every theme's digits and marks stand out from their cells, from the cursor and from the
+// same-digit tint, and a conflicting digit from its cell, measured on the built art as the
+// board draws it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -48,6 +49,19 @@ TEST(ThemeContrast, EveryGlyphReadsOnEveryCellAndOnTheCursorAtEveryScale) {
                 const contrast::Sample& cursor = t.onCursor[glyph];
                 EXPECT_GE(cursor.measure(scale), contrast::kCursorGoal)
                     << "core " << cursor.core << ", edge " << cursor.edge << " on the cursor";
+            }
+            // The assists: every glyph on the same-digit tint, a conflicting digit on its cell.
+            for (int glyph = 0; glyph < contrast::kGlyphKinds; ++glyph) {
+                const contrast::Sample& tint = t.onSameDigit[glyph];
+                EXPECT_GE(tint.measure(scale), contrast::kSameDigitGoal)
+                    << contrast::glyphName(glyph) << " on the tint: core " << tint.core << ", edge "
+                    << tint.edge;
+            }
+            for (int glyph : {contrast::kGiven, contrast::kPlayer}) {
+                const contrast::Sample& conflict = t.conflictOnCells[glyph];
+                EXPECT_GE(conflict.measure(scale), contrast::kConflictGoal)
+                    << contrast::glyphName(glyph) << " in conflict: core " << conflict.core
+                    << ", edge " << conflict.edge;
             }
             const contrast::Sample& pair = t.highlightAgainstMark;
             EXPECT_GE(pair.best(), contrast::kHighlightGoal)

@@ -240,6 +240,7 @@ const Fit kFits[] = {
     {"sys_font2.png", 33, 127, "Yes", kButtonRoom},
     {"sys_font2.png", 33, 127, "Name:", kNameFieldOutline.left - kBoxTextLeft},
     {"sys_font2.png", 33, 127, "Sound!effects", submenuRoom(kOptionsSubmenu)},
+    {"sys_font2.png", 33, 127, "Same!digits", submenuRoom(kOptionsSubmenu)},
     {"sys_font2.png", 33, 127, "Statistics", submenuRoom(kEditSubmenu)},
     {"sys_font2.png", 33, 127, "Christmas", submenuRoom(kThemesSubmenu)},
     {"sys_font2.png", 33, 127, "Impossible", submenuRoom(kLevelSubmenu)},

@@ -123,6 +123,28 @@ TEST_F(AutosaveTest, NothingChangedIsNothingWritten) {
     EXPECT_EQ(inode("gameconfig.sav"), config);
 }
 
+// The assists' file follows the switches within its second: it stands while one is on, with
+// their flags, and goes when the last is switched off; with both off it never appears.
+TEST_F(AutosaveTest, TheAssistsFileStandsWhileAnAssistIsOnAndGoesWithTheLast) {
+    host->runFrames(40);
+    EXPECT_FALSE(fs::exists(file("assists.sav")));
+    struct Step {
+        uint8_t sameDigits, conflicts;
+        bool stands;
+    };
+    const Step steps[] = {{1, 0, true}, {1, 1, true}, {0, 1, true}, {0, 0, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.sameDigits) + std::to_string(step.conflicts));
+        game().assists = {step.sameDigits, step.conflicts};
+        host->runFrames(1 + static_cast<int>(app::kAutosaveMillis / headless::frameMillis(30)) + 1);
+        ASSERT_EQ(fs::exists(file("assists.sav")), step.stands);
+        if (step.stands) {
+            EXPECT_EQ(onDisk("assists.sav"),
+                      (std::vector<uint8_t>{step.sameDigits, step.conflicts}));
+        }
+    }
+}
+
 // On an idle board only the clock's second changes: it is on the disk after the frame that
 // stepped it, as one aligned word written into the same file, no file is made for it, and
 // nothing waits.

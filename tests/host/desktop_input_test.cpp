@@ -50,7 +50,11 @@ TEST(DesktopKeyMap, KeysGiveTheGamesButtonsCharactersAndFullScreen) {
         {SDLK_RETURN, KMOD_LALT, Kind::ToggleFullScreen, 0},
         {SDLK_KP_ENTER, KMOD_RALT, Kind::ToggleFullScreen, 0},
         {SDLK_a, KMOD_NONE, Kind::None, 0},
-        {SDLK_F3, KMOD_NONE, Kind::None, 0},
+        {SDLK_F3, KMOD_NONE, Kind::Button, platform::kKeySameDigits},
+        {SDLK_F4, KMOD_NONE, Kind::Button, platform::kKeyConflicts},
+        {SDLK_p, KMOD_NONE, Kind::Button, platform::kKeyPause},
+        {SDLK_PAUSE, KMOD_NONE, Kind::Button, platform::kKeyPause},
+        {SDLK_F5, KMOD_NONE, Kind::None, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key) + std::string(" mod ") + std::to_string(c.modifiers));

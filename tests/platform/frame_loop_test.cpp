@@ -341,6 +341,8 @@ TEST(KeyNames, EveryLogicalKeyHasOneNameAndOneCode) {
         {"left", platform::kKeyLeft},     {"right", platform::kKeyRight},
         {"select", platform::kKeySelect}, {"back", platform::kKeyBack},
         {"app1", platform::kKeyApp1},     {"app2", platform::kKeyApp2},
+        {"pause", platform::kKeyPause},   {"samedigits", platform::kKeySameDigits},
+        {"conflicts", platform::kKeyConflicts},
     };
     for (auto [name, code] : keys) {
         EXPECT_EQ(platform::keyCodeOf(name), code) << name;

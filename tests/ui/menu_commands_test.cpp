@@ -53,6 +53,8 @@ protected:
         if (now.pencilMode != was.pencilMode) return "Mark";
         if (now.view.wrongFlash == 80) return "Hints";
         if (now.soundOn != was.soundOn) return "Sound!effects";
+        if (now.assists.sameDigits != was.assists.sameDigits) return "Same!digits";
+        if (now.assists.conflicts != was.assists.conflicts) return "Conflicts";
         if (themeChosen >= 0) return ui::themeTable[themeChosen].name;
         switch (game().shared.DialogId) {
         case play::kConfirmSolve: return "Solve";
@@ -162,13 +164,17 @@ constexpr TapCase kTapCases[] = {
     {4, 81, 248, "", 0, 0, 4, 0},
     {4, 160, 200, "", 0, 0, 4, 0},
     {4, 81, 150, "", 0, 0, 4, 0},
-    // Options: the wider panel, x up to 169.
+    // Options: the wider panel, x up to 169; 15 pixels an entry from 219 down to 267.
     {5, 81, 201, "Auto!marks", 0, 0, 5, 0},
     {5, 169, 218, "Auto!marks", 0, 0, 5, 0},
     {5, 81, 219, "Sound!effects", 0, 0, 5, 0},
-    {5, 169, 237, "Sound!effects", 0, 0, 5, 0},
+    {5, 169, 233, "Sound!effects", 0, 0, 5, 0},
+    {5, 81, 234, "Same!digits", 0, 0, 5, 0},
+    {5, 169, 248, "Same!digits", 0, 0, 5, 0},
+    {5, 81, 249, "Conflicts", 0, 0, 5, 0},
+    {5, 169, 267, "Conflicts", 0, 0, 5, 0},
     {5, 170, 210, "", 0, 0, 5, 0},
-    {5, 81, 238, "", 0, 0, 5, 0},
+    {5, 81, 268, "", 0, 0, 5, 0},
     {5, 81, 200, "", 0, 0, 5, 0},
     // Themes: (y - 153) / 15 + 1 truncating toward zero, at most 9.
     {6, 81, 151, "Gray", 0, 0, 6, 0},
@@ -222,6 +228,7 @@ constexpr CommandCase kCommands[] = {
     {4, 3, 20, 200, 100, 188, "Mark", 0},       {4, 4, 20, 200, 100, 203, "Hints", 0},
     {4, 5, 20, 200, 100, 218, "Solve", 0},      {4, 6, 20, 200, 100, 233, "Statistics", 0},
     {5, 1, 20, 215, 100, 210, "Auto!marks", 0}, {5, 2, 20, 215, 100, 228, "Sound!effects", 0},
+    {5, 3, 20, 215, 100, 240, "Same!digits", 0}, {5, 4, 20, 215, 100, 255, "Conflicts", 0},
     {6, 1, 20, 230, 100, 158, "Gray", 0},       {6, 3, 20, 230, 100, 188, "Blue", 0},
     {6, 8, 20, 230, 100, 263, "Christmas", 0},  {7, 0, 20, 245, 0, 0, "help", 1},
     {8, 0, 20, 258, 0, 0, "about", 1},          {9, 0, 20, 270, 0, 0, "", 1},

@@ -10,6 +10,7 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "preview_art.h"
+#include "ui/assists_look.h"
 #include "ui/screen_layout.h"
 #include "ui/theme.h"
 
@@ -124,12 +125,15 @@ Place placeOf(bool digits, int d, int x, int y, int scale) {
             scale * (cellTop(y) + kMarkOffset + kMarkPitch * ((d - 1) / 3))};
 }
 
+// `color` replaces the glyph kind's own colour when it is not kOwnColor (the conflict colour).
+constexpr Color kOwnColor = 0xFFFFFFFF;
+
 Pixels drawKind(Surface& screen, const Surface& under, const preview::Art& art,
-                const ui::Theme& theme, int glyph, int x, int y) {
+                const ui::Theme& theme, int glyph, int x, int y, Color color = kOwnColor) {
     Pixels pixels;
     const bool digits = glyph == kGiven || glyph == kPlayer;
     const Surface& font = digits ? art.digitFonts.at(theme.digitFontFile) : art.markFont;
-    const Color color = glyphColor(theme, glyph);
+    if (color == kOwnColor) color = glyphColor(theme, glyph);
     restoreCell(screen, under, x, y, art.scale);
     for (int d = 1; d <= 9; ++d) {
         const char text[2] = {static_cast<char>('0' + d), 0};
@@ -162,6 +166,7 @@ void keepWorst(Sample& worst, const Sample& s, bool first) {
 
 ThemeContrast measureTheme(const preview::Art& art, int index) {
     const ui::Theme& theme = ui::themeTable[index];
+    const ui::AssistLook& look = ui::assistLooks[index];
     ThemeContrast result;
     result.theme = index;
     result.scale = art.scale;
@@ -172,6 +177,11 @@ ThemeContrast measureTheme(const preview::Art& art, int index) {
             const bool first = x == 0 && y == 0;
             Surface cursor = background;
             platform::fillRect(cursor, cellArea(x, y, art.scale), theme.cursorColor);
+            // The same-digit assist tints the whole cell under a digit, the mark's spot under
+            // a mark: over a mark's glyph the two are alike.
+            Surface tinted = background;
+            platform::fillRect(tinted, cellArea(x, y, art.scale), look.sameDigitTint,
+                               ui::kSameDigitOpacity);
             double markLight = 0, highlightLight = 0, highlightEdge = 0;
             for (int glyph = 0; glyph < kGlyphKinds; ++glyph) {
                 Pixels onCell = drawKind(screen, background, art, theme, glyph, x, y);
@@ -182,6 +192,13 @@ ThemeContrast measureTheme(const preview::Art& art, int index) {
                 keepWorst(result.onCells[glyph], sampleOf(onCell, x, y), first);
                 Pixels onCursor = drawKind(screen, cursor, art, theme, glyph, x, y);
                 keepWorst(result.onCursor[glyph], sampleOf(onCursor, x, y), first);
+                Pixels onTint = drawKind(screen, tinted, art, theme, glyph, x, y);
+                keepWorst(result.onSameDigit[glyph], sampleOf(onTint, x, y), first);
+                if (glyph == kGiven || glyph == kPlayer) {
+                    Pixels conflict =
+                        drawKind(screen, background, art, theme, glyph, x, y, look.conflictColor);
+                    keepWorst(result.conflictOnCells[glyph], sampleOf(conflict, x, y), first);
+                }
                 restoreCell(screen, background, x, y, art.scale);
             }
             Sample pair;
@@ -227,7 +244,15 @@ bool meetsGoals(const ThemeContrast& theme) {
         if (theme.onCells[glyph].measure(theme.scale) < kCellGoal ||
             theme.onCursor[glyph].measure(theme.scale) < kCursorGoal)
             return false;
-    return theme.highlightAgainstMark.best() >= kHighlightGoal;
+    return theme.highlightAgainstMark.best() >= kHighlightGoal && meetsAssistGoals(theme);
+}
+
+bool meetsAssistGoals(const ThemeContrast& theme) {
+    for (int glyph = 0; glyph < kGlyphKinds; ++glyph)
+        if (theme.onSameDigit[glyph].measure(theme.scale) < kSameDigitGoal) return false;
+    for (int glyph : {kGiven, kPlayer})
+        if (theme.conflictOnCells[glyph].measure(theme.scale) < kConflictGoal) return false;
+    return true;
 }
 
 std::string formatTable(const std::vector<ThemeContrast>& themes) {
@@ -259,6 +284,19 @@ std::string formatTable(const std::vector<ThemeContrast>& themes) {
         out += "           hl vs mark        ";
         appendSample(out, t.highlightAgainstMark, t.highlightAgainstMark.best(), kHighlightGoal);
         out += "\n";
+        for (int glyph = 0; glyph < kGlyphKinds; ++glyph) {
+            char head[40];
+            std::snprintf(head, sizeof head, "           %-12s tint ", glyphName(glyph));
+            out += head;
+            appendSample(out, t.onSameDigit[glyph], t.onSameDigit[glyph].measure(t.scale),
+                         kSameDigitGoal);
+            if (glyph == kGiven || glyph == kPlayer) {
+                out += "  conflict";
+                appendSample(out, t.conflictOnCells[glyph],
+                             t.conflictOnCells[glyph].measure(t.scale), kConflictGoal);
+            }
+            out += "\n";
+        }
     }
     return out;
 }

@@ -39,12 +39,20 @@ struct ThemeContrast {
     // A highlighted mark against a plain one in the same cell (core against core, in `core`),
     // and the highlighted mark's edge against the cell (in `edge`).
     Sample highlightAgainstMark;
+    // The assists: each kind on a cell under the same-digit tint, and the digits drawn in the
+    // conflict colour on the cells (given and player only).
+    Sample onSameDigit[kGlyphKinds];
+    Sample conflictOnCells[kGlyphKinds];
 };
 
 // The goals: a pair reads when its core or its edge reaches these.
 constexpr double kCellGoal = 4.5;
 constexpr double kCursorGoal = 3.0;
 constexpr double kHighlightGoal = 3.0;
+// The same-digit tint keeps every glyph as readable as the cursor does; a conflicting digit
+// reads on its cell as well as the cursor's glyphs do, its underline saying the rest.
+constexpr double kSameDigitGoal = 3.0;
+constexpr double kConflictGoal = 3.0;
 
 // The scales the game folder holds art for.
 constexpr int kScales = 4;
@@ -55,7 +63,9 @@ bool measureThemes(const std::string& gameFolder, int scale, std::vector<ThemeCo
 
 // The table of every pair of one scale, a mark after each one below its goal.
 std::string formatTable(const std::vector<ThemeContrast>& themes);
-// Whether every pair meets its goal.
+// Whether every pair meets its goal, the assists' included.
 bool meetsGoals(const ThemeContrast& theme);
+// Whether the pairs of the assists meet theirs.
+bool meetsAssistGoals(const ThemeContrast& theme);
 
 }  // namespace contrast

@@ -106,6 +106,8 @@ std::string keyLines() {
     }
     return lines +
            "  digits enter a digit (0 erases), * or Ctrl+Z undoes, # or Ctrl+Y redoes;\n"
+           "  a click on the clock pauses too, and any key or a click on the board goes on;\n"
+           "  samedigits and conflicts switch those assists, also in Options;\n"
            "  the mouse is the stylus, the wheel the jog wheel; F11 or Alt+Enter: full screen;\n"
            "  Ctrl+V plays the puzzle on the clipboard, a dropped file its first puzzle;\n"
            "  Ctrl+C copies the game's givens as one line\n";

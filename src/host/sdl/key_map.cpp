@@ -13,6 +13,8 @@ const ButtonBinding buttonBindings[] = {
     {SDLK_SPACE, platform::kKeySelect},   {SDLK_ESCAPE, platform::kKeyBack},
     {SDLK_BACKSPACE, platform::kKeyBack}, {SDLK_AC_BACK, platform::kKeyBack},
     {SDLK_F1, platform::kKeyApp1},        {SDLK_F2, platform::kKeyApp2},
+    {SDLK_p, platform::kKeyPause},        {SDLK_PAUSE, platform::kKeyPause},
+    {SDLK_F3, platform::kKeySameDigits},  {SDLK_F4, platform::kKeyConflicts},
 };
 const int buttonBindingCount = sizeof buttonBindings / sizeof buttonBindings[0];
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The desktop keyboard as the game's keys: arrows, Enter and Space (Select), Escape and
-// Backspace (Back), F1 and F2 (the application keys); digits, '*' and '#' as typed characters,
+// Backspace (Back), F1 and F2 (the application keys), P and Pause (the pause), F3 and F4 (the
+// same-digit and conflict assists); digits, '*' and '#' as typed characters,
 // with Ctrl+Z and Ctrl+Y standing for '*' (undo) and '#' (redo); F11 and Alt+Enter for the
 // window's full screen; Ctrl+V pastes a puzzle, Ctrl+C copies the game's givens.
 #pragma once
