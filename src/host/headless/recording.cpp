@@ -211,6 +211,8 @@ void SessionRecorder::noteImport(const play::Givens* givens) {
     if (file) std::fflush(file);
 }
 
+void SessionRecorder::flush() { writeFrames(); }
+
 void SessionRecorder::writeFrames() {
     if (runFrames == 0) return;
     if (runMillis != plainMillis) writeLine("clock " + std::to_string(runMillis));

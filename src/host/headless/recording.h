@@ -61,6 +61,8 @@ public:
     void took(const platform::LoopEvent& event) override;
     // A puzzle handed to the game; null for a text that held none.
     void noteImport(const play::Givens* givens);
+    // The frames not yet written: the file is up to date while the game waits.
+    void flush();
     // The frames not yet written, then the file closed. Also done by the destructor.
     void close();
 

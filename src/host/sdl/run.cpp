@@ -11,7 +11,6 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -24,6 +23,7 @@
 #include "host/sdl/mixer_output.h"
 #include "host/sdl/pacing.h"
 #include "host/sdl/single_instance.h"
+#include "host/sdl/video_start.h"
 #include "host/sdl/window.h"
 #include "platform/folders.h"
 #include "platform/frame_loop.h"
@@ -73,15 +73,6 @@ void sleepMicros(uint64_t micros) {
                    static_cast<long>(micros % 1000000) * 1000};
     // A signal cuts the sleep short; the loop then sees it at once.
     nanosleep(&pause, nullptr);
-}
-
-// Where no display answers, SDL falls back on its offscreen driver: a window that nobody sees
-// and that would run until killed. It or the dummy driver is only wanted when asked for by name.
-bool windowCanBeSeen() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    bool unseen =
-        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-    return !unseen || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
 }
 
 // The second start: the running game raises its window, this one ends.
@@ -271,6 +262,8 @@ private:
     // period it does not wake the loop, so such a writer costs a look a frame, as it does while
     // frames run, and never a busy loop. False when the time ran out and nothing came.
     bool rest(int millis) {
+        // A wait longer than a frame is the game at rest: what it ran so far is on record.
+        if (millis < 0 || millis > framePeriodMillis) recorder.flush();
         if (raiseTaken) {
             raiseTaken = false;
             const int capped = millis < 0 ? framePeriodMillis : std::min(millis, framePeriodMillis);
@@ -347,18 +340,8 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
     // The window's own framebuffer: asked to choose, SDL would first try out OpenGL in a hidden
     // window, which costs a fifth of a second and several times the game's memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr,
-                     "morvane: no display to open the window on (%s); "
-                     "'morvane --headless' runs without one\n",
-                     SDL_GetError());
-        return kExitFailed;
-    }
-    if (!windowCanBeSeen()) {
-        std::fprintf(stderr,
-                     "morvane: no display (set DISPLAY or WAYLAND_DISPLAY, or try "
-                     "--headless)\n");
-        SDL_Quit();
+    if (!startVideo(error)) {
+        std::fprintf(stderr, "morvane: %s\n", error.c_str());
         return kExitFailed;
     }
     catchEndSignals();
