@@ -36,11 +36,16 @@ status=$?
     fail "without a sound device it said: $(cat "$work/err")"
 
 # A file-size limit makes the exit saves fail (the signal it raises is ignored, so the write fails).
+# Runs of a few frames end while the sound thread may still be loading SDL_mixer or opening the
+# device; a busy machine once had one end in an abort instead of status 1.
 mkdir "$work/full"
-(trap '' XFSZ; ulimit -f 1; "$morvane" --frames 3 --data-dir "$work/full" 2>"$work/err")
-status=$?
-[ $status -eq 1 ] || fail "a failed exit save ended the run with $status"
-grep -q 'cannot save .*gamestate.sav' "$work/err" || fail "a failed exit save said: $(cat "$work/err")"
+for frames in 1 2 3 4 5 6 7 8 9 10; do
+    (trap '' XFSZ; ulimit -f 1; "$morvane" --frames $frames --data-dir "$work/full" 2>"$work/err")
+    status=$?
+    [ $status -eq 1 ] || fail "a failed exit save after $frames frames ended the run with $status"
+    grep -q 'cannot save .*gamestate.sav' "$work/err" ||
+        fail "a failed exit save after $frames frames said: $(cat "$work/err")"
+done
 
 for signal in TERM INT HUP; do
     data="$work/signal-$signal"

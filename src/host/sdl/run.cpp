@@ -37,6 +37,9 @@ constexpr int kRaisePatienceMillis = 3000;
 // How long a start waits for the folder of a game that may be ending, and how often it looks.
 constexpr int kClosingPatienceMillis = 250;
 constexpr int kClaimRetryMillis = 10;
+// How long the end waits for the sound thread: it pauses the device and returns at once,
+// unless it is in the middle of opening or closing it.
+constexpr int kSoundEndPatienceMillis = 3000;
 
 volatile std::sig_atomic_t endSignal = 0;
 // Written by the signal handler, so that a loop asleep in its idle wait wakes at once.
@@ -128,6 +131,12 @@ public:
     // After run(): the game could not write its save files at the end (it has said why).
     bool exitSaveFailed() const { return loop.exitSaveFailed(); }
     bool soundStarted() const { return sound.started(); }
+    // Once the saves are on disk and the folder is free: the sound thread done before the
+    // process ends (see MixerOutput::awaitThreadEnd).
+    void letSoundEnd() {
+        sound.close();
+        sound.awaitThreadEnd(kSoundEndPatienceMillis);
+    }
 
     // Frames at the game's pace while they are due; while none is, one sleep until input, the
     // game's next change or a signal. Input that arrives in a pause is taken at once and acted
@@ -363,6 +372,7 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
         }
         // The saves are on disk: the next start may have the folder, whatever the sound does.
         instance.release();
+        run.letSoundEnd();
         soundStarted = run.soundStarted();
     }
     // SDL_Quit only where it is quick. With the sound started it would close the audio device,
