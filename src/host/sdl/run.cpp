@@ -22,6 +22,7 @@
 #include "host/sdl/idle_wait.h"
 #include "host/sdl/mixer_output.h"
 #include "host/sdl/pacing.h"
+#include "host/sdl/screen_saver.h"
 #include "host/sdl/single_instance.h"
 #include "host/sdl/video_start.h"
 #include "host/sdl/window.h"
@@ -263,7 +264,7 @@ private:
     // saver kept off, which on a desktop is a message to the session and its answer.
     void afterFirstPicture() {
         window.setIcon();
-        keepAwakeInForeground(true);
+        keepAwakeInForeground(!events.inBackground());
     }
 
     // One idle wait of up to `millis` (-1: no limit). Right after a raise request the FIFO may
@@ -293,8 +294,8 @@ private:
     // The screen saver stays off while the game is in front, if the game asks; in the
     // background it is the desktop's again.
     void keepAwakeInForeground(bool inFront) {
-        if (inFront && loop.framework().keepDeviceAwake) SDL_DisableScreenSaver();
-        else SDL_EnableScreenSaver();
+        holdScreenSaverOff(SDL_GetWindowFromID(window.id()),
+                           inFront && loop.framework().keepDeviceAwake);
     }
 
     const Options& options;
