@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the window tests: an X server of their own on a display Xvfb picks itself, so
-# parallel runs never meet, and waits for what the test needs instead of for a time.
-. "$(dirname "$0")/wait_for.sh"
+# parallel runs never meet, and waits for what the test needs instead of for a time. A script
+# outside tests/host sets host_tests to that folder first.
+. "${host_tests:-$(dirname "$0")}/wait_for.sh"
 
 #   need_tools TOOL...   ends the test as failed when a tool is missing: a machine set up by
 #                        scripts/install-deps --dev has them all, and a test skipped would pass
