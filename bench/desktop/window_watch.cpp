@@ -198,9 +198,11 @@ private:
                 if ((XGetPixel(image, x, y) & 0xf0f0f0) == 0xf0f0f0) ++white;
         XDestroyImage(image);
         picture.whiteShare = static_cast<double>(white) / (((width + 1) / 2) * ((height + 1) / 2));
-        const bool veilSeen = std::any_of(pictures.begin(), pictures.end(),
-                                          [](const Picture& p) { return p.whiteShare > kVeilWhite; });
-        if (veilSeen && picture.whiteShare >= 0 && picture.whiteShare <= kVeilWhite) boardSeen = true;
+        const bool veilSeen = std::any_of(pictures.begin(), pictures.end(), [](const Picture& p) {
+            return p.whiteShare > kVeilWhite;
+        });
+        if (veilSeen && picture.whiteShare >= 0 && picture.whiteShare <= kVeilWhite)
+            boardSeen = true;
     }
 
     Display* display;
@@ -269,7 +271,8 @@ int main(int argc, char** argv) {
     size_t i = 0;
     while (i < pictures.size() && !(pictures[i].whiteShare > kVeilWhite)) ++i;
     if (i < pictures.size()) veilMs = pictures[i].atMs;
-    while (i < pictures.size() && !(pictures[i].whiteShare >= 0 && pictures[i].whiteShare <= kVeilWhite))
+    while (i < pictures.size() &&
+           !(pictures[i].whiteShare >= 0 && pictures[i].whiteShare <= kVeilWhite))
         ++i;
     if (i < pictures.size()) {
         boardMs = pictures[i].atMs;

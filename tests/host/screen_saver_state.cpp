@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc == 2 && std::strcmp(argv[1], "window") == 0) {
-        Window other = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 200, 200, 0,
-                                           0, 0);
+        Window other =
+            XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 200, 200, 0, 0, 0);
         XStoreName(display, other, "other");
         XMapRaised(display, other);
         XSync(display, False);

@@ -47,8 +47,8 @@ bool startX11(std::string& error) {
     }
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started)
-        error = std::string("cannot open the display '") + std::getenv("DISPLAY") + "' (" +
-                reason + "); 'morvane --headless' runs without one";
+        error = std::string("cannot open the display '") + std::getenv("DISPLAY") + "' (" + reason +
+                "); 'morvane --headless' runs without one";
     return started;
 }
 
