@@ -26,8 +26,12 @@ start_xvfb() {
     export DISPLAY=":$(cat "$1/display")"
 }
 
-#   shown_window PID   the id of the first shown window of process PID, waited for
-shown_window() { timeout 60 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1; }
+#   shown_window PID   the id of the first shown window of process PID, waited for. Asked
+#                      again and again rather than with --sync: Xvfb refuses connections for
+#                      a moment while it resets after its last client left, and xdotool then
+#                      fails at once.
+window_of_pid() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 | grep .; }
+shown_window() { wait_for 60 window_of_pid "$1"; }
 
 #   board_is_up SAVED FILE   true once FILE differs from the copy SAVED made before the start:
 #                            the board's clock has run a second and been saved

@@ -37,7 +37,8 @@ while [ $round -le $rounds ]; do
         ps -o pid=,stat=,wchan:32=,etime= -p $current || echo "(the start has ended)"
         break
     fi
-    "$close_window" "$window"
+    # Tried again while the server is busy resetting (see shown_window).
+    wait_for 60 "$close_window" "$window" 2>/dev/null || fail "the close of start $round was not sent"
     closed=$current
     round=$((round + 1))
     if [ $round -le $rounds ]; then
