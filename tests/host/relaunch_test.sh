@@ -4,7 +4,8 @@
 # PulseAudio of the test's own with a null sink: every start after a close maps a window of its
 # own (the closing game has given up its data folder instead of keeping it while its sound
 # winds down, and the X server is not given up on while it is slow to answer), and every run
-# ends with 0 and its saves. Without Xvfb, xdotool or pulseaudio it fails.
+# ends with 0 and its saves. Each close comes once the board is up (its first second saved).
+# Without Xvfb, xdotool or pulseaudio it fails.
 #   relaunch_test.sh MORVANE CLOSE-WINDOW [ROUNDS]
 morvane="$1"
 close_window="$2"
@@ -26,6 +27,10 @@ start_xvfb "$work" 1024x768
 export SDL_AUDIODRIVER=pulseaudio
 data="$work/data"
 
+# The game is made beforehand, so that every start resumes it.
+printf 'frames 3\nquit\n' | "$morvane" --headless --data-dir "$data" >/dev/null ||
+    { echo "FAILED: the headless run that makes the game"; exit 1; }
+cp "$data/gamestate.sav" "$work/before.sav"
 "$morvane" --scale 1 --data-dir "$data" >"$work/out-0" 2>"$work/err-0" &
 current=$!
 games=$current
@@ -37,6 +42,8 @@ while [ $round -le $rounds ]; do
         ps -o pid=,stat=,wchan:32=,etime= -p $current || echo "(the start has ended)"
         break
     fi
+    wait_for 60 board_is_up "$work/before.sav" "$data/gamestate.sav" ||
+        fail "start $round never saved a second of its board"
     # Tried again while the server is busy resetting (see shown_window).
     wait_for 60 "$close_window" "$window" 2>/dev/null || fail "the close of start $round was not sent"
     closed=$current
@@ -49,6 +56,8 @@ while [ $round -le $rounds ]; do
     game=$closed
     wait_game
     [ $status -eq 0 ] || fail "run $((round - 1)) ended with $status after its close"
+    # The closed game's last save: the next start's board is up once it has saved after it.
+    cp "$data/gamestate.sav" "$work/before.sav"
 done
 [ -s "$data/gamestate.sav" ] && [ -s "$data/gameconfig.sav" ] || fail "the runs did not save"
 said=$(cat "$work"/err-* | grep '^morvane:' | grep -v 'no sound')
