@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The limit the desktop window is measured against: the least an SDL2 program does to show a
-// 240 x 320 window, with the same framebuffer renderer as the game, one black picture, and then
-// nothing but waiting for the close button.
+// window of the game's size (WIDTH x HEIGHT, default 240 x 320), with the same framebuffer
+// renderer as the game, one black picture, and then nothing but waiting for the close button.
+//   minimal-window [WIDTH HEIGHT]
 #include <SDL.h>
 
-int main(int, char**) {
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    const int width = argc == 3 ? std::atoi(argv[1]) : 240;
+    const int height = argc == 3 ? std::atoi(argv[2]) : 320;
+    if (width <= 0 || height <= 0) return 2;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* window =
-        SDL_CreateWindow("minimal", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 240, 320, 0);
+    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_UNDEFINED,
+                                          SDL_WINDOWPOS_UNDEFINED, width, height, 0);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) return 1;

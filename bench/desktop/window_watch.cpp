@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: MIT
 // window-watch: starts a program that opens one X window and times it from outside, as a player
-// sees it: when the window's first pixels arrive, when its second picture arrives, its CPU time
-// and wakeups over an idle stretch, its resident memory, and how long it takes from the close
+// sees it: when the window's first pixels arrive, when it shows the loading veil (a picture
+// white all over), when the board after it, when the intro's pictures end, its CPU time and
+// wakeups over an idle stretch, its resident memory, and how long it takes from the close
 // button (WM_DELETE_WINDOW, as a window manager sends it) to the end of the process.
 //
 //   window-watch [--settle S] [--idle S] -- PROGRAM ARGS...
 //
-// Prints one line of key=value pairs: first_ms and second_ms after the exec (the first picture,
-// and the next one that comes more than 5 ms later, which is the game's board), cpu_pct of one
-// core and wakeups_per_s (voluntary and involuntary switches of all its threads) over the idle
-// stretch, which starts `settle` seconds (default 2) after the exec and lasts `idle` seconds
-// (default 20), rss_kib at its end, close_ms from the close request to the end, and status.
+// Prints one line of key=value pairs: width and height of the window; first_ms, veil_ms,
+// board_ms and intro_end_ms after the exec (-1 for a picture that never came: the minimal
+// program shows only the first); cpu_pct of one core, wakeups_per_s (voluntary switches of all
+// its threads: the program asleep and woken) and preempted_per_s (involuntary ones: the machine
+// taking the core away, which says more of the machine's load than of the program) over the
+// idle stretch, which starts `settle` seconds (default 2) after the exec and lasts `idle`
+// seconds (default 20); rss_kib at its end, close_ms from the close request to the end, and
+// status. Drawings less than 5 ms apart are one picture. Until the board is found each picture
+// is read back from the server to tell what it shows, which delays the watch by a little.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <dirent.h>
 #include <poll.h>
@@ -30,6 +36,10 @@
 
 namespace {
 
+// The loading veil is white all over but for its line of text; the board, white too under its
+// grid and digits, is well below.
+constexpr double kVeilWhite = 0.95;
+
 double nowMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -38,7 +48,8 @@ double nowMs() {
 
 struct Usage {
     unsigned long long cpuNs = 0;
-    unsigned long long switches = 0;
+    unsigned long long voluntary = 0;
+    unsigned long long involuntary = 0;
 };
 
 using ThreadUsage = std::map<std::string, Usage>;
@@ -58,9 +69,10 @@ ThreadUsage readUsage(pid_t pid) {
         std::ifstream status(task + "/status");
         std::string line;
         while (std::getline(status, line)) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                thread.switches += std::strtoull(line.c_str() + line.find(':') + 1, nullptr, 10);
+            const unsigned long long count =
+                std::strtoull(line.c_str() + line.find(':') + 1, nullptr, 10);
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) thread.voluntary += count;
+            if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) thread.involuntary += count;
         }
     }
     closedir(dir);
@@ -81,7 +93,8 @@ public:
             const auto before = start.find(thread);
             const Usage base = before == start.end() ? Usage{} : before->second;
             sum.cpuNs += usage.cpuNs - base.cpuNs;
-            sum.switches += usage.switches - base.switches;
+            sum.voluntary += usage.voluntary - base.voluntary;
+            sum.involuntary += usage.involuntary - base.involuntary;
         }
         return sum;
     }
@@ -135,8 +148,14 @@ public:
         return true;
     }
 
+    struct Picture {
+        double atMs;        // after the exec
+        double whiteShare;  // of its pixels, while it was read back; -1 when it was not
+    };
     double startMs = 0;
-    std::vector<double> pictures;  // when each picture arrived, ms after the exec
+    std::vector<Picture> pictures;
+    int width = 0, height = 0;
+    bool boardSeen = false;  // past it, pictures are no longer read back
 
 private:
     void handle() {
@@ -148,14 +167,42 @@ private:
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-            if (damage.drawable == window) pictures.push_back(nowMs() - startMs);
+            if (damage.drawable == window) {
+                const double at = nowMs() - startMs;
+                // A present can reach the window as two drawings.
+                if (pictures.empty() || at > pictures.back().atMs + 5) pictures.push_back({at, -1});
+                if (!boardSeen) readBack(pictures.back());
+            }
             XDamageSubtract(display, damage.damage, None, None);
         } else if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display)) {
             window = event.xmap.window;  // the program's window is the one it shows
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, window, &attributes)) {
+                width = attributes.width;
+                height = attributes.height;
+            }
         } else if ((event.type == UnmapNotify && event.xunmap.window == window) ||
                    (event.type == DestroyNotify && event.xdestroywindow.window == window)) {
             window = 0;
         }
+    }
+
+    // What share of the window is white: the loading veil is, the board is not.
+    void readBack(Picture& picture) {
+        if (width <= 0 || height <= 0) return;
+        XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+        if (!image) return;
+        long white = 0;
+        for (int y = 0; y < height; y += 2)
+            for (int x = 0; x < width; x += 2)
+                if ((XGetPixel(image, x, y) & 0xf0f0f0) == 0xf0f0f0) ++white;
+        XDestroyImage(image);
+        picture.whiteShare = static_cast<double>(white) / (((width + 1) / 2) * ((height + 1) / 2));
+        const bool veilSeen = std::any_of(pictures.begin(), pictures.end(), [](const Picture& p) {
+            return p.whiteShare > kVeilWhite;
+        });
+        if (veilSeen && picture.whiteShare >= 0 && picture.whiteShare <= kVeilWhite)
+            boardSeen = true;
     }
 
     Display* display;
@@ -215,19 +262,33 @@ int main(int argc, char** argv) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
     }
-    // A present can reach the window as two drawings; the next picture is the next frame's.
-    double firstMs = -1, secondMs = -1;
-    for (double t : watch.pictures) {
-        if (firstMs < 0) firstMs = t;
-        else if (secondMs < 0 && t > firstMs + 5) secondMs = t;
+    // The first pixels; the veil, the first picture white all over; the board, the first after
+    // it that is not; the intro's end, the last picture before the first pause of a quarter
+    // of a second after the board, when the game has nothing more to animate.
+    const auto& pictures = watch.pictures;
+    double firstMs = pictures.empty() ? -1 : pictures.front().atMs;
+    double veilMs = -1, boardMs = -1, introEndMs = -1;
+    size_t i = 0;
+    while (i < pictures.size() && !(pictures[i].whiteShare > kVeilWhite)) ++i;
+    if (i < pictures.size()) veilMs = pictures[i].atMs;
+    while (i < pictures.size() &&
+           !(pictures[i].whiteShare >= 0 && pictures[i].whiteShare <= kVeilWhite))
+        ++i;
+    if (i < pictures.size()) {
+        boardMs = pictures[i].atMs;
+        while (i + 1 < pictures.size() && pictures[i + 1].atMs - pictures[i].atMs < 250) ++i;
+        introEndMs = pictures[i].atMs;
     }
     std::printf(
-        "first_ms=%.2f second_ms=%.2f cpu_pct=%.4f wakeups_per_s=%.2f rss_kib=%ld "
-        "close_ms=%.2f status=%d\n",
-        firstMs, secondMs, 100.0 * used.cpuNs / (idle * 1e9), used.switches / idle, rss, closeMs,
-        WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+        "width=%d height=%d first_ms=%.2f veil_ms=%.2f board_ms=%.2f intro_end_ms=%.2f "
+        "cpu_pct=%.4f wakeups_per_s=%.2f preempted_per_s=%.2f rss_kib=%ld close_ms=%.2f "
+        "status=%d\n",
+        watch.width, watch.height, firstMs, veilMs, boardMs, introEndMs,
+        100.0 * used.cpuNs / (idle * 1e9), used.voluntary / idle, used.involuntary / idle, rss,
+        closeMs, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     if (std::getenv("WATCH_PICTURES"))
-        for (double t : watch.pictures) std::fprintf(stderr, "%.2f ", t);
+        for (const auto& picture : pictures)
+            std::fprintf(stderr, "%.2f(%.2f) ", picture.atMs, picture.whiteShare);
     XCloseDisplay(display);
     return 0;
 }

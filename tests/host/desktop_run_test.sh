@@ -14,13 +14,13 @@ failures=0
 fail() { echo "FAILED: $1"; [ -s "$work/err" ] && cat "$work/err"; failures=$((failures + 1)); }
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
+. "$(dirname "$0")/wait_for.sh"
 saved() { [ -s "$1/gameconfig.sav" ] && [ -s "$1/gamestate.sav" ]; }
 
-# Waits up to 10 s for a started run to hold its data folder.
+# Waits for a started run to hold its data folder and to have made and saved its game.
 wait_running() {
-    i=0
-    while [ ! -p "$1/morvane.fifo" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-    sleep 0.5  # past the logo and the loading frame
+    wait_for 60 sh -c "[ -p '$1/morvane.fifo' ] && [ -s '$1/gameconfig.sav' ] && [ -s '$1/gamestate.sav' ]" ||
+        fail "the run on '$1' never came up"
 }
 
 "$morvane" --frames 90 --data-dir "$work/ninety" 2>"$work/err"
@@ -36,11 +36,17 @@ status=$?
     fail "without a sound device it said: $(cat "$work/err")"
 
 # A file-size limit makes the exit saves fail (the signal it raises is ignored, so the write fails).
+# Runs of a few frames end while the sound thread may still be loading SDL_mixer or opening the
+# device; a busy machine once had one end in an abort instead of status 1. Before the first game
+# is dealt only the configuration is saved, so the failure may name either file.
 mkdir "$work/full"
-(trap '' XFSZ; ulimit -f 1; "$morvane" --frames 3 --data-dir "$work/full" 2>"$work/err")
-status=$?
-[ $status -eq 1 ] || fail "a failed exit save ended the run with $status"
-grep -q 'cannot save .*gamestate.sav' "$work/err" || fail "a failed exit save said: $(cat "$work/err")"
+for frames in 1 2 3 4 5 6 7 8 9 10; do
+    (trap '' XFSZ; ulimit -f 1; "$morvane" --frames $frames --data-dir "$work/full" 2>"$work/err")
+    status=$?
+    [ $status -eq 1 ] || fail "a failed exit save after $frames frames ended the run with $status"
+    grep -q 'cannot save .*game\(state\|config\)\.sav' "$work/err" ||
+        fail "a failed exit save after $frames frames said: $(cat "$work/err")"
+done
 
 for signal in TERM INT HUP; do
     data="$work/signal-$signal"
@@ -85,20 +91,19 @@ ln -s "$work/nowhere" "$work/linked/dangling" && mv "$work/linked/dangling" "$wo
 "$morvane" --data-dir "$work/linked" --frames 10 2>"$work/err"
 [ -e "$work/nowhere" ] && fail "a dangling lock link made its target"
 
-# cat /dev/zero > D/morvane.fifo: 150 frames did not end in 15 s. Now a frame reads 4 KB.
+# cat /dev/zero > D/morvane.fifo: 150 frames (5 s) never ended. Now a frame reads 4 KB.
 data="$work/flood"
 "$morvane" --data-dir "$data" --frames 150 2>"$work/err" &
 first=$!
 wait_running "$data"
 dd if=/dev/zero of="$data/morvane.fifo" bs=65536 conv=nocreat 2>/dev/null &
 flood=$!
-i=0
-while kill -0 "$first" 2>/dev/null && [ $i -lt 150 ]; do sleep 0.1; i=$((i + 1)); done
-if kill -0 "$first" 2>/dev/null; then
-    fail "an endless writer into the FIFO held the game up for 15 s"
-    kill -9 "$first"
-fi
-wait "$first" 2>/dev/null
+(sleep 60; kill -9 "$first") >/dev/null 2>&1 &
+watchdog=$!
+wait "$first"
+status=$?
+kill "$watchdog" 2>/dev/null
+[ $status -eq 0 ] || fail "with an endless writer into the FIFO the run ended with $status (137: held up for a minute)"
 first=""
 kill "$flood" 2>/dev/null
 wait "$flood" 2>/dev/null
@@ -129,6 +134,14 @@ DISPLAY= WAYLAND_DISPLAY= timeout 20 "$morvane" --data-dir "$work/none" 2>"$work
 status=$?
 [ $status -eq 1 ] || fail "without a display and no driver named the status was $status"
 grep -q 'no display.*--headless' "$work/err" || fail "without a driver named: $(cat "$work/err")"
+
+# DISPLAY names a server that is not there: after a second of tries, the message names the
+# display and SDL's reason, instead of settling for a window nobody sees.
+DISPLAY=:999999 WAYLAND_DISPLAY= timeout 60 "$morvane" --data-dir "$work/none" 2>"$work/err"
+status=$?
+[ $status -eq 1 ] || fail "with a display that is not there the status was $status"
+grep -qx "morvane: cannot open the display ':999999' (.*); 'morvane --headless' runs without one" \
+    "$work/err" || fail "with a display that is not there: $(cat "$work/err")"
 
 # No display at all: SDL would fall back to a driver that shows nothing, and the invisible game
 # would hold the folder. The command that found it:

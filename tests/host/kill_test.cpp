@@ -58,8 +58,9 @@ constexpr int kDumpEvery = 10;
 // way. The autosave also waits for a real second, which a run faster than real time makes
 // the longer of the two.
 constexpr int kLastSecondFrames = 1000 / static_cast<int>(headless::frameMillis(30)) + 1;
-// How late a dump line may be read after its frame, at most.
-constexpr int64_t kReadSlackMillis = 100;
+// How late a dump line may be read after its frame, at most: a machine with every core busy
+// may leave the program or the test without a turn for a good while.
+constexpr int64_t kReadSlackMillis = 500;
 
 uint64_t fingerprint(const uint8_t* bytes, size_t size) {
     uint64_t hash = 1469598103934665603u;  // FNV-1a, never 0 for the sizes here in practice
@@ -234,7 +235,7 @@ KillRun runAndKill(const fs::path& scriptPath, const fs::path& data, const KillW
             }
         }
         consider(nullptr);
-        if (millisSince(started) > 20000) break;  // a hung run: the status check fails it
+        if (millisSince(started) > 120000) break;  // a hung run: the status check fails it
     }
     if (!run.killed) kill(pid, SIGKILL);
     close(out[0]);

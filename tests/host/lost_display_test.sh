@@ -1,14 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# A display that goes away keeps the game: a digit typed in a real X window under Xvfb, 1.5 s,
-# then the X server is killed. The game says it saved and ends with 1, the digit is in the
-# file, and a new start on a new Xvfb keeps it. A window destroyed from outside (xdotool
-# windowclose) saves the same way, and a game killed 1.5 s after a digit has saved it. Skipped
-# (77) without Xvfb or xdotool.
+# A display that goes away keeps the game: a digit typed in a real X window under Xvfb and
+# taken, then the X server is killed. The game says it saved and ends with 1, the digit is in
+# the file, and a new start on a new Xvfb keeps it. A window destroyed from outside (xdotool
+# windowclose) saves the same way, and a game killed once the idle game has woken for its
+# autosave has saved the digit. Without Xvfb or xdotool it fails.
 morvane="$1"
-skip() { echo "SKIPPED: $1"; exit 77; }
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/install-deps)"
+. "$(dirname "$0")/private_xvfb.sh"
+need_tools Xvfb xdotool
 
 work=$(mktemp -d)
 xvfb="" game=""
@@ -34,34 +33,31 @@ use_empty_cell() {
 }
 byte() { od -An -c -j $((board_offset + cell)) -N 1 "$data/gamestate.sav" | tr -d ' '; }
 
-. "$(dirname "$0")/private_xvfb.sh"
+recording="$work/session.txt"
 
-# The game in a window at scale 1, the cell clicked and its digit typed.
+# The game in a window at scale 1, its board up, the cell clicked and its digit typed, each
+# taken by a frame.
 start_game_and_type() {
-    "$morvane" --scale 1 --data-dir "$data" 2>"$work/err" &
+    cp "$data/gamestate.sav" "$work/before.sav"
+    rm -f "$recording"
+    "$morvane" --scale 1 --data-dir "$data" --record "$recording" 2>"$work/err" &
     game=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
     [ -n "$window" ] || { echo "FAILED: no window named Morvane"; cat "$work/err"; exit 1; }
-    sleep 1  # past the logo and the loading frame
+    wait_board "$work/before.sav" "$data/gamestate.sav"
     xdotool mousemove --window "$window" $((10 + 25 * (cell / 9) + 12)) $((10 + 25 * (cell % 9) + 12))
     xdotool click 1
-    sleep 0.2
+    wait_taken "$recording" '^pen up' 1
     xdotool key "$digit"
+    wait_taken "$recording" "^char $digit" 1
 }
 
-# Waits up to 10 s for the game to end; its status in $status.
-wait_game() {
-    i=0
-    while kill -0 $game 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-    wait $game
-    status=$?
-    game=""
-}
+# saved_digit: the saved game holds the digit in its cell.
+saved_digit() { [ "$(byte)" = "$digit" ]; }
 
 use_empty_cell 1
 start_xvfb "$work" 1024x768
 start_game_and_type
-sleep 1.5
 kill -9 $xvfb
 wait $xvfb 2>/dev/null
 xvfb=""
@@ -72,26 +68,26 @@ grep -qx 'morvane: the display went away; the game is saved' "$work/err" ||
 [ "$(byte)" = "$digit" ] || fail "after the lost display cell $cell holds '$(byte)', not $digit"
 
 start_xvfb "$work" 1024x768
-"$morvane" --scale 1 --frames 40 --data-dir "$data" 2>"$work/err2"
+timeout 60 "$morvane" --scale 1 --frames 40 --data-dir "$data" 2>"$work/err2"
 status=$?
 [ $status -eq 0 ] || fail "the start on a new display ended with $status: $(cat "$work/err2")"
 [ "$(byte)" = "$digit" ] || fail "after a start on a new display cell $cell holds '$(byte)'"
 
 # xdotool windowclose destroys the window behind the game's back; straight after the digit,
-# before a second has passed for the autosave.
+# most likely before the autosave has written it.
 use_empty_cell 2
 start_game_and_type
-sleep 0.1
 xdotool windowclose "$window"
 wait_game
 [ $status -eq 1 ] || fail "the destroyed window ended the game with $status"
 grep -qx 'morvane: the window went away; the game is saved' "$work/err" ||
     fail "the destroyed window said: $(cat "$work/err")"
-[ "$(byte)" = "$digit" ] || fail "after the destroyed window cell $cell_before holds '$(byte)'"
-# kill -9 1.5 s after a digit, with no input since: the idle window woke for its autosave.
+[ "$(byte)" = "$digit" ] || fail "after the destroyed window cell $cell holds '$(byte)'"
+# kill -9 once the digit is saved, with no input since: the idle window woke for its autosave,
+# which the test waits for, however long a busy machine takes.
 use_empty_cell 3
 start_game_and_type
-sleep 1.5
+wait_for 60 saved_digit || fail "the idle game never saved its digit"
 kill -9 $game
 wait $game 2>/dev/null
 game=""

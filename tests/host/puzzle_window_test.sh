@@ -4,15 +4,13 @@
 # is no puzzle, pasted with Ctrl+V, is refused; a puzzle drawn over nine lines, pasted, becomes
 # the board as written; Ctrl+C copies its givens back as a line. The session, recorded with
 # --record (moves, marks, undo, the menu, a theme, a save into a slot), replays through the
-# headless host in a new folder to byte-identical save files. Skipped (77) without Xvfb,
-# xdotool or xclip.
+# headless host in a new folder to byte-identical save files. Each step waits for the game to
+# have taken its input, as the recording shows. Without Xvfb, xdotool or xclip it fails.
 morvane="$1"
 close_window="$2"
-skip() { echo "SKIPPED: $1"; exit 77; }
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/install-deps)"
-command -v xclip >/dev/null || skip "xclip is not installed (scripts/install-deps)"
-[ -x "$close_window" ] || skip "morvane-close-window was not built (no X11 headers)"
+. "$(dirname "$0")/private_xvfb.sh"
+need_tools Xvfb xdotool xclip
+[ -x "$close_window" ] || { echo "FAILED: morvane-close-window was not built (no X11 headers)"; exit 1; }
 
 work=$(mktemp -d)
 xvfb="" game="" clip=""
@@ -25,9 +23,10 @@ scale=2
 puzzle='4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......'
 solution='417369825632158947958724316825437169791586432346912758289643571573291684164875293'
 
-. "$(dirname "$0")/private_xvfb.sh"
 start_xvfb "$work"
 export SDL_AUDIODRIVER=dummy
+
+recording="$work/session.txt"
 
 # clipboard TEXT: xclip owns the clipboard with TEXT until the next owner takes over.
 clipboard() {
@@ -35,26 +34,44 @@ clipboard() {
     printf '%s' "$1" >"$work/clip"
     xclip -quiet -selection clipboard -i "$work/clip" 2>/dev/null &
     clip=$!
-    sleep 0.3
+    wait_for 60 clipboard_holds "$work/clip" || fail "xclip did not take the clipboard"
 }
+# clipboard_holds FILE: the clipboard holds what FILE does.
+clipboard_holds() { xclip -o -selection clipboard 2>/dev/null | cmp -s - "$1"; }
 
-"$morvane" --scale $scale --data-dir "$data" --record "$work/session.txt" 2>"$work/err" &
+# The first start makes its game: the board is up once its first second is saved.
+"$morvane" --scale $scale --data-dir "$data" --record "$recording" 2>"$work/err" &
 game=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
 [ -n "$window" ] || { echo "FAILED: no window named Morvane"; cat "$work/err"; exit 1; }
+wait_for 60 test -s "$data/gamestate.sav" || fail "the game made no saved game"
+cp "$data/gamestate.sav" "$work/before.sav"
+wait_board "$work/before.sav" "$data/gamestate.sav"
 # The game's screen pixel (x, y) under the pointer, which also keeps the keyboard's focus here.
 point() {
     xdotool mousemove --window "$window" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
 }
-click() { point "$1" "$2"; xdotool click 1; sleep 0.2; }
-# One key at a time: a frame acts on the first key it finds.
-key() { for k in "$@"; do xdotool key "$k"; sleep 0.2; done; }
+click() {
+    taken_before=$(count_of "$recording" '^pen up')
+    point "$1" "$2"
+    xdotool click 1
+    wait_taken "$recording" '^pen up' $((taken_before + 1))
+}
+# One key at a time, each taken by a frame before the next: a frame acts on the first key it
+# finds. A key comes as a key, a character or both.
+key() {
+    for k in "$@"; do
+        taken_before=$(count_of "$recording" '^\(key\|char\) ')
+        xdotool key "$k"
+        wait_taken "$recording" '^\(key\|char\) ' $((taken_before + 1))
+    done
+}
 point 120 100
-sleep 1  # past the logo and the loading frame
 
 clipboard "no puzzle here"
-key ctrl+v
-grep -q 'the pasted text: line 1:' "$work/err" || fail "junk pasted said: $(cat "$work/err")"
+xdotool key ctrl+v
+wait_for 60 grep -q 'the pasted text: line 1:' "$work/err" ||
+    fail "junk pasted said: $(cat "$work/err")"
 key Return  # the refusal's OK
 
 # The puzzle as nine lines with bars, the way a web page might give it.
@@ -65,11 +82,12 @@ for r in 0 1 2 3 4 5 6 7 8; do
 "
 done
 clipboard "$rows"
-key ctrl+v
-sleep 1.5  # the intro of the new game
-key ctrl+c
-copied=$(xclip -o -selection clipboard 2>/dev/null)
-[ "$copied" = "$puzzle" ] || fail "Ctrl+C copied '$copied'"
+xdotool key ctrl+v
+wait_for 60 grep -qx "import $puzzle" "$recording" || fail "the pasted puzzle was not brought in"
+# Ctrl+C copies nothing until the new game's intro has made its board: tried until it does.
+printf '%s' "$puzzle" >"$work/puzzle"
+copy_gives_puzzle() { xdotool key ctrl+c; wait_for 2 clipboard_holds "$work/puzzle"; }
+wait_for 60 copy_gives_puzzle || fail "Ctrl+C copied '$(xclip -o -selection clipboard 2>/dev/null)'"
 
 # Moves: the cell at screen column c, row r is clicked, then its digit typed.
 cell() { click $((11 + 25 * $1 + 12)) $((11 + 25 * $2 + 12)); }
@@ -81,7 +99,6 @@ key ctrl+z                                           # undo the last digit
 key F1 Down Down Down Down Down Right Down Return    # the menu: Themes, the second one
 key F1 Down Return Return Escape                     # Save game into slot 1
 cell 4 0 && key "$(digit 4 0)"
-sleep 0.5
 
 close_game "$close_window" "$window"
 [ -f "$data/gamestate1.sav" ] || fail "nothing was saved into slot 1"
@@ -97,5 +114,5 @@ for name in gamestate.sav gameconfig.sav gamestate1.sav; do
 done
 grep -q '^import ' "$work/session.txt" || fail "the recording holds no import"
 grep -q '^pen down ' "$work/session.txt" || fail "the recording holds no click"
-[ "$failures" -eq 0 ] || { echo "the recording:"; grep -v '^#' "$work/session.txt" | head -80; }
+[ "$failures" -eq 0 ] || { echo "the recording:"; grep -v '^#' "$work/session.txt" | head -120; }
 [ "$failures" -eq 0 ]

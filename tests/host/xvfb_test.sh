@@ -4,15 +4,15 @@
 # and keyboard. A cell clicked twice gets the digit of the small grid under the pointer, a digit
 # typed goes into the cursor's cell, the close button ends the game, and the saved game holds
 # both digits. A second start raises the first window and ends with 0, also while the window is
-# hidden and the game sleeps. Skipped (77) without
-# Xvfb or xdotool, and while the game screen does not act on input yet, which a headless run
-# finds out first.
+# hidden and the game sleeps. Every step waits for the game to have taken the input before
+# the next, as its recording shows. Skipped (77) only while the game screen does not act on
+# input yet, which a headless run finds out first; without Xvfb or xdotool it fails.
 morvane="$1"
 close_window="$2"
 skip() { echo "SKIPPED: $1"; exit 77; }
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps --dev)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/install-deps --dev)"
-[ -x "$close_window" ] || skip "morvane-close-window was not built (no X11 headers)"
+. "$(dirname "$0")/private_xvfb.sh"
+need_tools Xvfb xdotool
+[ -x "$close_window" ] || { echo "FAILED: morvane-close-window was not built (no X11 headers)"; exit 1; }
 
 work=$(mktemp -d)
 xvfb="" game=""
@@ -65,40 +65,48 @@ probe_board=$(sed 's/.*"board":"\([^"]*\)".*/\1/' "$work/probe.json")
 [ "$probe_board" = "$board" ] &&
     skip "the game screen does not act on taps or typed digits yet (headless run: board unchanged)"
 
-. "$(dirname "$0")/private_xvfb.sh"
 start_xvfb "$work"
 export SDL_AUDIODRIVER=dummy
+recording="$work/session.txt"
 
-"$morvane" --scale $scale --data-dir "$data" 2>"$work/err" &
+cp "$data/gamestate.sav" "$work/before.sav"
+"$morvane" --scale $scale --data-dir "$data" --record "$recording" 2>"$work/err" &
 game=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
 [ -n "$window" ] || { echo "FAILED: no window named Morvane"; cat "$work/err"; exit 1; }
-sleep 1  # past the logo and the loading frame
+wait_board "$work/before.sav" "$data/gamestate.sav"
+# The window's class is the menu entry's id, which a task bar matches to the launcher.
+[ "$(xdotool search --class '^org\.morvane\.Morvane$')" = "$window" ] &&
+    [ "$(xdotool search --classname '^org\.morvane\.Morvane$')" = "$window" ] ||
+    fail "the window's class is not org.morvane.Morvane"
 
 # Hidden, the game runs no frames and sleeps until something wakes it: a second start's request
 # must, and brings the window back.
 xdotool windowunmap --sync "$window"
-sleep 0.5  # the game sees its window go and stops its frames
-timeout 10 "$morvane" --data-dir "$data" >"$work/hidden" 2>&1 ||
+wait_for 60 grep -q '^focus lost' "$recording" || fail "the game did not see its window go"
+timeout 60 "$morvane" --data-dir "$data" >"$work/hidden" 2>&1 ||
     fail "the start that raises a hidden window said: $(cat "$work/hidden")"
-timeout 10 xdotool search --sync --onlyvisible --name '^Morvane$' >/dev/null ||
+timeout 60 xdotool search --sync --onlyvisible --name '^Morvane$' >/dev/null ||
     fail "a raise request did not bring back the window of a game in the background"
+wait_for 60 grep -q '^focus gained' "$recording" || fail "the game did not come back to the front"
 
-# click SCREEN_X SCREEN_Y: one click at that pixel of the game's screen, then two frames' time.
+# click SCREEN_X SCREEN_Y: one click at that pixel of the game's screen, taken by a frame.
+clicks=0
 click() {
     xdotool mousemove --window "$window" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
     xdotool click 1
-    sleep 0.2
+    clicks=$((clicks + 1))
+    wait_taken "$recording" '^pen up' $clicks
 }
 click $(($(cell_x $clicked) + 12)) $(($(cell_y $clicked) + 12))
 click $(($(cell_x $clicked) + 5 + 8 * ((clicked_digit - 1) % 3))) \
       $(($(cell_y $clicked) + 5 + 8 * ((clicked_digit - 1) / 3)))
 click $(($(cell_x $typed) + 12)) $(($(cell_y $typed) + 12))
 xdotool key "$typed_digit"
-sleep 0.3
+wait_taken "$recording" "^char $typed_digit" 1
 
 # A second start with the same data folder raises this window and ends at once.
-timeout 10 "$morvane" --data-dir "$data" >"$work/second" 2>&1
+timeout 60 "$morvane" --data-dir "$data" >"$work/second" 2>&1
 status=$?
 [ $status -eq 0 ] || fail "the second start ended with $status: $(cat "$work/second")"
 grep -q 'raised its window' "$work/second" || fail "the second start said: $(cat "$work/second")"

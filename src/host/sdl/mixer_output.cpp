@@ -25,6 +25,8 @@ struct MixerOutput::Shared {
 
     std::mutex lock;
     std::condition_variable wake;
+    std::condition_variable threadEnded;
+    bool threadDone = false;  // the sound thread has left all its libraries' code
     Device device = Device::Opening;
     bool busy = true;  // the thread is opening or closing the device
     bool ended = false;
@@ -230,7 +232,13 @@ struct ThreadStart {
 
 int SDLCALL runSoundThread(void* data) {
     std::unique_ptr<ThreadStart> start(static_cast<ThreadStart*>(data));
+    const std::shared_ptr<Shared> shared = start->shared;
     SoundThread(std::move(start->shared), start->rate).run();
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        shared->threadDone = true;
+    }
+    shared->threadEnded.notify_all();
     return 0;
 }
 
@@ -250,6 +258,7 @@ bool MixerOutput::open(int sampleRate, int) {
     if (!thread) {
         delete start;
         shared->device = Shared::Device::Failed;
+        shared->threadDone = true;
         std::fprintf(stderr, "morvane: no sound (%s); the game runs silent\n", SDL_GetError());
         return true;
     }
@@ -310,6 +319,13 @@ void MixerOutput::close() {
         if (shared->device == Shared::Device::Open && !shared->busy) pauseAudioDevices();
     }
     shared->wake.notify_one();
+}
+
+bool MixerOutput::awaitThreadEnd(int millis) {
+    if (!shared) return true;
+    std::unique_lock<std::mutex> guard(shared->lock);
+    return shared->threadEnded.wait_for(guard, std::chrono::milliseconds(millis),
+                                        [this] { return shared->threadDone; });
 }
 
 }  // namespace desktop

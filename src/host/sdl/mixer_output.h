@@ -38,6 +38,11 @@ public:
     void resume() override;
     // Silences the device at once and leaves it to the end of the process.
     void close() override;
+    // After close(), waits up to `millis` for the sound thread to be done. The process's end
+    // runs the libraries' destructors (SDL_mixer's codecs, their OpenMP runtime among them):
+    // a thread still inside them, loading the library or opening the device, could then crash
+    // the game after its saves. False when the thread was still busy at the end of the wait.
+    bool awaitThreadEnd(int millis);
 
     // The sound thread was started: SDL's audio may be running, and only the process's end
     // stops it quickly.

@@ -11,7 +11,6 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -23,7 +22,9 @@
 #include "host/sdl/idle_wait.h"
 #include "host/sdl/mixer_output.h"
 #include "host/sdl/pacing.h"
+#include "host/sdl/screen_saver.h"
 #include "host/sdl/single_instance.h"
+#include "host/sdl/video_start.h"
 #include "host/sdl/window.h"
 #include "platform/folders.h"
 #include "platform/frame_loop.h"
@@ -39,6 +40,9 @@ constexpr int kAnswerPatienceMillis = 5000;
 // How long a start waits for the folder of a game that may be ending, and how often it looks.
 constexpr int kClosingPatienceMillis = 250;
 constexpr int kClaimRetryMillis = 10;
+// How long the end waits for the sound thread: it pauses the device and returns at once,
+// unless it is in the middle of opening or closing it.
+constexpr int kSoundEndPatienceMillis = 3000;
 
 volatile std::sig_atomic_t endSignal = 0;
 // Written by the signal handler, so that a loop asleep in its idle wait wakes at once.
@@ -75,15 +79,6 @@ void sleepMicros(uint64_t micros) {
                    static_cast<long>(micros % 1000000) * 1000};
     // A signal cuts the sleep short; the loop then sees it at once.
     nanosleep(&pause, nullptr);
-}
-
-// Where no display answers, SDL falls back on its offscreen driver: a window that nobody sees
-// and that would run until killed. It or the dummy driver is only wanted when asked for by name.
-bool windowCanBeSeen() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    bool unseen =
-        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-    return !unseen || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
 }
 
 // The second start: the running game raises its window, and opens the puzzle when one is
@@ -155,6 +150,12 @@ public:
     // After run(): the game could not write its save files at the end (it has said why).
     bool exitSaveFailed() const { return loop.exitSaveFailed(); }
     bool soundStarted() const { return sound.started(); }
+    // Once the saves are on disk and the folder is free: the sound thread done before the
+    // process ends (see MixerOutput::awaitThreadEnd).
+    void letSoundEnd() {
+        sound.close();
+        sound.awaitThreadEnd(kSoundEndPatienceMillis);
+    }
 
     // Frames at the game's pace while they are due; while none is, one sleep until input, the
     // game's next change or a signal. Input that arrives in a pause is taken at once and acted
@@ -284,7 +285,7 @@ private:
     // saver kept off, which on a desktop is a message to the session and its answer.
     void afterFirstPicture() {
         window.setIcon();
-        keepAwakeInForeground(true);
+        keepAwakeInForeground(!events.inBackground());
     }
 
     // One idle wait of up to `millis` (-1: no limit). Right after a raise request the FIFO may
@@ -312,8 +313,8 @@ private:
     // The screen saver stays off while the game is in front, if the game asks; in the
     // background it is the desktop's again.
     void keepAwakeInForeground(bool inFront) {
-        if (inFront && loop.framework().keepDeviceAwake) SDL_DisableScreenSaver();
-        else SDL_EnableScreenSaver();
+        holdScreenSaverOff(SDL_GetWindowFromID(window.id()),
+                           inFront && loop.framework().keepDeviceAwake);
     }
 
     const Options& options;
@@ -378,18 +379,8 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
     // The window's own framebuffer: asked to choose, SDL would first try out OpenGL in a hidden
     // window, which costs a fifth of a second and several times the game's memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr,
-                     "morvane: no display to open the window on (%s); "
-                     "'morvane --headless' runs without one\n",
-                     SDL_GetError());
-        return kExitFailed;
-    }
-    if (!windowCanBeSeen()) {
-        std::fprintf(stderr,
-                     "morvane: no display (set DISPLAY or WAYLAND_DISPLAY, or try "
-                     "--headless)\n");
-        SDL_Quit();
+    if (!startVideo(error)) {
+        std::fprintf(stderr, "morvane: %s\n", error.c_str());
         return kExitFailed;
     }
     // The game's factory makes a GameApp; the window hands it the puzzles brought in.
@@ -410,6 +401,7 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
         }
         // The saves are on disk: the next start may have the folder, whatever the sound does.
         instance.release();
+        run.letSoundEnd();
         soundStarted = run.soundStarted();
     }
     // SDL_Quit only where it is quick. With the sound started it would close the audio device,
