@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The input step: the jog wheel, then one typed character, then the first button event, then
-// the stylus. Whatever acts clears the rest of the frame's input, so one frame acts once.
+// The input step: the jog wheel, then one typed character (on the board, or into the name of
+// the best-time dialog), then the first button event, then the stylus. Whatever acts clears the
+// rest of the frame's input, so one frame acts once.
 #include "ui/input.h"
 
 #include "platform/input.h"
@@ -9,6 +10,7 @@
 #include "ui/commands.h"
 #include "ui/dialogs.h"
 #include "ui/menu.h"
+#include "ui/name_entry.h"
 
 namespace ui {
 namespace {
@@ -41,6 +43,12 @@ bool typeCharacter(ScreenContext& context, int character) {
     return true;
 }
 
+// The best-time dialog takes a typed character into the name as its on-screen key would.
+// False where no dialog takes it, which leaves the rest of the input pending.
+bool typeIntoDialog(play::GameState& game, int character) {
+    return game.shared.DialogId == play::kNewBestTimeDialog && typeNameCharacter(game, character);
+}
+
 }  // namespace
 
 void handleInput(ScreenContext& context) {
@@ -53,8 +61,9 @@ void handleInput(ScreenContext& context) {
         return;
     }
 
-    if (int character = platform::takeChar(input); character != 0 && isGameScreen(game)) {
-        if (typeCharacter(context, character)) {
+    if (int character = platform::takeChar(input); character != 0) {
+        if (isGameScreen(game) ? typeCharacter(context, character)
+                               : typeIntoDialog(game, character)) {
             platform::clearInput(input);
             return;
         }

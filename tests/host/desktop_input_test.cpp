@@ -60,9 +60,11 @@ TEST(DesktopKeyMap, KeysGiveTheGamesButtonsCharactersAndFullScreen) {
     }
 }
 
-TEST(DesktopKeyMap, OnlyDigitsStarAndHashAreTypedCharacters) {
+// Letters are typed for the best-time dialog's name; the board ignores them.
+TEST(DesktopKeyMap, OnlyDigitsLettersStarAndHashAreTypedCharacters) {
     for (int c = 1; c < 128; ++c) {
-        bool typed = (c >= '0' && c <= '9') || c == '*' || c == '#';
+        bool typed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                     c == '*' || c == '#';
         EXPECT_EQ(desktop::typedCharacter(static_cast<char>(c)), typed ? c : 0) << c;
     }
     EXPECT_EQ(desktop::typedCharacter(static_cast<char>(0xC3)), 0) << "a UTF-8 lead byte";

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "backgrounds.h"
+#include "board_marks.h"
 #include "canvas.h"
 #include "fonts.h"
 #include "menus.h"
@@ -47,7 +48,8 @@ int generate(const std::string& fontFolder, const artgen::Output& out) {
         return 1;
     }
     const bool ok = artgen::writeFonts(out) && artgen::writeBackgrounds(out) &&
-                    artgen::writeMenus(out) && artgen::writeWidgets(out);
+                    artgen::writeMenus(out) && artgen::writeWidgets(out) &&
+                    artgen::writeBoardMarks(out);
     artgen::releaseFaces();
     return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "preview_art.h"
+#include "ui/board_inks.h"
 #include "ui/screen_layout.h"
 #include "ui/theme.h"
 
@@ -54,6 +55,7 @@ Color at(const Surface& s, int x, int y) { return s.pixels[size_t(y) * size_t(s.
 struct Pixels {
     std::vector<double> core, edge;  // contrast ratio of each pixel against its background
     std::vector<double> coreLight;   // luminance of each core pixel
+    std::vector<double> ground;      // a haloed mark's core against its own ground
 };
 
 // Collects one glyph drawn with its top left corner at (x, y) on `drawn` over `under`.
@@ -124,6 +126,48 @@ Place placeOf(bool digits, int d, int x, int y, int scale) {
             scale * (cellTop(y) + kMarkOffset + kMarkPitch * ((d - 1) / 3))};
 }
 
+// Mark `digit` drawn at `place` above scale 1 as the board draws it: a highlighted mark's chip,
+// the halo, the ink. Core pixels are the ink against what lay under it, ground pixels the ink
+// against its own ground (the chip under a highlighted mark, the halo round a plain one), edge
+// pixels the chip, or a plain mark's halo, against what lay under them.
+void drawHaloedMark(Surface& screen, const Surface& under, const preview::Art& art,
+                    const ui::Theme& theme, int digit, bool highlighted, Place place, Pixels& out) {
+    const int k = art.scale;
+    const Color color = highlighted ? theme.markHighlightColor : theme.markColor;
+    const char text[2] = {static_cast<char>('0' + digit), 0};
+    const Surface& chip = art["mark_chip.png"];
+    const int stepX = place.x - k * kMarkOffset, stepY = place.y - k * kMarkOffset;
+    if (highlighted) {
+        platform::blit(screen, stepX, stepY, chip, {0, 0, chip.width, chip.height}, kTinted,
+                       ui::markChipTint(theme));
+        for (int y = 0; y < chip.height; ++y)
+            for (int x = 0; x < chip.width; ++x)
+                if (at(chip, x, y) != chip.colorKey)
+                    out.edge.push_back(contrastRatio(at(screen, stepX + x, stepY + y),
+                                                     at(under, stepX + x, stepY + y)));
+    }
+    const Surface ground = screen;
+    platform::drawText(screen, place.x, place.y, art.markHaloFont, text, kTinted,
+                       ui::markHaloColor(color));
+    platform::drawText(screen, place.x, place.y, art.markFont, text, kTinted, color);
+    const platform::Rect g = art.markFont.font.glyphs[digit];
+    for (int fy = g.top; fy < g.bottom; ++fy) {
+        for (int fx = g.left; fx < g.right; ++fx) {
+            const int sx = place.x + fx - g.left, sy = place.y + fy - g.top;
+            if (at(art.markHaloFont, fx, fy) != art.markHaloFont.colorKey && !highlighted)
+                out.edge.push_back(contrastRatio(at(screen, sx, sy), at(under, sx, sy)));
+            if (at(art.markFont, fx, fy) == art.markFont.colorKey ||
+                2 * brightness(at(art.markFont, fx, fy)) < 255)
+                continue;
+            const Color ink = at(screen, sx, sy);
+            out.core.push_back(contrastRatio(ink, at(under, sx, sy)));
+            out.coreLight.push_back(luminance(ink));
+            out.ground.push_back(
+                contrastRatio(ink, highlighted ? at(ground, sx, sy) : ui::markHaloColor(color)));
+        }
+    }
+}
+
 Pixels drawKind(Surface& screen, const Surface& under, const preview::Art& art,
                 const ui::Theme& theme, int glyph, int x, int y) {
     Pixels pixels;
@@ -131,6 +175,12 @@ Pixels drawKind(Surface& screen, const Surface& under, const preview::Art& art,
     const Surface& font = digits ? art.digitFonts.at(theme.digitFontFile) : art.markFont;
     const Color color = glyphColor(theme, glyph);
     restoreCell(screen, under, x, y, art.scale);
+    if (!digits && art.scale > 1) {
+        for (int d = 1; d <= 9; ++d)
+            drawHaloedMark(screen, under, art, theme, d, glyph == kHighlightedMark,
+                           placeOf(false, d, x, y, art.scale), pixels);
+        return pixels;
+    }
     for (int d = 1; d <= 9; ++d) {
         const char text[2] = {static_cast<char>('0' + d), 0};
         const Place at = placeOf(digits, d, x, y, art.scale);
@@ -151,6 +201,7 @@ Sample sampleOf(Pixels& pixels, int x, int y) {
     Sample s;
     s.core = median(pixels.core);
     s.edge = median(pixels.edge);
+    s.ground = median(pixels.ground);
     s.cellX = x;
     s.cellY = y;
     return s;
@@ -158,6 +209,30 @@ Sample sampleOf(Pixels& pixels, int x, int y) {
 
 void keepWorst(Sample& worst, const Sample& s, bool first) {
     if (first || s.best() < worst.best()) worst = s;
+}
+
+// The frame's pixels of a cursor on cell (x, y), against the bare cell and the full fill.
+void keepWorstFrame(Sample& worst, const preview::Art& art, const ui::Theme& theme,
+                    const Surface& background, int x, int y, bool first) {
+    const Surface& frame = art["cursor_frame.png"];
+    const platform::Rect cell = cellArea(x, y, art.scale);
+    const Color ink = ui::cursorFrameColor(theme);
+    // The cell round the frame is what lies inside it: the pixels under the frame itself may be
+    // the grid's own lines where a theme draws them into the cells.
+    std::vector<double> onCell, onFill;
+    for (int fy = 0; fy < frame.height; ++fy) {
+        for (int fx = 0; fx < frame.width; ++fx) {
+            if (at(frame, fx, fy) == frame.colorKey)
+                onCell.push_back(contrastRatio(ink, at(background, cell.left + fx, cell.top + fy)));
+            else onFill.push_back(contrastRatio(ink, theme.cursorColor));
+        }
+    }
+    Sample s;
+    s.edge = median(onCell);
+    s.core = median(onFill);
+    s.cellX = x;
+    s.cellY = y;
+    if (first || s.edge < worst.edge) worst = s;
 }
 
 ThemeContrast measureTheme(const preview::Art& art, int index) {
@@ -184,6 +259,8 @@ ThemeContrast measureTheme(const preview::Art& art, int index) {
                 keepWorst(result.onCursor[glyph], sampleOf(onCursor, x, y), first);
                 restoreCell(screen, background, x, y, art.scale);
             }
+            if (art.scale > 1)
+                keepWorstFrame(result.cursorFrame, art, theme, background, x, y, first);
             Sample pair;
             pair.core = ratio(markLight, highlightLight);
             pair.edge = highlightEdge;
@@ -196,11 +273,15 @@ ThemeContrast measureTheme(const preview::Art& art, int index) {
 }
 
 void appendSample(std::string& out, const Sample& s, double measure, double goal) {
-    char line[64];
-    std::snprintf(line, sizeof line, "  %5.2f %5.2f (%d,%d) %s", s.core, s.edge, s.cellX, s.cellY,
-                  measure >= goal ? "ok  " : "LOW ");
+    char line[80];
+    std::snprintf(line, sizeof line, "  %5.2f %5.2f %5.2f (%d,%d) %s", s.core, s.edge, s.ground,
+                  s.cellX, s.cellY, measure >= goal ? "ok  " : "LOW ");
     out += line;
 }
+
+// Above scale 1 a highlighted mark stands on its chip: the figure against the chip, the chip
+// against the cell, on cells and on the cursor alike.
+bool highlightStandsOut(const Sample& s) { return s.ground >= kFigureGoal && s.edge >= kChipGoal; }
 
 }  // namespace
 
@@ -220,15 +301,24 @@ bool measureThemes(const std::string& gameFolder, int scale, std::vector<ThemeCo
     return true;
 }
 
-double Sample::measure(int scale) const { return scale > 1 ? edge : best(); }
+double Sample::measure(int scale) const {
+    if (scale == 1) return best();
+    return ground > 0 ? std::max(core, ground) : edge;
+}
 
 bool meetsGoals(const ThemeContrast& theme) {
     for (int glyph = 0; glyph < kGlyphKinds; ++glyph)
         if (theme.onCells[glyph].measure(theme.scale) < kCellGoal ||
             theme.onCursor[glyph].measure(theme.scale) < kCursorGoal)
             return false;
+    if (theme.scale > 1 && (!highlightStandsOut(theme.onCells[kHighlightedMark]) ||
+                            !highlightStandsOut(theme.onCursor[kHighlightedMark]) ||
+                            theme.cursorFrame.edge < kFrameGoal))
+        return false;
     return theme.highlightAgainstMark.best() >= kHighlightGoal;
 }
+
+bool highlightMeetsGoals(const Sample& sample) { return highlightStandsOut(sample); }
 
 std::string formatTable(const std::vector<ThemeContrast>& themes) {
     const int scale = themes.empty() ? 1 : themes.front().scale;
@@ -238,12 +328,15 @@ std::string formatTable(const std::vector<ThemeContrast>& themes) {
                   "9).\n",
                   scale);
     std::string out = title;
-    out += scale > 1 ? "Goal: the outline (edge) >= 4.5 on cells, >= 3 on the cursor; "
+    out += scale > 1 ? "Goal: digits by their outline (edge), marks by core or ground (against\n"
+                       "their halo or chip) >= 4.5 on cells, >= 3 on the cursor; a highlighted "
+                       "mark's ground\n>= 4.5 and its chip (edge) >= 3; the cursor frame "
+                       "(edge: the cell, core: the fill) >= 3; "
                      : "Goal: core or edge >= 4.5 on cells, >= 3 on the cursor; ";
     out +=
         "highlighted against\nplain mark (core: the two cores, edge: the highlighted edge on the "
         "cell) >= 3.\n\n"
-        "theme      glyph         on cells: core  edge (cell)        on cursor: core  edge "
+        "theme      glyph     on cells: core  edge ground (cell)     on cursor: core  edge ground "
         "(cell)\n";
     for (const ThemeContrast& t : themes) {
         for (int glyph = 0; glyph < kGlyphKinds; ++glyph) {
@@ -259,6 +352,11 @@ std::string formatTable(const std::vector<ThemeContrast>& themes) {
         out += "           hl vs mark        ";
         appendSample(out, t.highlightAgainstMark, t.highlightAgainstMark.best(), kHighlightGoal);
         out += "\n";
+        if (t.scale > 1) {
+            out += "           cursor frame      ";
+            appendSample(out, t.cursorFrame, t.cursorFrame.edge, kFrameGoal);
+            out += "\n";
+        }
     }
     return out;
 }
