@@ -1,0 +1,90 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# The click that brings the window back to the front is taken: under a window manager (openbox)
+# another window takes the focus, one click on an empty cell of the game's window moves its
+# cursor there, and a digit typed then lands in that cell, as the saved board shows.
+#   focus_click_test.sh MORVANE CLOSE_WINDOW
+morvane="$1"
+close_window="$2"
+skip() { echo "SKIPPED: $1"; exit 77; }
+for tool in Xvfb xdotool openbox xev; do
+    command -v $tool >/dev/null || skip "$tool is not installed (scripts/install-deps --dev)"
+done
+[ -x "$close_window" ] || skip "morvane-close-window was not built (no X11 headers)"
+
+work=$(mktemp -d)
+xvfb="" game="" wm="" other=""
+trap 'for p in $game $other $wm; do kill -9 $p 2>/dev/null; done
+      [ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+data="$work/data"
+scale=2
+board_offset=1888  # the board's 81 bytes in gamestate.sav, cell x*9 + y at board_offset + x*9 + y
+
+# Waits up to 10 s for a command to succeed.
+wait_for() {
+    i=0
+    until "$@" >/dev/null 2>&1; do
+        [ $i -ge 100 ] && return 1
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+
+printf 'frames 3\ndump\nquit\n' | "$morvane" --headless --data-dir "$data" >"$work/dump" ||
+    { echo "FAILED: the headless run that makes the game"; exit 1; }
+board=$(sed 's/.*"board":"\([^"]*\)".*/\1/' "$work/dump")
+solution=$(sed 's/.*"solution":"\([^"]*\)".*/\1/' "$work/dump")
+cursor=$(sed 's/.*"cursor":\[\([0-9]\),\([0-9]\)\].*/\1\2/' "$work/dump")
+cell=""
+i=0
+while [ $i -lt 81 ] && [ -z "$cell" ]; do
+    [ "$(echo "$board" | cut -c$((i + 1)))" = "." ] && [ "$((i / 9))$((i % 9))" != "$cursor" ] &&
+        cell=$i
+    i=$((i + 1))
+done
+[ -n "$cell" ] || { echo "FAILED: no empty cell off the cursor in '$board'"; exit 1; }
+digit=$(echo "$solution" | cut -c$((cell + 1)))
+
+. "$(dirname "$0")/private_xvfb.sh"
+start_xvfb "$work"
+export SDL_AUDIODRIVER=dummy
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm=$!
+wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for wm_is_up || { echo "FAILED: the window manager did not come up"; cat "$work/wm.log"; exit 1; }
+
+# The other window first, so the game opens in front and plays its intro there.
+xev -name other-window >/dev/null 2>&1 &
+other=$!
+others=$(timeout 10 xdotool search --sync --onlyvisible --name '^other-window$' | head -n 1)
+[ -n "$others" ] || { echo "FAILED: the other window did not open"; exit 1; }
+
+"$morvane" --scale $scale --data-dir "$data" 2>"$work/err" &
+game=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
+[ -n "$window" ] || { echo "FAILED: no window named Morvane"; cat "$work/err"; exit 1; }
+is_focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+xdotool windowactivate "$window" 2>/dev/null
+wait_for is_focused "$window" || fail "the game's window did not take the focus"
+sleep 1.5  # past the logo, the loading frame and the intro, in front
+
+xdotool windowactivate "$others" 2>/dev/null
+wait_for is_focused "$others" || fail "the other window did not take the focus"
+sleep 0.5  # the game sees its focus go and stops its frames
+
+# One click on the cell's middle, then a digit for the cell the cursor stands on.
+x=$((10 + 25 * (cell / 9) + 12)) y=$((10 + 25 * (cell % 9) + 12))
+xdotool mousemove --window "$window" $((x * scale + scale / 2)) $((y * scale + scale / 2))
+xdotool click 1
+wait_for is_focused "$window" || fail "the click did not bring the focus to the game"
+sleep 0.3
+xdotool key "$digit"
+sleep 0.3
+
+close_game "$close_window" "$window"
+held=$(od -An -c -j $((board_offset + cell)) -N 1 "$data/gamestate.sav" | tr -d ' ')
+[ "$held" = "$digit" ] ||
+    fail "after one click on cell $cell and typing $digit the cell holds '$held': the click was lost"
+[ "$failures" -eq 0 ]
