@@ -81,7 +81,10 @@ TEST(DesktopViewport, TheScreenFillsTheLargestFitOfItsShapeAtTheSmallestScaleTha
         {720, 960, {0, 0, 720, 960, 3}},
         {500, 640, {10, 0, 480, 640, 2}},
         {480, 700, {0, 30, 480, 640, 2}},
-        {481, 641, {0, 0, 480, 641, 3}},    // a pixel more than 2x: drawn at 3 and filtered
+        {481, 641, {0, 0, 481, 641, 3}},  // a pixel more than 2x: drawn at 3 and filtered
+        {482, 641, {1, 0, 480, 641, 3}},  // two pixels of bars stay bars
+        {688, 918, {0, 0, 688, 918, 3}},  // the default window on 1080p: no bar of one row
+        {689, 918, {0, 0, 689, 918, 3}},
         {700, 500, {162, 0, 375, 500, 2}},  // not a whole factor: the fit is filled anyway
         {1000, 1000, {125, 0, 750, 1000, 4}},
         {1920, 1080, {555, 0, 810, 1080, 4}},

@@ -24,7 +24,8 @@ struct Viewport {
 };
 
 // The largest 240:320 rectangle in the window (at least 1 x 1 pixel), centred, and the
-// smallest draw scale whose 240k x 320k picture covers it (kMaxDrawScale at most).
+// smallest draw scale whose 240k x 320k picture covers it (kMaxDrawScale at most). Where it
+// would leave a bar of a single pixel, it takes that pixel too.
 Viewport fitViewport(int windowWidth, int windowHeight);
 
 struct WindowSize {
