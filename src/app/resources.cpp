@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Loading every picture, font and sound in the Loading phase, behind the logo; and the pictures
 // and fonts again whenever the display's scale changes.
+#include <malloc.h>
 #include <pthread.h>
 
 #include <algorithm>
@@ -114,6 +115,9 @@ void loadSideBySide(const Load* loads, int count, int32_t scale) {
     takeLoads(&work);
     for (int i = 0; i < wanted; ++i)
         if (started[i]) pthread_join(helpers[i], nullptr);
+    // The helpers' scratch (archive blocks, decoding rows) was freed into heaps of their own,
+    // which would keep it: it goes back to the system.
+    malloc_trim(0);
 }
 
 }  // namespace
