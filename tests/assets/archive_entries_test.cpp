@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "contrast.h"
 #include "game_folder.h"
 #include "ui/screen_layout.h"
 
@@ -155,7 +156,7 @@ void expectScaledTwin(const Entry& e, int scale, Picture& plain, Picture& fine) 
 }
 
 TEST(ArchiveEntries, EveryScaleHoldsEachEntryScaleTimesAsLarge) {
-    for (int scale = 2; scale <= 4; ++scale) {
+    for (int scale = 2; scale <= contrast::kScales; ++scale) {
         SCOPED_TRACE("scale " + std::to_string(scale));
         for (const Entry& e : kEntries) {
             SCOPED_TRACE(e.name);
@@ -178,7 +179,7 @@ TEST(ArchiveEntries, FinerFontMarkersAreThePlainOnesScaled) {
          {"sys_font1.png", "sys_font2.png", "time_font.png", "dialog_font.png"}) {
         platform::AlphaSurface plain;
         ASSERT_TRUE(assets::loadEntry(kFonts, name, plain)) << name;
-        for (int scale = 2; scale <= 4; ++scale) {
+        for (int scale = 2; scale <= contrast::kScales; ++scale) {
             platform::AlphaSurface fine;
             ASSERT_TRUE(assets::loadEntry(scaled(kFonts, scale).c_str(), name, fine)) << name;
             ASSERT_EQ(fine.width, scale * plain.width) << name;
@@ -204,7 +205,7 @@ TEST(ArchiveEntries, BoardAidsAreEmptyAtScaleOneOnly) {
     } aids[] = {
         {"fonts", "mark_halo.bmp"}, {"images", "mark_chip.png"}, {"images", "cursor_frame.png"}};
     for (const auto& aid : aids) {
-        for (int scale = 1; scale <= 4; ++scale) {
+        for (int scale = 1; scale <= contrast::kScales; ++scale) {
             const std::string archive = std::string("resource/") + aid.archive +
                                         (scale > 1 ? "@" + std::to_string(scale) + "x" : "") +
                                         ".epk";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contrast.h"
 #include "game_folder.h"
 #include "platform/font.h"
 #include "ui/screen_layout.h"
@@ -125,7 +126,7 @@ CellKey findKey(const platform::Surface& font, const platform::Rect& cell) {
 // half a unit (a round pen of k / 2 pixels) of its coloured ink. And the digits with holes keep
 // them open. (The marks have a halo of their own instead, held by the mark font's tests.)
 TEST(GridFonts, FinerGlyphsAreOutlinedAllRoundAndKeepTheirCounters) {
-    for (int scale = 2; scale <= 4; ++scale) {
+    for (int scale = 2; scale <= contrast::kScales; ++scale) {
         const std::string archive = "resource/fonts@" + std::to_string(scale) + "x.epk";
         const int pen = scale / 2;
         for (const GridFont& f : kGridFonts) {

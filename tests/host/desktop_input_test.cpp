@@ -88,7 +88,9 @@ TEST(DesktopViewport, TheScreenFillsTheLargestFitOfItsShapeAtTheSmallestScaleTha
         {700, 500, {162, 0, 375, 500, 2}},  // not a whole factor: the fit is filled anyway
         {1000, 1000, {125, 0, 750, 1000, 4}},
         {1920, 1080, {555, 0, 810, 1080, 4}},
-        {3840, 2160, {1110, 0, 1620, 2160, 4}},  // past the finest scale: filtered up from 4
+        {3840, 2160, {1110, 0, 1620, 2160, 6}},  // drawn at 6, filtered down
+        {1377, 1836, {0, 0, 1377, 1836, 6}},     // the default window on a 4K screen
+        {4000, 4000, {500, 0, 3000, 4000, 6}},   // past the finest scale: filtered up from 6
         {200, 100, {62, 0, 75, 100, 1}},
     };
     for (const Case& c : cases) {
@@ -118,6 +120,13 @@ TEST(DesktopViewport, TheFirstWindowFits85PercentOfTheUsableHeightOrTakesTheGive
         desktop::WindowSize size = desktop::startWindowSize(c.scale, c.usableWidth, c.usableHeight);
         EXPECT_EQ(size.width, c.expected.width);
         EXPECT_EQ(size.height, c.expected.height);
+    }
+    // A 4K screen's largest fit, full screen or the default window, is enlarged at most 1.15
+    // times from the finest scale.
+    for (desktop::WindowSize window :
+         {desktop::WindowSize{3840, 2160}, desktop::startWindowSize(0, 3840, 2160)}) {
+        const desktop::Viewport view = desktop::fitViewport(window.width, window.height);
+        EXPECT_LE(view.height, 320 * view.drawScale * 115 / 100) << window.height;
     }
     for (int usableHeight : {1000, 1040, 1050, 1080}) {
         desktop::WindowSize size = desktop::startWindowSize(0, 1920, usableHeight);

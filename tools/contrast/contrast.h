@@ -58,7 +58,7 @@ constexpr double kChipGoal = 3.0;
 constexpr double kFrameGoal = 3.0;
 
 // The scales the game folder holds art for.
-constexpr int kScales = 4;
+constexpr int kScales = 6;
 
 // Measures the nine themes from the archives of `scale` (1 to kScales) of gameFolder, drawn at
 // that scale; false (with the entry named on stderr) when the art does not load.

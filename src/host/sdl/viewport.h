@@ -11,7 +11,7 @@ namespace desktop {
 inline constexpr int kMinScale = 1;
 inline constexpr int kMaxScale = 8;  // the most --scale takes
 // The finest the game draws its screen; a larger fit is filtered up from it.
-inline constexpr int kMaxDrawScale = 4;
+inline constexpr int kMaxDrawScale = 6;
 // The default window fills about this much of the usable display height.
 inline constexpr double kDefaultHeightShare = 0.85;
 
