@@ -4,6 +4,7 @@
 #include "contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -25,9 +26,18 @@ namespace preview = artgen::preview;
 
 constexpr uint32_t kTinted = platform::kDrawColorKey | platform::kDrawTint;
 
+// The linear light of each of the 256 channel values, worked out once: every drawn pixel is
+// measured, and the power function is most of what measuring costs.
 double channelLight(uint32_t c) {
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    static const auto lights = [] {
+        std::array<double, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            const double v = i / 255.0;
+            table[i] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return lights[c & 0xFF];
 }
 
 double luminance(Color c) {
@@ -146,11 +156,16 @@ void drawHaloedMark(Surface& screen, const Surface& under, const preview::Art& a
                     out.edge.push_back(contrastRatio(at(screen, stepX + x, stepY + y),
                                                      at(under, stepX + x, stepY + y)));
     }
-    const Surface ground = screen;
+    // What lies under the glyph before it is drawn, the chip where there is one.
+    const platform::Rect g = art.markFont.font.glyphs[digit];
+    const int glyphWidth = g.right - g.left;
+    std::vector<Color> ground;
+    for (int fy = g.top; fy < g.bottom; ++fy)
+        for (int fx = g.left; fx < g.right; ++fx)
+            ground.push_back(at(screen, place.x + fx - g.left, place.y + fy - g.top));
     platform::drawText(screen, place.x, place.y, art.markHaloFont, text, kTinted,
                        ui::markHaloColor(color));
     platform::drawText(screen, place.x, place.y, art.markFont, text, kTinted, color);
-    const platform::Rect g = art.markFont.font.glyphs[digit];
     for (int fy = g.top; fy < g.bottom; ++fy) {
         for (int fx = g.left; fx < g.right; ++fx) {
             const int sx = place.x + fx - g.left, sy = place.y + fy - g.top;
@@ -162,8 +177,9 @@ void drawHaloedMark(Surface& screen, const Surface& under, const preview::Art& a
             const Color ink = at(screen, sx, sy);
             out.core.push_back(contrastRatio(ink, at(under, sx, sy)));
             out.coreLight.push_back(luminance(ink));
+            const Color beneath = ground[size_t(fy - g.top) * glyphWidth + (fx - g.left)];
             out.ground.push_back(
-                contrastRatio(ink, highlighted ? at(ground, sx, sy) : ui::markHaloColor(color)));
+                contrastRatio(ink, highlighted ? beneath : ui::markHaloColor(color)));
         }
     }
 }
@@ -242,10 +258,10 @@ ThemeContrast measureTheme(const preview::Art& art, int index) {
     result.scale = art.scale;
     Surface background = art[theme.backgroundFile];
     Surface screen = background;
+    Surface cursor = background;  // the background with the cursor on the cell measured
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             const bool first = x == 0 && y == 0;
-            Surface cursor = background;
             platform::fillRect(cursor, cellArea(x, y, art.scale), theme.cursorColor);
             double markLight = 0, highlightLight = 0, highlightEdge = 0;
             for (int glyph = 0; glyph < kGlyphKinds; ++glyph) {
@@ -267,6 +283,7 @@ ThemeContrast measureTheme(const preview::Art& art, int index) {
             pair.cellX = x;
             pair.cellY = y;
             keepWorst(result.highlightAgainstMark, pair, first);
+            restoreCell(cursor, background, x, y, art.scale);
         }
     }
     return result;
