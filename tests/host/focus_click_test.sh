@@ -7,7 +7,7 @@
 morvane="$1"
 close_window="$2"
 skip() { echo "SKIPPED: $1"; exit 77; }
-for tool in Xvfb xdotool openbox xev; do
+for tool in Xvfb xdotool openbox xev import; do
     command -v $tool >/dev/null || skip "$tool is not installed (scripts/install-deps --dev)"
 done
 [ -x "$close_window" ] || skip "morvane-close-window was not built (no X11 headers)"
@@ -22,11 +22,11 @@ data="$work/data"
 scale=2
 board_offset=1888  # the board's 81 bytes in gamestate.sav, cell x*9 + y at board_offset + x*9 + y
 
-# Waits up to 10 s for a command to succeed.
+# Waits up to 30 s for a command to succeed: a bound only a hang reaches, on a busy machine.
 wait_for() {
     i=0
     until "$@" >/dev/null 2>&1; do
-        [ $i -ge 100 ] && return 1
+        [ $i -ge 300 ] && return 1
         sleep 0.1
         i=$((i + 1))
     done
@@ -58,17 +58,25 @@ wait_for wm_is_up || { echo "FAILED: the window manager did not come up"; cat "$
 # The other window first, so the game opens in front and plays its intro there.
 xev -name other-window >/dev/null 2>&1 &
 other=$!
-others=$(timeout 10 xdotool search --sync --onlyvisible --name '^other-window$' | head -n 1)
+others=$(timeout 30 xdotool search --sync --onlyvisible --name '^other-window$' | head -n 1)
 [ -n "$others" ] || { echo "FAILED: the other window did not open"; exit 1; }
 
 "$morvane" --scale $scale --data-dir "$data" 2>"$work/err" &
 game=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Morvane$' | head -n 1)
 [ -n "$window" ] || { echo "FAILED: no window named Morvane"; cat "$work/err"; exit 1; }
 is_focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 xdotool windowactivate "$window" 2>/dev/null
 wait_for is_focused "$window" || fail "the game's window did not take the focus"
-sleep 1.5  # past the logo, the loading frame and the intro, in front
+# The intro is over, and the cursor's fade, when the board shows the same picture twice in a row.
+board_settled() {
+    import -window "$window" -crop 480x480+0+0 rgb:"$work/board.rgb" || return 1
+    cmp -s "$work/board.rgb" "$work/board.last"
+    same=$?
+    mv "$work/board.rgb" "$work/board.last"
+    [ $same -eq 0 ]
+}
+wait_for board_settled || fail "the board did not settle after its intro"
 
 xdotool windowactivate "$others" 2>/dev/null
 wait_for is_focused "$others" || fail "the other window did not take the focus"
