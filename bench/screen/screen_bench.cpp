@@ -4,7 +4,7 @@
 // flickering intro, the themes submenu, the save list (ten slot files asked about every frame)
 // and the best-time dialog; and an idle board's frames, which draw only what the clock changes. The
 // full screen copy of the background alone is the baseline the frames compare against. Beside them,
-// the change of scale a resized window makes: every picture and font loaded again at scales 1 to 4.
+// the change of scale a resized window makes: every picture and font loaded again at scales 1 to 6.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -229,7 +229,7 @@ BENCHMARK(BM_IntroFlicker)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThemesSubmenu)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveList)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BestTimeDialog)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChangeOfScale)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeOfScale)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

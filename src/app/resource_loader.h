@@ -6,7 +6,7 @@
 //
 // Each scale has its pair of archives with the same entries: resource/fonts.epk and
 // resource/images.epk at 1, resource/fonts@2x.epk and resource/images@2x.epk at 2, and so on
-// up to 4. Where the entry of the scale is missing or damaged (or its picture is not a whole
+// up to 6. Where the entry of the scale is missing or damaged (or its picture is not a whole
 // number of units), the picture at 1 is loaded and enlarged, so the game runs at every scale
 // with the art of scale 1 alone.
 #pragma once

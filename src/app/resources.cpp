@@ -33,6 +33,8 @@ void loadPictures(ui::GameImages& images, const ui::Theme& theme, int32_t k) {
     loadFromImageArchive(images.keyboardImage, "keyboard.png", k);
     loadAlphaFromImageArchive(images.leftArrowImage, "left_arrow.png", k);
     loadAlphaFromImageArchive(images.rightArrowImage, "right_arrow.png", k);
+    loadFromImageArchive(images.markChipImage, "mark_chip.png", k);
+    loadFromImageArchive(images.cursorFrameImage, "cursor_frame.png", k);
 }
 
 }  // namespace
@@ -52,6 +54,7 @@ void GameApp::loadPicturesAndFonts() {
     loadProportionalFont(images.introFont, "sys_font1.png", 32, 122, k);
     loadProportionalFont(images.captionFont, "sys_font2.png", 33, 127, k);
     loadGridFont(images.markFont, "pixel_font.bmp", k);
+    loadGridFont(images.markHaloFont, "mark_halo.bmp", k);
     loadProportionalFont(images.clockFont, "time_font.png", 48, 58, k);
     loadProportionalFont(images.dialogFont, "dialog_font.png", 32, 127, k);
     loadPictures(images, theme, k);

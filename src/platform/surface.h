@@ -47,8 +47,8 @@ struct GlyphTable {
 // rectangle, glyph region and colour-key position is in units; only width, height and pixels
 // count pixels. Surfaces drawn onto one another share one scale.
 constexpr int32_t kMinSurfaceScale = 1;
-constexpr int32_t kMaxSurfaceScale = 4;
-constexpr int32_t kMaxSurfaceSide = 4096;  // pixels, along either side
+constexpr int32_t kMaxSurfaceScale = 6;
+constexpr int32_t kMaxSurfaceSide = 6144;  // pixels, along either side: 1024 units at the finest
 
 // Drawing onto a surface changes only the pixels inside its clip (units, cut to the surface).
 // It is the whole surface unless narrowed: a host narrows the back buffer's clip for a frame it

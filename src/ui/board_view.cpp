@@ -6,6 +6,7 @@
 #include "platform/font.h"
 #include "play/operations.h"
 #include "ui/assists_draw.h"
+#include "ui/board_inks.h"
 #include "ui/bottom_bar.h"
 #include "ui/intro_variants.h"
 #include "ui/screen_layout.h"
@@ -60,23 +61,45 @@ void drawDigit(const DrawContext& context, int x, int y, const char* text) {
     }
 }
 
+// Mark d (0..8) of cell (x, y) as it stands once the intro is over: on its chip when
+// highlighted, inside its halo. Chip and halo are empty at scale 1, where the mark's colour and
+// its shadow are enough.
+void drawMark(const DrawContext& context, int x, int y, int d, const char* text, bool highlighted) {
+    const int32_t stepLeft = cellLeft(x) + kMarkPitch * (d % 3);
+    const int32_t stepTop = cellTop(y) + kMarkPitch * (d / 3);
+    const platform::Color color =
+        highlighted ? context.theme.markHighlightColor : context.theme.markColor;
+    if (highlighted)
+        platform::blit(context.screen(), stepLeft, stepTop, context.images.markChipImage,
+                       {0, 0, kMarkChipSize, kMarkChipSize}, kTinted, markChipTint(context.theme));
+    platform::drawText(context.screen(), stepLeft + kMarkOffset, stepTop + kMarkOffset,
+                       context.images.markHaloFont, text, kTinted, markHaloColor(color));
+    platform::drawText(context.screen(), stepLeft + kMarkOffset, stepTop + kMarkOffset,
+                       context.images.markFont, text, kTinted, color);
+}
+
 void drawMarks(const DrawContext& context, int x, int y) {
     const play::GameState& game = context.game;
     const int first = play::cellIndex(x, y) * 9;
     for (int d = 0; d < 9; ++d) {
         if (game.marks[first + d] != 1) continue;
         const char text[2] = {static_cast<char>('1' + d), 0};
-        const platform::Color color = game.markHighlight[first + d] == 1
-                                          ? context.theme.markHighlightColor
-                                          : context.theme.markColor;
+        const bool highlighted = game.markHighlight[first + d] == 1;
         if (context.shown.introFade < kIntroDone) {
-            drawIntroMark(context, x, y, d, text, color);
+            drawIntroMark(context, x, y, d, text,
+                          highlighted ? context.theme.markHighlightColor : context.theme.markColor);
         } else {
-            platform::drawText(context.screen(), cellLeft(x) + kMarkOffset + kMarkPitch * (d % 3),
-                               cellTop(y) + kMarkOffset + kMarkPitch * (d / 3),
-                               context.images.markFont, text, kTinted, color);
+            drawMark(context, x, y, d, text, highlighted);
         }
     }
+}
+
+// The cursor cell's frame, over the marks of its edge so it is never broken; empty at scale 1.
+void drawCursorFrame(const DrawContext& context) {
+    const play::GameState& game = context.game;
+    platform::blit(context.screen(), cellLeft(game.cursorX), cellTop(game.cursorY),
+                   context.images.cursorFrameImage, {0, 0, kCursorFrameSize, kCursorFrameSize},
+                   kTinted, cursorFrameColor(context.theme));
 }
 
 // Column by column; the shown solution replaces the board, so no marks show then.
@@ -111,6 +134,7 @@ void drawBoard(const DrawContext& context) {
     drawSameDigitTints(context);
     drawCells(context);
     drawConflictLines(context);
+    if (context.shown.introFade == kIntroDone) drawCursorFrame(context);
     drawWrongMarker(context);
     drawPauseVeil(context);
     drawBottomBar(context);

@@ -12,6 +12,7 @@ struct GameImages {
     platform::Surface backgroundImage;     // images: the current theme's background
     platform::Surface digitFont;           // fonts: the current theme's digits, grid '0'..'9'
     platform::Surface markFont;            // fonts "pixel_font.bmp", grid '0'..'9'
+    platform::Surface markHaloFont;        // fonts "mark_halo.bmp", grid '0'..'9'
     platform::AlphaSurface introFont;      // fonts "sys_font1.png", codes 32..122
     platform::AlphaSurface captionFont;    // fonts "sys_font2.png", codes 33..127 (no space)
     platform::AlphaSurface clockFont;      // fonts "time_font.png", codes 48..58
@@ -39,6 +40,8 @@ struct GameImages {
     platform::Surface keyboardImage;       // "keyboard.png"
     platform::AlphaSurface leftArrowImage;   // "left_arrow.png"
     platform::AlphaSurface rightArrowImage;  // "right_arrow.png"
+    platform::Surface markChipImage;         // "mark_chip.png", 8 x 8
+    platform::Surface cursorFrameImage;      // "cursor_frame.png", 24 x 24
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The input step: the jog wheel, then one typed character, then the first button event, then
-// the stylus. Whatever acts clears the rest of the frame's input, so one frame acts once.
+// The input step: the jog wheel, then one typed character (on the board, or into the name of
+// the best-time dialog), then the first button event, then the stylus. Whatever acts clears the
+// rest of the frame's input, so one frame acts once.
 #include "ui/input_step.h"
 
 #include "platform/input.h"
@@ -10,6 +11,7 @@
 #include "ui/player_commands.h"
 #include "ui/dialog_table.h"
 #include "ui/menu.h"
+#include "ui/name_entry.h"
 
 namespace ui {
 namespace {
@@ -44,6 +46,12 @@ bool typeCharacter(ScreenContext& context, int character) {
     return true;
 }
 
+// The best-time dialog takes a typed character into the name as its on-screen key would.
+// False where no dialog takes it, which leaves the rest of the input pending.
+bool typeIntoDialog(play::GameState& game, int character) {
+    return game.shared.DialogId == play::kNewBestTimeDialog && typeNameCharacter(game, character);
+}
+
 }  // namespace
 
 void handleInput(ScreenContext& context) {
@@ -56,8 +64,9 @@ void handleInput(ScreenContext& context) {
         return;
     }
 
-    if (int character = platform::takeChar(input); character != 0 && isGameScreen(game)) {
-        if (typeCharacter(context, character)) {
+    if (int character = platform::takeChar(input); character != 0) {
+        if (isGameScreen(game) ? typeCharacter(context, character)
+                               : typeIntoDialog(game, character)) {
             platform::clearInput(input);
             return;
         }

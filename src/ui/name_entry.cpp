@@ -67,6 +67,18 @@ void typeNameKey(play::GameState& game, int key) {
     }
 }
 
+bool typeNameCharacter(play::GameState& game, int character) {
+    // The keyboard shows capitals; a letter typed without Shift means the same key.
+    if (character >= 'a' && character <= 'z') character += 'A' - 'a';
+    for (int key = 0; key < layout::kKeyCount; ++key) {
+        if (key != layout::kDeleteKey && layout::keyboardLayout[key] == character) {
+            typeNameKey(game, key);
+            return true;
+        }
+    }
+    return false;
+}
+
 void handleNameEntryKey(ScreenContext& context, int code) {
     play::SharedState& shared = context.game.shared;
     const int count = layout::kKeyCount;

@@ -31,9 +31,14 @@ constexpr TapArea tapAreaOf(const Rect& picture) {
 constexpr int32_t kCellOrigin = 11;
 constexpr int32_t kCellPitch = 25;
 constexpr int32_t kCellSize = 24;
-constexpr int32_t kDigitOffset = 4;         // a digit's top left corner inside its cell
-constexpr int32_t kMarkOffset = 1;          // mark 1's top left corner inside its cell
-constexpr int32_t kMarkPitch = 8;           // marks stand in a 3 x 3 grid of 8-pixel steps
+constexpr int32_t kDigitOffset = 4;  // a digit's top left corner inside its cell
+constexpr int32_t kMarkOffset = 1;   // mark 1's top left corner inside its cell
+constexpr int32_t kMarkPitch = 8;    // marks stand in a 3 x 3 grid of 8-pixel steps
+// Above scale 1 a highlighted mark stands on a chip the size of its step of the grid of marks,
+// laid at that step's corner, and the cursor cell has a frame its own size; both pictures are
+// empty at scale 1.
+constexpr int32_t kMarkChipSize = kMarkPitch;
+constexpr int32_t kCursorFrameSize = kCellSize;
 constexpr int32_t kWrongMarkerOffset = -1;  // the 24 x 24 wrong-cell marker, one up and left
 constexpr int32_t kWrongMarkerSize = 24;
 constexpr int32_t kEntryZoomCentre = 29;  // the enlarged digit's centre inside its cell

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "contrast.h"
 #include "game_folder.h"
 #include "ui/screen_layout.h"
 
@@ -46,6 +47,7 @@ const Entry kEntries[] = {
     {kFonts, "8font.bmp", false, 10, 1},
     {kFonts, "9font.bmp", false, 10, 1},
     {kFonts, "pixel_font.bmp", false, 10, 1},
+    {kFonts, "mark_halo.bmp", false, 10, 1},
     {kFonts, "sys_font1.png", true, 1, 3},
     {kFonts, "sys_font2.png", true, 1, 3},
     {kFonts, "time_font.png", true, 1, 3},
@@ -87,6 +89,8 @@ const Entry kEntries[] = {
     {kImages, "keyboard.png", false, kKeyboardWidth, kKeyboardHeight},
     {kImages, "left_arrow.png", true, kArrowWidth, kArrowHeight},
     {kImages, "right_arrow.png", true, kArrowWidth, kArrowHeight},
+    {kImages, "mark_chip.png", false, kMarkChipSize, kMarkChipSize},
+    {kImages, "cursor_frame.png", false, kCursorFrameSize, kCursorFrameSize},
 };
 
 class ArchiveEntry : public testing::TestWithParam<Entry> {};
@@ -152,7 +156,7 @@ void expectScaledTwin(const Entry& e, int scale, Picture& plain, Picture& fine) 
 }
 
 TEST(ArchiveEntries, EveryScaleHoldsEachEntryScaleTimesAsLarge) {
-    for (int scale = 2; scale <= 4; ++scale) {
+    for (int scale = 2; scale <= contrast::kScales; ++scale) {
         SCOPED_TRACE("scale " + std::to_string(scale));
         for (const Entry& e : kEntries) {
             SCOPED_TRACE(e.name);
@@ -175,7 +179,7 @@ TEST(ArchiveEntries, FinerFontMarkersAreThePlainOnesScaled) {
          {"sys_font1.png", "sys_font2.png", "time_font.png", "dialog_font.png"}) {
         platform::AlphaSurface plain;
         ASSERT_TRUE(assets::loadEntry(kFonts, name, plain)) << name;
-        for (int scale = 2; scale <= 4; ++scale) {
+        for (int scale = 2; scale <= contrast::kScales; ++scale) {
             platform::AlphaSurface fine;
             ASSERT_TRUE(assets::loadEntry(scaled(kFonts, scale).c_str(), name, fine)) << name;
             ASSERT_EQ(fine.width, scale * plain.width) << name;
@@ -188,6 +192,29 @@ TEST(ArchiveEntries, FinerFontMarkersAreThePlainOnesScaled) {
                 }
             }
             EXPECT_EQ(wrong, 0) << name << " at scale " << scale;
+        }
+    }
+}
+
+// The halo, the chip and the cursor frame are for finer scales: at scale 1 they hold the colour
+// key alone, so the board drawn with them is what it was without. Above it they draw.
+TEST(ArchiveEntries, BoardAidsAreEmptyAtScaleOneOnly) {
+    const struct {
+        const char* archive;
+        const char* name;
+    } aids[] = {
+        {"fonts", "mark_halo.bmp"}, {"images", "mark_chip.png"}, {"images", "cursor_frame.png"}};
+    for (const auto& aid : aids) {
+        for (int scale = 1; scale <= contrast::kScales; ++scale) {
+            const std::string archive = std::string("resource/") + aid.archive +
+                                        (scale > 1 ? "@" + std::to_string(scale) + "x" : "") +
+                                        ".epk";
+            platform::Surface surface;
+            ASSERT_TRUE(assets::loadEntry(archive.c_str(), aid.name, surface)) << archive;
+            int drawn = 0;
+            for (uint32_t p : surface.pixels) drawn += (p & 0xFFFFFF) != 0xFF00FF;
+            if (scale == 1) EXPECT_EQ(drawn, 0) << aid.name;
+            else EXPECT_GT(drawn, 0) << aid.name << " at scale " << scale;
         }
     }
 }

@@ -31,7 +31,9 @@ TEST(ContrastRatio, MatchesTheWcagFigures) {
         EXPECT_NEAR(contrast::contrastRatio(c.a, c.b), c.ratio, 0.01) << std::hex << c.a;
 }
 
-// At scale 1 a glyph reads by its core or its rim; at finer scales by its outline alone.
+// At scale 1 a glyph reads by its core or its rim; at finer scales a digit by its outline alone,
+// a mark by its ink against the cell or against its halo, a highlighted one on its chip, which
+// stands out from the cell; and the cursor frame stands out from the cell round it.
 TEST(ThemeContrast, EveryGlyphReadsOnEveryCellAndOnTheCursorAtEveryScale) {
     for (int scale = 1; scale <= contrast::kScales; ++scale) {
         SCOPED_TRACE("scale " + std::to_string(scale));
@@ -62,6 +64,16 @@ TEST(ThemeContrast, EveryGlyphReadsOnEveryCellAndOnTheCursorAtEveryScale) {
                 EXPECT_GE(conflict.measure(scale), contrast::kConflictGoal)
                     << contrast::glyphName(glyph) << " in conflict: core " << conflict.core
                     << ", edge " << conflict.edge;
+            }
+            if (scale > 1) {
+                for (const contrast::Sample* s : {&t.onCells[contrast::kHighlightedMark],
+                                                  &t.onCursor[contrast::kHighlightedMark]})
+                    EXPECT_TRUE(contrast::highlightMeetsGoals(*s))
+                        << "highlighted mark on its chip " << s->ground << ", the chip " << s->edge
+                        << " at cell (" << s->cellX << ", " << s->cellY << ")";
+                EXPECT_GE(t.cursorFrame.edge, contrast::kFrameGoal)
+                    << "cursor frame on the cell " << t.cursorFrame.edge << " at cell ("
+                    << t.cursorFrame.cellX << ", " << t.cursorFrame.cellY << ")";
             }
             const contrast::Sample& pair = t.highlightAgainstMark;
             EXPECT_GE(pair.best(), contrast::kHighlightGoal)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contrast.h"
 #include "game_folder.h"
 #include "platform/font.h"
 #include "ui/screen_layout.h"
@@ -121,14 +122,15 @@ CellKey findKey(const platform::Surface& font, const platform::Rect& cell) {
     return result;
 }
 
-// At finer scales every glyph has a black outline all round: no pixel outside it lies within
+// At finer scales every digit has a black outline all round: no pixel outside it lies within
 // half a unit (a round pen of k / 2 pixels) of its coloured ink. And the digits with holes keep
-// them open.
+// them open. (The marks have a halo of their own instead, held by the mark font's tests.)
 TEST(GridFonts, FinerGlyphsAreOutlinedAllRoundAndKeepTheirCounters) {
-    for (int scale = 2; scale <= 4; ++scale) {
+    for (int scale = 2; scale <= contrast::kScales; ++scale) {
         const std::string archive = "resource/fonts@" + std::to_string(scale) + "x.epk";
         const int pen = scale / 2;
         for (const GridFont& f : kGridFonts) {
+            if (std::string(f.name) == "pixel_font.bmp") continue;
             SCOPED_TRACE(std::string(f.name) + " at scale " + std::to_string(scale));
             platform::Surface font;
             ASSERT_TRUE(assets::loadEntry(archive.c_str(), f.name, font));

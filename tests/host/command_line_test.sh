@@ -22,7 +22,7 @@ expect() {
 
 data="$work/data"
 expect 2 '--script needs --headless' '' --script - --data-dir "$data"
-expect 2 '--scale needs a whole number from 1 to 4 with --headless' '' --headless --scale 5
+expect 2 '--scale needs a whole number from 1 to 6 with --headless' '' --headless --scale 7
 expect 2 "unknown argument '--speed'" '' --headless --speed 2
 expect 2 '--tick needs a whole number' '' --headless --tick abc
 expect 2 '--tick needs a whole number' '' --headless --tick 4294967296

@@ -64,9 +64,11 @@ TEST(DesktopKeyMap, KeysGiveTheGamesButtonsCharactersAndFullScreen) {
     }
 }
 
-TEST(DesktopKeyMap, OnlyDigitsStarAndHashAreTypedCharacters) {
+// Letters are typed for the best-time dialog's name; the board ignores them.
+TEST(DesktopKeyMap, OnlyDigitsLettersStarAndHashAreTypedCharacters) {
     for (int c = 1; c < 128; ++c) {
-        bool typed = (c >= '0' && c <= '9') || c == '*' || c == '#';
+        bool typed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                     c == '*' || c == '#';
         EXPECT_EQ(desktop::typedCharacter(static_cast<char>(c)), typed ? c : 0) << c;
     }
     EXPECT_EQ(desktop::typedCharacter(static_cast<char>(0xC3)), 0) << "a UTF-8 lead byte";
@@ -83,11 +85,16 @@ TEST(DesktopViewport, TheScreenFillsTheLargestFitOfItsShapeAtTheSmallestScaleTha
         {720, 960, {0, 0, 720, 960, 3}},
         {500, 640, {10, 0, 480, 640, 2}},
         {480, 700, {0, 30, 480, 640, 2}},
-        {481, 641, {0, 0, 480, 641, 3}},    // a pixel more than 2x: drawn at 3 and filtered
+        {481, 641, {0, 0, 481, 641, 3}},  // a pixel more than 2x: drawn at 3 and filtered
+        {482, 641, {1, 0, 480, 641, 3}},  // two pixels of bars stay bars
+        {688, 918, {0, 0, 688, 918, 3}},  // the default window on 1080p: no bar of one row
+        {689, 918, {0, 0, 689, 918, 3}},
         {700, 500, {162, 0, 375, 500, 2}},  // not a whole factor: the fit is filled anyway
         {1000, 1000, {125, 0, 750, 1000, 4}},
         {1920, 1080, {555, 0, 810, 1080, 4}},
-        {3840, 2160, {1110, 0, 1620, 2160, 4}},  // past the finest scale: filtered up from 4
+        {3840, 2160, {1110, 0, 1620, 2160, 6}},  // drawn at 6, filtered down
+        {1377, 1836, {0, 0, 1377, 1836, 6}},     // the default window on a 4K screen
+        {4000, 4000, {500, 0, 3000, 4000, 6}},   // past the finest scale: filtered up from 6
         {200, 100, {62, 0, 75, 100, 1}},
     };
     for (const Case& c : cases) {
@@ -117,6 +124,13 @@ TEST(DesktopViewport, TheFirstWindowFits85PercentOfTheUsableHeightOrTakesTheGive
         desktop::WindowSize size = desktop::startWindowSize(c.scale, c.usableWidth, c.usableHeight);
         EXPECT_EQ(size.width, c.expected.width);
         EXPECT_EQ(size.height, c.expected.height);
+    }
+    // A 4K screen's largest fit, full screen or the default window, is enlarged at most 1.15
+    // times from the finest scale.
+    for (desktop::WindowSize window :
+         {desktop::WindowSize{3840, 2160}, desktop::startWindowSize(0, 3840, 2160)}) {
+        const desktop::Viewport view = desktop::fitViewport(window.width, window.height);
+        EXPECT_LE(view.height, 320 * view.drawScale * 115 / 100) << window.height;
     }
     for (int usableHeight : {1000, 1040, 1050, 1080}) {
         desktop::WindowSize size = desktop::startWindowSize(0, 1920, usableHeight);

@@ -162,7 +162,7 @@ TEST_F(FrameLoopTest, AChangeOfScaleMakesTheBackBufferAnewAndTellsAStartedGame) 
     EXPECT_EQ(calls, (Calls{"onDisplayChanged 3", "onFrame 10", "present 10"}));
     calls.clear();
     EXPECT_FALSE(loop.setDisplayScale(0));
-    EXPECT_FALSE(loop.setDisplayScale(5));
+    EXPECT_FALSE(loop.setDisplayScale(platform::kMaxSurfaceScale + 1));
     EXPECT_EQ(display.scale, 3) << "a scale out of range changes nothing";
 
     app->next = {platform::NextChange::Kind::OnInput, 0};

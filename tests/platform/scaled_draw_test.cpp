@@ -273,8 +273,9 @@ TEST(ScaledSurface, CreatedMeasuredAndKeyedInUnits) {
     struct Refused {
         int32_t width, height, scale;
     };
-    for (const Refused& c : {Refused{1, 1, 0}, Refused{1, 1, 5}, Refused{1025, 1, 4},
-                             Refused{1, 2049, 2}, Refused{0, 4, 2}}) {
+    for (const Refused& c :
+         {Refused{1, 1, 0}, Refused{1, 1, kMaxSurfaceScale + 1}, Refused{1025, 1, kMaxSurfaceScale},
+          Refused{1, 3073, 2}, Refused{0, 4, 2}}) {
         Surface refused;
         EXPECT_FALSE(createSurface(refused, c.width, c.height, c.scale))
             << c.width << " x " << c.height << " at " << c.scale;
@@ -296,11 +297,11 @@ TEST(ScaledSurface, EnlargingRepeatsEachPixelAndRefusesWhatItCannotDo) {
     Surface same = fromArt<Surface>({"ab"}, kColors);
     EXPECT_TRUE(enlargeSurface(same, 1));
     EXPECT_EQ(same.width, 2);
-    EXPECT_FALSE(enlargeSurface(same, 5));
+    EXPECT_FALSE(enlargeSurface(same, kMaxSurfaceScale + 1));
     EXPECT_FALSE(enlargeSurface(same, 0));
     Surface wide;
     ASSERT_TRUE(createSurface(wide, 2000, 1));
-    EXPECT_FALSE(enlargeSurface(wide, 3)) << "6000 pixels a side";
+    EXPECT_FALSE(enlargeSurface(wide, 4)) << "8000 pixels a side";
     EXPECT_EQ(wide.width, 2000) << "unchanged";
 }
 

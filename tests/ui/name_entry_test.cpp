@@ -101,6 +101,53 @@ TEST_F(NameEntryTest, ANameKeepsItsFirst13LettersAndTheDeleteKeyRemovesThe13th) 
     EXPECT_EQ(game().shared.keyboardKey, 0);  // taps never move the selection
 }
 
+// A keyboard types into the name what the on-screen keys would, silently as they do, and
+// nothing the keys lack; the selection stays, and the keys keep their meaning.
+TEST_F(NameEntryTest, TypedCharactersGoIntoTheNameAsTheirKeysWould) {
+    struct Typing {
+        const char* typed;
+        const char* name;
+    };
+    const Typing typings[] = {
+        {"ANNA", "ANNA"},
+        {"anna", "ANNA"},                       // the keys show capitals
+        {"R2D2", "R2D2"},                       // digits are keys too
+        {"a b-c.*#!", "ABC"},                   // no key shows these, '*' is no delete
+        {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLM"},  // 13 at most
+        {"WV", "WV"},
+    };
+    for (const Typing& t : typings) {
+        SCOPED_TRACE(t.typed);
+        openOn(5);
+        for (const char* c = t.typed; *c; ++c) {
+            type(*c);
+            EXPECT_EQ(host->sound().lastFrame.count, 0) << "typing " << *c;
+        }
+        EXPECT_EQ(name(), t.name);
+        EXPECT_EQ(game().shared.nameLength, static_cast<int>(std::strlen(t.name)));
+        EXPECT_EQ(game().shared.keyboardKey, 5);
+        EXPECT_EQ(game().shared.DialogId, play::kNewBestTimeDialog);
+        std::memset(game().shared.nameText, 0, sizeof game().shared.nameText);
+        game().shared.nameLength = 0;
+    }
+    // Back still deletes and Select still types the selected key after typing.
+    openOn(10);
+    type('Z');
+    key(platform::kKeySelect);
+    EXPECT_EQ(name(), "ZA");
+    key(platform::kKeyBack);
+    EXPECT_EQ(name(), "Z");
+}
+
+// On the board a letter does nothing: it is neither a digit nor a command.
+TEST_F(NameEntryTest, ALetterOnTheBoardChangesNothing) {
+    const std::string before(game().engine.board, 81);
+    type('A');
+    type('z');
+    EXPECT_EQ(std::string(game().engine.board, 81), before);
+    EXPECT_EQ(game().shared.DialogId, play::kNoDialog);
+}
+
 TEST_F(NameEntryTest, ATapTypesTheKeyWhoseSquareHoldsItCornersIncluded) {
     struct Tap {
         int x, y;

@@ -147,7 +147,7 @@ TEST_F(ScaledScreenTest, AChangeOfScaleBetweenFramesLoadsThePicturesAgain) {
     EXPECT_EQ(plainPicture.scale, 1);
     EXPECT_EQ(game(*plain).images.markFont.scale, 1);
     EXPECT_LE(difference(), kMostBoardDifference);
-    EXPECT_FALSE(plain->changeScale(5));
+    EXPECT_FALSE(plain->changeScale(platform::kMaxSurfaceScale + 1));
     EXPECT_EQ(plainPicture.scale, 1);
 
     // Full screen switched: the display changes, its scale does not, and nothing reloads.

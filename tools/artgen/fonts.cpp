@@ -162,13 +162,9 @@ bool writeProportionalFont(const ProportionalFont& font, const Output& out) {
 // The dark edge at scale 1: a rim round the digits, a shadow under the marks.
 enum class Edge { Rim, Shadow };
 
-// The pen of the outline at scale k. A digit's is a whole unit, as wide as its rim at scale 1,
-// so a digit keeps its weight at every scale; a mark's is about half a unit, since its shadow
-// at scale 1 darkens one side only.
-int outlineRadius(int scale, Edge edge) { return edge == Edge::Rim ? scale : (scale + 1) / 2; }
-
 // Replaces everything that is not ink in the cell of `width` x `height` pixels at `left` by its
-// dark edge or by nothing: at scale 1 the rim or the shadow, at finer scales the outline. The
+// dark edge or by nothing: at scale 1 the rim or the shadow, at finer scales (digits only) an
+// outline a whole unit wide, as wide as the rim at scale 1, so a digit keeps its weight. The
 // faintest antialiasing becomes edge or nothing, so the edge hugs the visible ink.
 void edgeGlyph(Canvas& canvas, int left, int width, int height, Edge edge) {
     GlyphMask mask(width, height);
@@ -177,7 +173,7 @@ void edgeGlyph(Canvas& canvas, int left, int width, int height, Edge edge) {
             if ((canvas.pixel(left + x, y) >> 24) >= kDigitInkAlpha) mask.set(x, y);
     mask.findOutside();
     std::vector<bool> outline;
-    if (canvas.scale() > 1) outline = mask.outline(outlineRadius(canvas.scale(), edge));
+    if (canvas.scale() > 1) outline = mask.outline(canvas.scale());
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (mask.ink(x, y)) continue;
@@ -233,55 +229,89 @@ void setMarkPixels(Canvas& canvas) {
                     canvas.setPixel(d * kMarkCellWidth + x, y, 0xFFFFFFFF);
 }
 
-// At finer scales there is room for true shapes: a face filling the cell inside its outline,
-// each digit centred in its cell. A regular weight, since dark marks take their black outline
-// as ink and would close up in a bold one.
+// At finer scales the marks are a bold face set at the exact pixel size of the scale, hinted,
+// so their strokes sit on whole pixels and the counters of 3, 5, 6, 8 and 9 stay open. Each
+// digit is centred in its cell with a pixel free all round for its halo.
 void drawMarkFace(Canvas& canvas) {
     const int scale = canvas.scale();
-    const int pen = outlineRadius(scale, Edge::Shadow);
-    const double boxWidth = kMarkCellWidth * scale - 2 * pen;
-    const double boxHeight = kMarkCellHeight * scale - 2 * pen;
+    const int boxWidth = kMarkCellWidth * scale - 2 * kMarkHaloWidth;
+    const int boxHeight = kMarkCellHeight * scale - 2 * kMarkHaloWidth;
     TextStyle text{Face::Sans, 1};
-    const cairo_text_extents_t unit = textExtents(text, "0123456789");
-    text.size = boxHeight / unit.height;
-    double widest = 0;
-    for (int d = 0; d < 10; ++d)
-        widest = std::max(widest, textExtents(text, codeText('0' + d)).width);
-    if (widest > boxWidth) text.widthScale = boxWidth / widest;
+    // The largest whole pixel size whose every digit fits the box, as hinted.
+    for (int size = 2 * boxHeight; size > 1; --size) {
+        text.size = size;
+        const cairo_text_extents_t all = textExtents(text, "0123456789");
+        double widest = 0;
+        for (int d = 0; d < 10; ++d)
+            widest = std::max(widest, textExtents(text, codeText('0' + d)).width);
+        if (all.height <= boxHeight && widest <= boxWidth) break;
+    }
     const cairo_text_extents_t all = textExtents(text, "0123456789");
-    const double baseline = pen - all.y_bearing;
+    const double baseline =
+        std::round(kMarkHaloWidth + (boxHeight - all.height) / 2 - all.y_bearing);
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
     cairo_identity_matrix(cr);  // pixels here: the face is sized to the pixel grid
     for (int d = 0; d < 10; ++d) {
         const std::string digit = codeText('0' + d);
         const cairo_text_extents_t ink = textExtents(text, digit);
-        const double left = d * kMarkCellWidth * scale + pen;
+        const int left = d * kMarkCellWidth * scale + kMarkHaloWidth;
         cairo_save(cr);
-        cairo_rectangle(cr, left, pen, boxWidth, boxHeight);
+        cairo_rectangle(cr, left, kMarkHaloWidth, boxWidth, boxHeight);
         cairo_clip(cr);
         cairo_set_source_rgb(cr, 1, 1, 1);
-        showText(cr, text, left + (boxWidth - ink.width) / 2 - ink.x_bearing, baseline, digit);
+        showText(cr, text, std::round(left + (boxWidth - ink.width) / 2 - ink.x_bearing), baseline,
+                 digit);
         cairo_restore(cr);
     }
     cairo_restore(cr);
 }
 
+// Keeps only the ink of each mark, the pixels at least half covered, at full strength: the
+// strokes stay thin and crisp, and the mark takes its colour exactly. Sets its
+// halo, white, on `halo`: the pixels outside the mark beside its ink, not diagonally, so the
+// ring stays a pixel thin. The counters get none, so they stay open.
+void splitMarkHalo(Canvas& marks, Canvas& halo) {
+    const int width = kMarkCellWidth * marks.scale(), height = kMarkCellHeight * marks.scale();
+    for (int d = 0; d < 10; ++d) {
+        const int left = d * width;
+        GlyphMask mask(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if ((marks.pixel(left + x, y) >> 24) >= kMarkInkAlpha) mask.set(x, y);
+        mask.findOutside();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                marks.setPixel(left + x, y, mask.ink(x, y) ? 0xFFFFFFFF : 0);
+                if (mask.ink(x, y)) continue;
+                if (mask.isOutside(x, y) && mask.touchesInk(x, y))
+                    halo.setPixel(left + x, y, 0xFFFFFFFF);
+            }
+        }
+    }
+}
+
+void drawHandSetMarks(Canvas& canvas) {
+    canvas.flush();
+    setMarkPixels(canvas);
+    const int cell = kMarkCellWidth;
+    for (int d = 0; d < 10; ++d) edgeGlyph(canvas, d * cell, cell, kMarkCellHeight, Edge::Shadow);
+    canvas.markDirty();
+}
+
 }  // namespace
 
-void drawMarkFont(Canvas& canvas) {
-    const int scale = canvas.scale();
-    if (scale == 1) {
-        canvas.flush();
-        setMarkPixels(canvas);
-    } else {
-        drawMarkFace(canvas);
-        canvas.flush();
+void drawMarkFonts(Canvas& marks, Canvas& halo) {
+    if (marks.scale() == 1) {
+        drawHandSetMarks(marks);
+        return;
     }
-    const int cell = kMarkCellWidth * scale;
-    for (int d = 0; d < 10; ++d)
-        edgeGlyph(canvas, d * cell, cell, kMarkCellHeight * scale, Edge::Shadow);
-    canvas.markDirty();
+    drawMarkFace(marks);
+    marks.flush();
+    halo.flush();
+    splitMarkHalo(marks, halo);
+    marks.markDirty();
+    halo.markDirty();
 }
 
 bool writeFonts(const Output& out) {
@@ -291,8 +321,11 @@ bool writeFonts(const Output& out) {
         if (!writeGlyphBmp(canvas, out.path(themeTable[theme].digitFontFile))) return false;
     }
     Canvas marks(10 * kMarkCellWidth, kMarkCellHeight, out.scale);
-    drawMarkFont(marks);
-    if (!writeGlyphBmp(marks, out.path("pixel_font.bmp"))) return false;
+    Canvas halo(10 * kMarkCellWidth, kMarkCellHeight, out.scale);
+    drawMarkFonts(marks, halo);
+    if (!writeGlyphBmp(marks, out.path("pixel_font.bmp")) ||
+        !writeGlyphBmp(halo, out.path("mark_halo.bmp")))
+        return false;
     for (const ProportionalFont& font : kProportionalFonts)
         if (!writeProportionalFont(font, out)) return false;
     return true;

@@ -18,6 +18,12 @@ public:
     // Marks what lies outside the glyph: every pixel reached from the border without crossing
     // ink. The rest of the non-ink pixels are counters, closed holes like those of 6, 8 and 9.
     void findOutside();
+    // After findOutside(): whether (x, y) lies outside the glyph, not in a counter.
+    bool isOutside(int x, int y) const { return outside_[y * width_ + x]; }
+    // Whether ink lies left, right, above or below (x, y).
+    bool touchesInk(int x, int y) const {
+        return ink(x - 1, y) || ink(x + 1, y) || ink(x, y - 1) || ink(x, y + 1);
+    }
 
     // At scale 1, one pixel of edge. rim: outside the glyph and touching its ink, also
     // diagonally. shadow: where ink casts one pixel right or down; not diagonally, so a slanted

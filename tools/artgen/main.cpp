@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // morvane-artgen: draws every picture and bitmap font of the game into a folder, or renders a
-// contact sheet of the themes from a game folder's archives for review. SCALE (1 to 4,
+// contact sheet of the themes from a game folder's archives for review. SCALE (1 to 6,
 // default 1) draws everything that many times as wide and as tall, or previews that scale's
 // archives.
 //
@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "backgrounds.h"
+#include "board_marks.h"
 #include "canvas.h"
 #include "fonts.h"
 #include "menus.h"
@@ -23,15 +24,15 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: morvane-artgen --fonts DEJAVU_DIR OUT_DIR [--scale 1-4]\n"
-                 "       morvane-artgen --preview GAME_DIR SHEET.png [--scale 1-4]\n");
+                 "usage: morvane-artgen --fonts DEJAVU_DIR OUT_DIR [--scale 1-6]\n"
+                 "       morvane-artgen --preview GAME_DIR SHEET.png [--scale 1-6]\n");
     return 2;
 }
 
-// The scale after "--scale", or 0 for anything but a whole number from 1 to 4.
+// The scale after "--scale", or 0 for anything but a whole number from 1 to 6.
 int parseScale(const char* flag, const char* value) {
     if (std::strcmp(flag, "--scale") != 0) return 0;
-    if (value[0] < '1' || value[0] > '4' || value[1] != '\0') return 0;
+    if (value[0] < '1' || value[0] > '6' || value[1] != '\0') return 0;
     return value[0] - '0';
 }
 
@@ -47,7 +48,8 @@ int generate(const std::string& fontFolder, const artgen::Output& out) {
         return 1;
     }
     const bool ok = artgen::writeFonts(out) && artgen::writeBackgrounds(out) &&
-                    artgen::writeMenus(out) && artgen::writeWidgets(out);
+                    artgen::writeMenus(out) && artgen::writeWidgets(out) &&
+                    artgen::writeBoardMarks(out);
     artgen::releaseFaces();
     return ok ? 0 : 1;
 }

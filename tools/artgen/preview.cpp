@@ -12,6 +12,7 @@
 #include "platform/image_encode.h"
 #include "preview_art.h"
 #include "themes.h"
+#include "ui/board_inks.h"
 #include "ui/screen_layout.h"
 
 namespace artgen {
@@ -49,6 +50,10 @@ public:
 
     void keyed(const Surface& picture, platform::Rect from, int x, int y) {
         platform::blit(screen_, k_ * x, k_ * y, picture, scaled(from), platform::kDrawColorKey);
+    }
+    void tinted(const Surface& picture, platform::Rect from, int x, int y, Color color) {
+        platform::blit(screen_, k_ * x, k_ * y, picture, scaled(from),
+                       platform::kDrawColorKey | platform::kDrawTint, color);
     }
     void opaque(const Surface& picture, platform::Rect from, int x, int y) {
         platform::blit(screen_, k_ * x, k_ * y, picture, scaled(from), platform::kDrawOpaque);
@@ -107,12 +112,20 @@ void drawSampleBoard(Pen& pen, const Art& art, const Theme& theme) {
             for (int d = 0; d < 9; ++d) {
                 const bool answer = d == digit - 1;
                 if (!answer && (x * 5 + y * 7 + d * 3 + x * d) % 4 != 0) continue;
-                pen.gridGlyph(art.markFont, d + 1, cellLeft(x) + kMarkOffset + kMarkPitch * (d % 3),
-                              cellTop(y) + kMarkOffset + kMarkPitch * (d / 3),
-                              answer ? theme.markHighlightColor : theme.markColor);
+                const int left = cellLeft(x) + kMarkPitch * (d % 3);
+                const int top = cellTop(y) + kMarkPitch * (d / 3);
+                const Color color = answer ? theme.markHighlightColor : theme.markColor;
+                if (answer)
+                    pen.tinted(art["mark_chip.png"], region(kMarkChipSize, kMarkChipSize), left,
+                               top, ui::markChipTint(theme));
+                pen.gridGlyph(art.markHaloFont, d + 1, left + kMarkOffset, top + kMarkOffset,
+                              ui::markHaloColor(color));
+                pen.gridGlyph(art.markFont, d + 1, left + kMarkOffset, top + kMarkOffset, color);
             }
         }
     }
+    pen.tinted(art["cursor_frame.png"], region(kCursorFrameSize, kCursorFrameSize),
+               cellLeft(cursorX), cellTop(cursorY), ui::cursorFrameColor(theme));
     pen.alpha(art.alpha("wrong.png"), region(kWrongMarkerSize, kWrongMarkerSize),
               cellLeft(7) + kWrongMarkerOffset, cellTop(1) + kWrongMarkerOffset);
 }

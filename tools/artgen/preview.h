@@ -9,7 +9,7 @@
 namespace artgen {
 
 // Reads the archives of `scale` (resource/fonts.epk and resource/images.epk, or their @2x to
-// @4x twins) of gameFolder and writes the sheet as a PNG, every screen drawn at that scale. At
+// @6x twins) of gameFolder and writes the sheet as a PNG, every screen drawn at that scale. At
 // scales above 1 the themes fill the sheet and the other screens go to a second one,
 // SHEET-2.png. False with a message on stderr when an archive or an entry is missing or
 // unreadable.

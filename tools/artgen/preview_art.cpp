@@ -70,7 +70,7 @@ constexpr const char* kKeyedPictures[] = {
     "logo.png",      "dialog_back.png", "undo_up.png",   "undo_down.png", "redo_up.png",
     "redo_down.png", "menu_up.png",     "menu_down.png", "menu_main.png", "mainmenu_mask.png",
     "menu_mask.png", "menu_back.png",   "menu_line.png", "num_up.png",    "num_none.png",
-    "pencil_up.png", "pencil_none.png", "keyboard.png"};
+    "pencil_up.png", "pencil_none.png", "keyboard.png",  "mark_chip.png", "cursor_frame.png"};
 
 }  // namespace
 
@@ -88,6 +88,7 @@ bool loadArt(const std::string& gameFolder, Art& art, int scale) {
         !openArchive(archivePath("images", scale), images))
         return false;
     bool ok = loadGridFont(fonts, "pixel_font.bmp", art.markFont) &&
+              loadGridFont(fonts, "mark_halo.bmp", art.markHaloFont) &&
               loadProportionalFont(fonts, "sys_font1.png", 32, 122, scale, art.introFont) &&
               loadProportionalFont(fonts, "sys_font2.png", 33, 127, scale, art.captionFont) &&
               loadProportionalFont(fonts, "time_font.png", 48, 58, scale, art.clockFont) &&

@@ -15,7 +15,7 @@ struct Art {
     std::map<std::string, platform::Surface> pictures;  // colour-keyed or opaque
     std::map<std::string, platform::AlphaSurface> alphaPictures;
     std::map<std::string, platform::Surface> digitFonts;  // by theme digitFontFile
-    platform::Surface markFont;
+    platform::Surface markFont, markHaloFont;
     platform::AlphaSurface introFont, captionFont, clockFont, dialogFont;
 
     const platform::Surface& operator[](const std::string& name) const { return pictures.at(name); }

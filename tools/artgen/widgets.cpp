@@ -198,7 +198,11 @@ bool writePencil(const Output& out, const char* name, bool on) {
 // colour while pressed.
 constexpr int kArrowBox = layout::kRedoLeft - layout::kUndoLeft;
 
-void drawCurvedArrow(cairo_t* cr, bool undo, bool pressed) {
+// The shaft ends under the head. At scale 1 it ends a little past the head's lower edge, where
+// the rounding of the pixels hides it; finer pixels would show its dark end there as a nick.
+double shaftEndAngle(int scale) { return scale == 1 ? M_PI * 1.72 : M_PI * 1.66; }
+
+void drawCurvedArrow(cairo_t* cr, int scale, bool undo, bool pressed) {
     cairo_save(cr);
     if (undo) {
         cairo_translate(cr, kArrowBox, 0);
@@ -207,9 +211,9 @@ void drawCurvedArrow(cairo_t* cr, bool undo, bool pressed) {
         cairo_translate(cr, layout::kUndoRedoWidth - kArrowBox, 0);
     }
     // Drawn as a redo arrow in the 17 x 15 box: an arc rising to the right, head at the right.
-    auto path = [cr] {
+    auto path = [cr, scale] {
         cairo_new_path(cr);
-        cairo_arc(cr, 8, 13.5, 6.2, M_PI * 1.02, M_PI * 1.72);
+        cairo_arc(cr, 8, 13.5, 6.2, M_PI * 1.02, shaftEndAngle(scale));
     };
     const Rgb light = pressed ? rgb(255, 214, 90) : kControlLight;
     for (int pass = 0; pass < 2; ++pass) {
@@ -237,7 +241,7 @@ bool writeUndoRedo(const Output& out) {
     const char* names[4] = {"undo_up.png", "undo_down.png", "redo_up.png", "redo_down.png"};
     for (int i = 0; i < 4; ++i) {
         Canvas canvas(layout::kUndoRedoWidth, layout::kUndoRedoHeight, out.scale);
-        drawCurvedArrow(canvas.cr(), i < 2, i % 2 == 1);
+        drawCurvedArrow(canvas.cr(), out.scale, i < 2, i % 2 == 1);
         if (!writeKeyedPng(canvas, out.path(names[i]), kTrayMatte)) return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 #include "platform/font.h"
 #include "preview_art.h"
 #include "ui/assists_look.h"
+#include "ui/board_inks.h"
 #include "ui/screen_layout.h"
 #include "ui/theme.h"
 
@@ -25,9 +27,18 @@ namespace preview = artgen::preview;
 
 constexpr uint32_t kTinted = platform::kDrawColorKey | platform::kDrawTint;
 
+// The linear light of each of the 256 channel values, worked out once: every drawn pixel is
+// measured, and the power function is most of what measuring costs.
 double channelLight(uint32_t c) {
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    static const auto lights = [] {
+        std::array<double, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            const double v = i / 255.0;
+            table[i] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return lights[c & 0xFF];
 }
 
 double luminance(Color c) {
@@ -55,6 +66,7 @@ Color at(const Surface& s, int x, int y) { return s.pixels[size_t(y) * size_t(s.
 struct Pixels {
     std::vector<double> core, edge;  // contrast ratio of each pixel against its background
     std::vector<double> coreLight;   // luminance of each core pixel
+    std::vector<double> ground;      // a haloed mark's core against its own ground
 };
 
 // Collects one glyph drawn with its top left corner at (x, y) on `drawn` over `under`.
@@ -127,6 +139,53 @@ Place placeOf(bool digits, int d, int x, int y, int scale) {
 
 // `color` replaces the glyph kind's own colour when it is not kOwnColor (the conflict colour).
 constexpr Color kOwnColor = 0xFFFFFFFF;
+// Mark `digit` drawn at `place` above scale 1 as the board draws it: a highlighted mark's chip,
+// the halo, the ink. Core pixels are the ink against what lay under it, ground pixels the ink
+// against its own ground (the chip under a highlighted mark, the halo round a plain one), edge
+// pixels the chip, or a plain mark's halo, against what lay under them.
+void drawHaloedMark(Surface& screen, const Surface& under, const preview::Art& art,
+                    const ui::Theme& theme, int digit, bool highlighted, Place place, Pixels& out) {
+    const int k = art.scale;
+    const Color color = highlighted ? theme.markHighlightColor : theme.markColor;
+    const char text[2] = {static_cast<char>('0' + digit), 0};
+    const Surface& chip = art["mark_chip.png"];
+    const int stepX = place.x - k * kMarkOffset, stepY = place.y - k * kMarkOffset;
+    if (highlighted) {
+        platform::blit(screen, stepX, stepY, chip, {0, 0, chip.width, chip.height}, kTinted,
+                       ui::markChipTint(theme));
+        for (int y = 0; y < chip.height; ++y)
+            for (int x = 0; x < chip.width; ++x)
+                if (at(chip, x, y) != chip.colorKey)
+                    out.edge.push_back(contrastRatio(at(screen, stepX + x, stepY + y),
+                                                     at(under, stepX + x, stepY + y)));
+    }
+    // What lies under the glyph before it is drawn, the chip where there is one.
+    const platform::Rect g = art.markFont.font.glyphs[digit];
+    const int glyphWidth = g.right - g.left;
+    std::vector<Color> ground;
+    for (int fy = g.top; fy < g.bottom; ++fy)
+        for (int fx = g.left; fx < g.right; ++fx)
+            ground.push_back(at(screen, place.x + fx - g.left, place.y + fy - g.top));
+    platform::drawText(screen, place.x, place.y, art.markHaloFont, text, kTinted,
+                       ui::markHaloColor(color));
+    platform::drawText(screen, place.x, place.y, art.markFont, text, kTinted, color);
+    for (int fy = g.top; fy < g.bottom; ++fy) {
+        for (int fx = g.left; fx < g.right; ++fx) {
+            const int sx = place.x + fx - g.left, sy = place.y + fy - g.top;
+            if (at(art.markHaloFont, fx, fy) != art.markHaloFont.colorKey && !highlighted)
+                out.edge.push_back(contrastRatio(at(screen, sx, sy), at(under, sx, sy)));
+            if (at(art.markFont, fx, fy) == art.markFont.colorKey ||
+                2 * brightness(at(art.markFont, fx, fy)) < 255)
+                continue;
+            const Color ink = at(screen, sx, sy);
+            out.core.push_back(contrastRatio(ink, at(under, sx, sy)));
+            out.coreLight.push_back(luminance(ink));
+            const Color beneath = ground[size_t(fy - g.top) * glyphWidth + (fx - g.left)];
+            out.ground.push_back(
+                contrastRatio(ink, highlighted ? beneath : ui::markHaloColor(color)));
+        }
+    }
+}
 
 Pixels drawKind(Surface& screen, const Surface& under, const preview::Art& art,
                 const ui::Theme& theme, int glyph, int x, int y, Color color = kOwnColor) {
@@ -135,6 +194,12 @@ Pixels drawKind(Surface& screen, const Surface& under, const preview::Art& art,
     const Surface& font = digits ? art.digitFonts.at(theme.digitFontFile) : art.markFont;
     if (color == kOwnColor) color = glyphColor(theme, glyph);
     restoreCell(screen, under, x, y, art.scale);
+    if (!digits && art.scale > 1) {
+        for (int d = 1; d <= 9; ++d)
+            drawHaloedMark(screen, under, art, theme, d, glyph == kHighlightedMark,
+                           placeOf(false, d, x, y, art.scale), pixels);
+        return pixels;
+    }
     for (int d = 1; d <= 9; ++d) {
         const char text[2] = {static_cast<char>('0' + d), 0};
         const Place at = placeOf(digits, d, x, y, art.scale);
@@ -155,6 +220,7 @@ Sample sampleOf(Pixels& pixels, int x, int y) {
     Sample s;
     s.core = median(pixels.core);
     s.edge = median(pixels.edge);
+    s.ground = median(pixels.ground);
     s.cellX = x;
     s.cellY = y;
     return s;
@@ -162,6 +228,30 @@ Sample sampleOf(Pixels& pixels, int x, int y) {
 
 void keepWorst(Sample& worst, const Sample& s, bool first) {
     if (first || s.best() < worst.best()) worst = s;
+}
+
+// The frame's pixels of a cursor on cell (x, y), against the bare cell and the full fill.
+void keepWorstFrame(Sample& worst, const preview::Art& art, const ui::Theme& theme,
+                    const Surface& background, int x, int y, bool first) {
+    const Surface& frame = art["cursor_frame.png"];
+    const platform::Rect cell = cellArea(x, y, art.scale);
+    const Color ink = ui::cursorFrameColor(theme);
+    // The cell round the frame is what lies inside it: the pixels under the frame itself may be
+    // the grid's own lines where a theme draws them into the cells.
+    std::vector<double> onCell, onFill;
+    for (int fy = 0; fy < frame.height; ++fy) {
+        for (int fx = 0; fx < frame.width; ++fx) {
+            if (at(frame, fx, fy) == frame.colorKey)
+                onCell.push_back(contrastRatio(ink, at(background, cell.left + fx, cell.top + fy)));
+            else onFill.push_back(contrastRatio(ink, theme.cursorColor));
+        }
+    }
+    Sample s;
+    s.edge = median(onCell);
+    s.core = median(onFill);
+    s.cellX = x;
+    s.cellY = y;
+    if (first || s.edge < worst.edge) worst = s;
 }
 
 ThemeContrast measureTheme(const preview::Art& art, int index) {
@@ -172,10 +262,10 @@ ThemeContrast measureTheme(const preview::Art& art, int index) {
     result.scale = art.scale;
     Surface background = art[theme.backgroundFile];
     Surface screen = background;
+    Surface cursor = background;  // the background with the cursor on the cell measured
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             const bool first = x == 0 && y == 0;
-            Surface cursor = background;
             platform::fillRect(cursor, cellArea(x, y, art.scale), theme.cursorColor);
             // The same-digit assist tints the whole cell under a digit, the mark's spot under
             // a mark: over a mark's glyph the two are alike.
@@ -201,23 +291,30 @@ ThemeContrast measureTheme(const preview::Art& art, int index) {
                 }
                 restoreCell(screen, background, x, y, art.scale);
             }
+            if (art.scale > 1)
+                keepWorstFrame(result.cursorFrame, art, theme, background, x, y, first);
             Sample pair;
             pair.core = ratio(markLight, highlightLight);
             pair.edge = highlightEdge;
             pair.cellX = x;
             pair.cellY = y;
             keepWorst(result.highlightAgainstMark, pair, first);
+            restoreCell(cursor, background, x, y, art.scale);
         }
     }
     return result;
 }
 
 void appendSample(std::string& out, const Sample& s, double measure, double goal) {
-    char line[64];
-    std::snprintf(line, sizeof line, "  %5.2f %5.2f (%d,%d) %s", s.core, s.edge, s.cellX, s.cellY,
-                  measure >= goal ? "ok  " : "LOW ");
+    char line[80];
+    std::snprintf(line, sizeof line, "  %5.2f %5.2f %5.2f (%d,%d) %s", s.core, s.edge, s.ground,
+                  s.cellX, s.cellY, measure >= goal ? "ok  " : "LOW ");
     out += line;
 }
+
+// Above scale 1 a highlighted mark stands on its chip: the figure against the chip, the chip
+// against the cell, on cells and on the cursor alike.
+bool highlightStandsOut(const Sample& s) { return s.ground >= kFigureGoal && s.edge >= kChipGoal; }
 
 }  // namespace
 
@@ -237,13 +334,20 @@ bool measureThemes(const std::string& gameFolder, int scale, std::vector<ThemeCo
     return true;
 }
 
-double Sample::measure(int scale) const { return scale > 1 ? edge : best(); }
+double Sample::measure(int scale) const {
+    if (scale == 1) return best();
+    return ground > 0 ? std::max(core, ground) : edge;
+}
 
 bool meetsGoals(const ThemeContrast& theme) {
     for (int glyph = 0; glyph < kGlyphKinds; ++glyph)
         if (theme.onCells[glyph].measure(theme.scale) < kCellGoal ||
             theme.onCursor[glyph].measure(theme.scale) < kCursorGoal)
             return false;
+    if (theme.scale > 1 && (!highlightStandsOut(theme.onCells[kHighlightedMark]) ||
+                            !highlightStandsOut(theme.onCursor[kHighlightedMark]) ||
+                            theme.cursorFrame.edge < kFrameGoal))
+        return false;
     return theme.highlightAgainstMark.best() >= kHighlightGoal && meetsAssistGoals(theme);
 }
 
@@ -255,6 +359,8 @@ bool meetsAssistGoals(const ThemeContrast& theme) {
     return true;
 }
 
+bool highlightMeetsGoals(const Sample& sample) { return highlightStandsOut(sample); }
+
 std::string formatTable(const std::vector<ThemeContrast>& themes) {
     const int scale = themes.empty() ? 1 : themes.front().scale;
     char title[128];
@@ -263,12 +369,15 @@ std::string formatTable(const std::vector<ThemeContrast>& themes) {
                   "9).\n",
                   scale);
     std::string out = title;
-    out += scale > 1 ? "Goal: the outline (edge) >= 4.5 on cells, >= 3 on the cursor; "
+    out += scale > 1 ? "Goal: digits by their outline (edge), marks by core or ground (against\n"
+                       "their halo or chip) >= 4.5 on cells, >= 3 on the cursor; a highlighted "
+                       "mark's ground\n>= 4.5 and its chip (edge) >= 3; the cursor frame "
+                       "(edge: the cell, core: the fill) >= 3; "
                      : "Goal: core or edge >= 4.5 on cells, >= 3 on the cursor; ";
     out +=
         "highlighted against\nplain mark (core: the two cores, edge: the highlighted edge on the "
         "cell) >= 3.\n\n"
-        "theme      glyph         on cells: core  edge (cell)        on cursor: core  edge "
+        "theme      glyph     on cells: core  edge ground (cell)     on cursor: core  edge ground "
         "(cell)\n";
     for (const ThemeContrast& t : themes) {
         for (int glyph = 0; glyph < kGlyphKinds; ++glyph) {
@@ -295,6 +404,11 @@ std::string formatTable(const std::vector<ThemeContrast>& themes) {
                 appendSample(out, t.conflictOnCells[glyph],
                              t.conflictOnCells[glyph].measure(t.scale), kConflictGoal);
             }
+            out += "\n";
+        }
+        if (t.scale > 1) {
+            out += "           cursor frame      ";
+            appendSample(out, t.cursorFrame, t.cursorFrame.edge, kFrameGoal);
             out += "\n";
         }
     }

@@ -15,7 +15,7 @@ namespace desktop {
 namespace {
 
 constexpr int32_t kMaxFrames = 100000000;
-constexpr int kMaxHeadlessScale = 4;  // the finest the pictures are drawn
+constexpr int kMaxHeadlessScale = 6;  // the finest the pictures are drawn
 
 const char* const kUsageText =
     "usage: morvane [--scale N] [--fullscreen] [--data-dir DIR] [--frames N]\n"
@@ -27,7 +27,7 @@ const char* const kUsageText =
     "Morvane, a game of Sudoku, in a window; --headless runs it without one, from a script.\n"
     "  --scale N        the window's scale, 1 to 8 (default: the largest that fits about\n"
     "                   85 % of the screen's height); with --headless the screen's\n"
-    "                   pixels per point, 1 to 4 (default 1): a shot is 240K x 320K\n"
+    "                   pixels per point, 1 to 6 (default 1): a shot is 240K x 320K\n"
     "  --fullscreen     start in full screen (F11 or Alt+Enter switches)\n"
     "  --data-dir DIR   the folder of the save files (default: $XDG_DATA_HOME/morvane,\n"
     "                   else ~/.local/share/morvane); created when missing\n"
@@ -187,7 +187,7 @@ bool parseCommandLine(int argc, char** argv, Options& options, std::string& erro
         return false;
     }
     if (options.headless && options.scale > kMaxHeadlessScale) {
-        error = "--scale needs a whole number from 1 to 4 with --headless";
+        error = "--scale needs a whole number from 1 to 6 with --headless";
         return false;
     }
     if (!options.headless && !headlessOption.empty()) {

@@ -55,6 +55,9 @@ KeyAction keyAction(SDL_Keycode key, uint16_t modifiers) {
     return {};
 }
 
-int32_t typedCharacter(char c) { return (c >= '0' && c <= '9') || c == '*' || c == '#' ? c : 0; }
+int32_t typedCharacter(char c) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return (c >= '0' && c <= '9') || letter || c == '*' || c == '#' ? c : 0;
+}
 
 }  // namespace desktop

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The desktop keyboard as the game's keys: arrows, Enter and Space (Select), Escape and
 // Backspace (Back), F1 and F2 (the application keys), P and Pause (the pause), F3 and F4 (the
-// same-digit and conflict assists); digits, '*' and '#' as typed characters,
-// with Ctrl+Z and Ctrl+Y standing for '*' (undo) and '#' (redo); F11 and Alt+Enter for the
-// window's full screen; Ctrl+V pastes a puzzle, Ctrl+C copies the game's givens.
+// same-digit and conflict assists); digits, letters, '*' and '#' as typed characters, with
+// Ctrl+Z and Ctrl+Y standing for '*' (undo) and '#' (redo); F11 and Alt+Enter for the window's
+// full screen; Ctrl+V pastes a puzzle, Ctrl+C copies the game's givens.
 #pragma once
 
 #include <SDL.h>
@@ -32,7 +32,8 @@ extern const int buttonBindingCount;
 // characters here.
 KeyAction keyAction(SDL_Keycode key, uint16_t modifiers);
 
-// The game's character for one character of text input: '0'..'9', '*' or '#'; 0 for others.
+// The game's character for one character of text input: '0'..'9', a letter (for a name),
+// '*' or '#'; 0 for others.
 int32_t typedCharacter(char c);
 
 }  // namespace desktop

@@ -262,13 +262,23 @@ private:
         return !loop.isRunning() || events.closeRequested || endSignal != 0 || options.frames == 0;
     }
 
+    // The background follows each event at once: the click that brings the window to the front
+    // comes right after its focus and must find the game resumed, its queue already cleared of
+    // what came in the background, or the resume would drop the click with it.
     void takeEvents(FramePacer& pacer) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handleEvent(event, loop, window, events);
+        while (SDL_PollEvent(&event)) {
+            handleEvent(event, loop, window, events);
+            followBackground(pacer);
+        }
         const SingleInstance::Requests requests = instance.takeRequests();
         raiseTaken = requests.raise;
         if (raiseTaken) window.raise();
         if (!requests.puzzle.empty()) takeSentPuzzle(puzzles, requests.puzzle.c_str());
+        followBackground(pacer);
+    }
+
+    void followBackground(FramePacer& pacer) {
         if (events.inBackground() && !loop.isSuspended()) {
             loop.suspend();
             keepAwakeInForeground(false);
@@ -379,6 +389,8 @@ int runDesktop(const Options& options, const platform::CommandLine& commandLine,
     // The window's own framebuffer: asked to choose, SDL would first try out OpenGL in a hidden
     // window, which costs a fifth of a second and several times the game's memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The click that focuses the window is a click, as in other desktop games; SDL would drop it.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!startVideo(error)) {
         std::fprintf(stderr, "morvane: %s\n", error.c_str());
         return kExitFailed;

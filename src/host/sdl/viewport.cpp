@@ -38,7 +38,11 @@ int64_t screenRow(const Viewport& viewport, int y) {
 }  // namespace
 
 Viewport fitViewport(int windowWidth, int windowHeight) {
-    const WindowSize fit = fitShape(windowWidth, windowHeight);
+    WindowSize fit = fitShape(windowWidth, windowHeight);
+    // The exact fit rounds down to whole pixels, which would leave a one-pixel bar (the default
+    // window's last row): the screen takes it, a stretch of a pixel nobody sees.
+    if (windowWidth - fit.width == 1) fit.width = windowWidth;
+    if (windowHeight - fit.height == 1) fit.height = windowHeight;
     Viewport viewport;
     viewport.width = fit.width;
     viewport.height = fit.height;

@@ -11,7 +11,7 @@ namespace desktop {
 inline constexpr int kMinScale = 1;
 inline constexpr int kMaxScale = 8;  // the most --scale takes
 // The finest the game draws its screen; a larger fit is filtered up from it.
-inline constexpr int kMaxDrawScale = 4;
+inline constexpr int kMaxDrawScale = 6;
 // The default window fills about this much of the usable display height.
 inline constexpr double kDefaultHeightShare = 0.85;
 
@@ -24,7 +24,8 @@ struct Viewport {
 };
 
 // The largest 240:320 rectangle in the window (at least 1 x 1 pixel), centred, and the
-// smallest draw scale whose 240k x 320k picture covers it (kMaxDrawScale at most).
+// smallest draw scale whose 240k x 320k picture covers it (kMaxDrawScale at most). Where it
+// would leave a bar of a single pixel, it takes that pixel too.
 Viewport fitViewport(int windowWidth, int windowHeight);
 
 struct WindowSize {
