@@ -17,9 +17,11 @@ constexpr const char* kGameName = "gamestate.sav";
 
 // What stands at the name: its bytes when it is a whole file of its size. A file of another
 // size was set aside by the loading already; one that cannot be read is never written.
-void lookAtDisk(TrackedFile& file, const char* name, int size, bool unreadable) {
+void lookAtDisk(TrackedFile& file, const char* name, int size,
+                bool (*isLoadable)(const uint8_t* bytes), bool unreadable) {
     file.name = name;
     file.size = size;
+    file.isLoadable = isLoadable;
     file.writable = !unreadable;
     file.exists = false;
     platform::File opened;
@@ -35,9 +37,8 @@ void lookAtDisk(TrackedFile& file, const char* name, int size, bool unreadable) 
 // Only what the game's own loader takes back is written.
 bool writeTracked(const TrackedFile& file, const uint8_t* bytes, bool exists) {
     if (!exists) return platform::removeFile(file.name);
-    const bool loadable = file.size == play::kGameFileSize ? play::isLoadableGame(bytes)
-                                                           : play::isLoadableConfig(bytes);
-    if (!loadable) {
+    // Only a file that begin() never looked at has no loader; it has no name to write either.
+    if (file.isLoadable && !file.isLoadable(bytes)) {
         play::refuseUnloadable(file.name);
         return false;
     }
@@ -84,10 +85,12 @@ void Autosave::exitBytes(const play::GameState& game, const TrackedFile& first,
 }
 
 void Autosave::begin(const play::GameState& game) {
-    lookAtDisk(start, kGameName, play::kGameFileSize, play::isUnreadable(game, 0));
+    lookAtDisk(start, kGameName, play::kGameFileSize, play::isLoadableGame,
+               play::isUnreadable(game, 0));
     game_ = start;
-    lookAtDisk(config, play::kConfigName, play::kConfigFileSize, play::isConfigUnreadable(game));
-    lookAtDisk(assists, play::kAssistsName, play::kAssistsFileSize,
+    lookAtDisk(config, play::kConfigName, play::kConfigFileSize, play::isLoadableConfig,
+               play::isConfigUnreadable(game));
+    lookAtDisk(assists, play::kAssistsName, play::kAssistsFileSize, play::isLoadableAssists,
                play::isAssistsFileUnreadable(game));
     wasSolved = game.solved == 1;
     waiting = false;

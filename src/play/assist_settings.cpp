@@ -26,7 +26,19 @@ struct AssistDecoder {
     }
 };
 
+// The whole file read into settings; false for a value the game never writes.
+bool decodeAssists(const uint8_t* bytes, AssistSettings& settings) {
+    AssistDecoder take{{bytes}};
+    assistFields(take, settings);
+    return take.possible;
+}
+
 }  // namespace
+
+bool isLoadableAssists(const uint8_t* bytes) {
+    AssistSettings settings;
+    return decodeAssists(bytes, settings);
+}
 
 bool anyAssistOn(const AssistSettings& settings) {
     return settings.sameDigits == 1 || settings.conflicts == 1;
@@ -43,9 +55,7 @@ int loadAssists(GameState& game) {
         return 0;
     }
     AssistSettings settings;
-    AssistDecoder take{{bytes}};
-    if (result == ReadResult::Read) assistFields(take, settings);
-    if (result != ReadResult::Read || !take.possible) {
+    if (result != ReadResult::Read || !decodeAssists(bytes, settings)) {
         if (!keepDamaged(game, kAssistsName)) game.unreadableFiles |= kAssistsFileBit;
         return 0;
     }

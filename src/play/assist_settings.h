@@ -52,6 +52,8 @@ bool anyAssistOn(const AssistSettings& settings);
 // "assists.sav.damaged", and one that cannot be read, which stays and is not saved over. Both
 // are said once, on standard error and to the player.
 int loadAssists(GameState& game);
+// Whether loadAssists would take these kAssistsFileSize bytes.
+bool isLoadableAssists(const uint8_t* bytes);
 
 // The byte image of the file.
 void encodeAssists(const AssistSettings& settings, uint8_t (&bytes)[kAssistsFileSize]);
