@@ -25,7 +25,7 @@ struct TrackedFile {
     const char* name = "";
     int size = 0;
     bool (*isLoadable)(const uint8_t* bytes) = nullptr;  // what the loader would take
-    uint8_t onDisk[play::kGameFileSize] = {};  // the first `size` bytes, when `exists`
+    uint8_t onDisk[play::kGameFileSize] = {};            // the first `size` bytes, when `exists`
     bool exists = false;
     bool writable = true;       // false for a file that could not be read at the start
     bool failing = false;       // the last write failed: said once, until one succeeds

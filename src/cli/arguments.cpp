@@ -185,8 +185,7 @@ bool setOption(int id, const char* value, Options& options) {
     case kJson: options.form = OutputForm::Json; return true;
     case kForm: return parseForm(value, options.form);
     case kJobs:
-        return parseNumber(value, options.jobs) && options.jobs >= 1 &&
-               options.jobs <= kMostJobs;
+        return parseNumber(value, options.jobs) && options.jobs >= 1 && options.jobs <= kMostJobs;
     case kSteps: options.steps = true; return true;
     case kHelp: options.help = true; return true;
     case kVersion: options.version = true; return true;

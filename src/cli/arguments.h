@@ -28,10 +28,10 @@ struct Options {
     uint32_t seed = 0;
     int count = 1;
     OutputForm form = OutputForm::Line;  // --format, or --json for Json
-    int jobs = 0;        // --jobs; 0 until parsed, then the cores online unless given
-    bool steps = false;  // solve --steps
+    int jobs = 0;                     // --jobs; 0 until parsed, then the cores online unless given
+    bool steps = false;               // solve --steps
     std::vector<std::string> inputs;  // solve's and grade's FILE arguments; none: standard input
-    PrintOptions print;  // the print command's own
+    PrintOptions print;               // the print command's own
 };
 
 // Fills `options` from argv: the command, then its options in any order, each value as the

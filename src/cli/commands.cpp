@@ -48,14 +48,14 @@ std::string gameText(const engine::SudokuEngine& sudoku, OutputForm form, uint32
                "," + std::to_string(startSeed) + "\n";
     case OutputForm::Json: break;
     }
-    return "{\"seed\": " + std::to_string(startSeed) + ", \"finalSeed\": " +
-           std::to_string(finalSeed) + ", \"level\": \"" + levelOptionName(level) +
-           "\", \"attempts\": " + std::to_string(sudoku.generateCalls) + ", \"puzzle\": \"" +
-           puzzle + "\", \"solution\": \"" + solutionLine(sudoku.solution) +
-           "\", \"score\": " + std::to_string(score) + ", \"depth\": " +
-           std::to_string(sudoku.solutionDepth) + ", \"locked\": " +
-           std::to_string(sudoku.lockedPasses) + ", \"subsets\": " +
-           std::to_string(sudoku.subsetPasses) + "}\n";
+    return "{\"seed\": " + std::to_string(startSeed) +
+           ", \"finalSeed\": " + std::to_string(finalSeed) + ", \"level\": \"" +
+           levelOptionName(level) + "\", \"attempts\": " + std::to_string(sudoku.generateCalls) +
+           ", \"puzzle\": \"" + puzzle + "\", \"solution\": \"" + solutionLine(sudoku.solution) +
+           "\", \"score\": " + std::to_string(score) +
+           ", \"depth\": " + std::to_string(sudoku.solutionDepth) +
+           ", \"locked\": " + std::to_string(sudoku.lockedPasses) +
+           ", \"subsets\": " + std::to_string(sudoku.subsetPasses) + "}\n";
 }
 
 constexpr int kInvalid = -100;  // the result of a refused puzzle
@@ -76,8 +76,7 @@ int checkPuzzle(const InputPuzzle& puzzle, engine::SudokuEngine& sudoku) {
 // it is. Stops early when the output fails.
 
 template <typename Answer>
-int forEachPuzzle(const Options& options, std::ostream& out, std::ostream& errors,
-                  Answer answer) {
+int forEachPuzzle(const Options& options, std::ostream& out, std::ostream& errors, Answer answer) {
     const int jobs = options.jobs > 0 ? options.jobs : onlineCores();
     const size_t batchSize = static_cast<size_t>(jobs) * 256;
     PuzzleInput input(options.inputs, errors);
@@ -137,71 +136,76 @@ int runGenerate(const Options& options, std::ostream& out) {
 
 int runSolve(const Options& options, std::ostream& out, std::ostream& errors) {
     if (options.form == OutputForm::Csv) out << "puzzle,solution\n";
-    return forEachPuzzle(options, out, errors, [&](const InputPuzzle& puzzle,
-                                                   engine::SudokuEngine& sudoku, int& result) {
-        result = checkPuzzle(puzzle, sudoku);
-        const bool unique = result == engine::kSolveUnique;
-        const char* word = result == kInvalid ? "invalid" : resultWord(result);
-        const std::string answer = unique ? solutionLine(sudoku.solution) : word;
-        switch (options.form) {
-        case OutputForm::Line: return answer + "\n";
-        case OutputForm::Grid: return unique ? gridText(answer) : answer + "\n\n";
-        case OutputForm::Csv:
-            return (puzzle.valid ? readingLine(puzzle.board) : "") + "," + answer + "\n";
-        case OutputForm::Json: break;
-        }
-        std::string text = "{\"source\": " + quoted(puzzle.source) +
-                           ", \"line\": " + std::to_string(puzzle.line) +
-                           ", \"puzzle\": " + puzzleJson(puzzle) + ", \"result\": \"" + word +
-                           "\", \"solution\": " + (unique ? quoted(answer) : "null");
-        if (!puzzle.valid) text += ", \"error\": " + quoted(puzzle.reason);
-        return text + "}\n";
-    });
+    return forEachPuzzle(
+        options, out, errors,
+        [&](const InputPuzzle& puzzle, engine::SudokuEngine& sudoku, int& result) {
+            result = checkPuzzle(puzzle, sudoku);
+            const bool unique = result == engine::kSolveUnique;
+            const char* word = result == kInvalid ? "invalid" : resultWord(result);
+            const std::string answer = unique ? solutionLine(sudoku.solution) : word;
+            switch (options.form) {
+            case OutputForm::Line: return answer + "\n";
+            case OutputForm::Grid: return unique ? gridText(answer) : answer + "\n\n";
+            case OutputForm::Csv:
+                return (puzzle.valid ? readingLine(puzzle.board) : "") + "," + answer + "\n";
+            case OutputForm::Json: break;
+            }
+            std::string text = "{\"source\": " + quoted(puzzle.source) +
+                               ", \"line\": " + std::to_string(puzzle.line) +
+                               ", \"puzzle\": " + puzzleJson(puzzle) + ", \"result\": \"" + word +
+                               "\", \"solution\": " + (unique ? quoted(answer) : "null");
+            if (!puzzle.valid) text += ", \"error\": " + quoted(puzzle.reason);
+            return text + "}\n";
+        });
 }
 
 int runSteps(const Options& options, std::ostream& out, std::ostream& errors) {
-    return forEachPuzzle(options, out, errors, [](const InputPuzzle& puzzle,
-                                                  engine::SudokuEngine& sudoku, int& result) {
-        SolvingSteps steps(sudoku);  // watches this puzzle's solve only
-        result = checkPuzzle(puzzle, sudoku);
-        return steps.text(puzzle, result == kInvalid ? "invalid" : resultWord(result));
-    });
+    return forEachPuzzle(options, out, errors,
+                         [](const InputPuzzle& puzzle, engine::SudokuEngine& sudoku, int& result) {
+                             SolvingSteps steps(sudoku);  // watches this puzzle's solve only
+                             result = checkPuzzle(puzzle, sudoku);
+                             return steps.text(puzzle,
+                                               result == kInvalid ? "invalid" : resultWord(result));
+                         });
 }
 
 int runGrade(const Options& options, std::ostream& out, std::ostream& errors) {
     if (options.form == OutputForm::Csv) out << "puzzle,result,grade,score,typed-in grade\n";
-    return forEachPuzzle(options, out, errors, [&](const InputPuzzle& puzzle,
-                                                   engine::SudokuEngine& sudoku, int& result) {
-        result = checkPuzzle(puzzle, sudoku);
-        const bool unique = result == engine::kSolveUnique;
-        const std::string word = result == kInvalid ? "invalid" : resultWord(result);
-        const int score = sudoku.difficultyScore();
-        // Filed as the game files the puzzle brought in; the typed-in rule beside it.
-        const std::string grade = engine::levelNames[engine::dealtLevelOfScore(score)];
-        const std::string typedIn = engine::levelNames[engine::gradeOfScore(score)];
-        switch (options.form) {
-        case OutputForm::Line:
-        case OutputForm::Grid: return (unique ? grade + " " + std::to_string(score) : word) + "\n";
-        case OutputForm::Csv:
-            return (puzzle.valid ? readingLine(puzzle.board) : "") + "," + word + "," +
-                   (unique ? grade + "," + std::to_string(score) + "," + typedIn : ",,") + "\n";
-        case OutputForm::Json: break;
-        }
-        std::string text = "{\"line\": " + std::to_string(puzzle.line) +
-                           ", \"source\": " + quoted(puzzle.source) +
-                           ", \"puzzle\": " + puzzleJson(puzzle) + ", \"result\": \"" + word +
-                           "\", \"resultCode\": " +
-                           (result == kInvalid ? "null" : std::to_string(result));
-        if (unique)
-            text += ", \"score\": " + std::to_string(score) + ", \"grade\": \"" + grade +
-                    "\", \"typedInGrade\": \"" + typedIn + "\", \"solution\": \"" +
-                    solutionLine(sudoku.solution) + "\"";
-        else
-            text += ", \"score\": null, \"grade\": null, \"typedInGrade\": null, "
+    return forEachPuzzle(
+        options, out, errors,
+        [&](const InputPuzzle& puzzle, engine::SudokuEngine& sudoku, int& result) {
+            result = checkPuzzle(puzzle, sudoku);
+            const bool unique = result == engine::kSolveUnique;
+            const std::string word = result == kInvalid ? "invalid" : resultWord(result);
+            const int score = sudoku.difficultyScore();
+            // Filed as the game files the puzzle brought in; the typed-in rule beside it.
+            const std::string grade = engine::levelNames[engine::dealtLevelOfScore(score)];
+            const std::string typedIn = engine::levelNames[engine::gradeOfScore(score)];
+            switch (options.form) {
+            case OutputForm::Line:
+            case OutputForm::Grid:
+                return (unique ? grade + " " + std::to_string(score) : word) + "\n";
+            case OutputForm::Csv:
+                return (puzzle.valid ? readingLine(puzzle.board) : "") + "," + word + "," +
+                       (unique ? grade + "," + std::to_string(score) + "," + typedIn : ",,") + "\n";
+            case OutputForm::Json: break;
+            }
+            std::string text =
+                "{\"line\": " + std::to_string(puzzle.line) +
+                ", \"source\": " + quoted(puzzle.source) + ", \"puzzle\": " + puzzleJson(puzzle) +
+                ", \"result\": \"" + word +
+                "\", \"resultCode\": " + (result == kInvalid ? "null" : std::to_string(result));
+            if (unique)
+                text += ", \"score\": " + std::to_string(score) + ", \"grade\": \"" + grade +
+                        "\", \"typedInGrade\": \"" + typedIn + "\", \"solution\": \"" +
+                        solutionLine(sudoku.solution) + "\"";
+            else
+                text +=
+                    ", \"score\": null, \"grade\": null, \"typedInGrade\": null, "
                     "\"solution\": null";
-        if (!puzzle.valid) text += ", \"error\": " + quoted(puzzle.reason);
-        return text + "}\n";
-    });
+            if (!puzzle.valid) text += ", \"error\": " + quoted(puzzle.reason);
+            return text + "}\n";
+        });
 }
 
 }  // namespace cli

@@ -16,8 +16,7 @@ std::string readingLine(const char (&board)[81]) {
 
 std::string solutionLine(const int32_t (&solution)[81]) {
     std::string line(81, '0');
-    for (int i = 0; i < 81; ++i)
-        line[i] = static_cast<char>('0' + solution[engine::engineCell(i)]);
+    for (int i = 0; i < 81; ++i) line[i] = static_cast<char>('0' + solution[engine::engineCell(i)]);
     return line;
 }
 

@@ -73,8 +73,8 @@ void SolvingSteps::take(const engine::SudokuEngine& engine, engine::SolveWatch::
         for (int position = 0; position < engine::kCellCount; ++position) {
             const int cell = engine::engineCell(position);
             if (before.values[cell] == 0 && after.values[cell] != 0)
-                lines += "single " + cellName(cell) + " = " + std::to_string(after.values[cell]) +
-                         "\n";
+                lines +=
+                    "single " + cellName(cell) + " = " + std::to_string(after.values[cell]) + "\n";
         }
         return;
     }

@@ -16,9 +16,17 @@ struct KeyName {
 };
 
 inline constexpr KeyName keyNames[] = {
-    {"up", kKeyUp},         {"down", kKeyDown}, {"left", kKeyLeft}, {"right", kKeyRight},
-    {"select", kKeySelect}, {"back", kKeyBack}, {"app1", kKeyApp1}, {"app2", kKeyApp2},
-    {"pause", kKeyPause},   {"samedigits", kKeySameDigits}, {"conflicts", kKeyConflicts},
+    {"up", kKeyUp},
+    {"down", kKeyDown},
+    {"left", kKeyLeft},
+    {"right", kKeyRight},
+    {"select", kKeySelect},
+    {"back", kKeyBack},
+    {"app1", kKeyApp1},
+    {"app2", kKeyApp2},
+    {"pause", kKeyPause},
+    {"samedigits", kKeySameDigits},
+    {"conflicts", kKeyConflicts},
 };
 
 // The code of a logical key's name; -1 when no key has that name.

@@ -101,7 +101,7 @@ struct SharedState {
     // Why the last puzzle brought in was refused, told under the invalid-puzzle text; empty
     // when that box is for a puzzle typed in.
     char importRefusal[kNoticeSize] = {};
-    uint8_t noticePending = 0;          // 1 until the box with noticeText has been opened
+    uint8_t noticePending = 0;  // 1 until the box with noticeText has been opened
 };
 
 // The game in progress. Flags are 0 or 1. The game-state file holds the fields gameFields

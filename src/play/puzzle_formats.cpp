@@ -140,8 +140,8 @@ bool PuzzleReader::readLine(std::string_view line, std::vector<ReadPuzzle>& foun
             text[quote + 1 + kCells] == '"')
             return takeWhole(cells, found, problem);
         dropGrid(problem);
-        problem = {lineNumber, "a JSON line without \"puzzle\": \"81 cells\"; " +
-                                   std::string(kExpectedPuzzle)};
+        problem = {lineNumber,
+                   "a JSON line without \"puzzle\": \"81 cells\"; " + std::string(kExpectedPuzzle)};
         return false;
     }
     if (size_t link = text.find("bd="); link != std::string_view::npos) {
@@ -159,8 +159,8 @@ bool PuzzleReader::readLine(std::string_view line, std::vector<ReadPuzzle>& foun
             return takeWhole(field, found, problem);
     }
     std::string_view cells = leadingCells(text);
-    if (cells.size() >= kCells && (text.size() == kCells || isSpace(text[kCells]) ||
-                                   text[kCells] == '#'))
+    if (cells.size() >= kCells &&
+        (text.size() == kCells || isSpace(text[kCells]) || text[kCells] == '#'))
         return takeWhole(text.substr(0, kCells), found, problem);
     return takeGridLine(text, found, problem);
 }
@@ -229,8 +229,8 @@ bool PuzzleReader::takeGames(std::string_view text, std::vector<ReadPuzzle>& fou
         std::string_view data;
         if (!attributeValue(tag, "data", data) || data.size() != kCells ||
             leadingCells(data).size() != kCells) {
-            problem = {lineNumber, "a <game> without data=\"81 cells\"; " +
-                                       std::string(kExpectedPuzzle)};
+            problem = {lineNumber,
+                       "a <game> without data=\"81 cells\"; " + std::string(kExpectedPuzzle)};
             good = false;
             continue;
         }
