@@ -7,6 +7,7 @@
 # folder, on one with a saved game and on one whose save is damaged; then SIGTERM sent to the
 # window as soon as it holds its folder.
 morvane="$1"
+. "$(dirname "$0")/wait_for.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -93,8 +94,7 @@ for try in 1 2 3 4 5 6 7 8 9 10 11 12; do
         "$morvane" --data-dir "$data" 2>"$work/err" &
     fi
     pid=$!
-    i=0
-    while [ ! -e "$data/morvane.lock" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i + 1)); done
+    wait_for 60 test -e "$data/morvane.lock"
     kill -TERM $pid
     wait $pid
     status=$?

@@ -14,12 +14,7 @@ fail() { echo "FAILED: $1"; [ -s "$work/err" ] && cat "$work/err"; failures=$((f
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 puzzle="4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......"
 
-# wait_for TEST: until the test holds, for at most a minute.
-wait_for() {
-    i=0
-    while ! eval "$1" && [ $i -lt 6000 ]; do sleep 0.01; i=$((i + 1)); done
-    eval "$1"
-}
+. "$(dirname "$0")/wait_for.sh"
 
 # The first game's own, until it ends. What an earlier one said goes first, so that a wait for
 # its words is a wait for this one's.
@@ -41,19 +36,19 @@ current() { "$morvane" --current --data-dir "$1" 2>/dev/null | head -n 1; }
 # Ctrl+V" and exited 0, and the puzzle went nowhere.
 data="$work/handed"
 start_first "$data"
-wait_for '[ -p "$data/morvane.fifo" ]' || fail "the first game did not start"
+wait_for 60 eval '[ -p "$data/morvane.fifo" ]' || fail "the first game did not start"
 "$morvane" --data-dir "$data" --puzzle "$puzzle" >"$work/out" 2>"$work/err"
 status=$?
 [ $status -eq 0 ] || fail "--puzzle to the running game: the status was $status"
 grep -q 'already running.*the puzzle went to its window' "$work/out" ||
     fail "--puzzle to the running game said: $(cat "$work/out")"
-wait_for '[ "$(current "$data")" = "$puzzle" ]' ||
+wait_for 60 eval '[ "$(current "$data")" = "$puzzle" ]' ||
     fail "--puzzle to the running game: the game in progress is $(current "$data")"
 end_first "handed"
 
 # A game that does not take the request: said, status 1, and the request taken back.
 start_first "$data"
-wait_for '[ -p "$data/morvane.fifo" ]' || fail "the first game did not start again"
+wait_for 60 eval '[ -p "$data/morvane.fifo" ]' || fail "the first game did not start again"
 before=$(current "$data")
 kill -STOP "$first"
 "$morvane" --data-dir "$data" --puzzle "$(echo "$puzzle" | tr 45 54)" >"$work/out" 2>"$work/err"
@@ -75,7 +70,7 @@ for plant in 'echo precious >"$data/morvane.fifo"' \
     mkdir -p "$data"
     eval "$plant"
     start_first "$data"
-    wait_for 'grep -qs "stays locked" "$work/first-err"' ||
+    wait_for 60 eval 'grep -qs "stays locked" "$work/first-err"' ||
         fail "$plant: the first game said: $(cat "$work/first-err")"
     printf 'frames 3\nquit\n' | "$morvane" --headless --data-dir "$data" >/dev/null 2>"$work/err"
     [ $? -eq 1 ] && grep -q 'in use by a running game' "$work/err" ||
@@ -99,7 +94,7 @@ ln -s "$work/notes" "$data/morvane.fifo"
 for i in $(seq 100); do echo "frames 1000000"; done >"$work/long-script"
 "$morvane" --headless --data-dir "$data" --script "$work/long-script" >/dev/null 2>&1 &
 holder=$!
-wait_for '[ -e "$data/morvane.lock" ]' || fail "the headless run did not start"
+wait_for 60 eval '[ -e "$data/morvane.lock" ]' || fail "the headless run did not start"
 "$morvane" --data-dir "$data" >"$work/out" 2>"$work/err"
 [ $? -eq 1 ] || fail "through a link: the second start was not refused: $(cat "$work/out")"
 [ "$(cat "$work/notes")" = precious ] || fail "through a link: the player's file was written"
