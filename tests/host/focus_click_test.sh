@@ -7,7 +7,7 @@
 morvane="$1"
 close_window="$2"
 . "$(dirname "$0")/private_xvfb.sh"
-need_tools Xvfb xdotool openbox xev xprop import
+need_tools Xvfb xdotool openbox xev import
 [ -x "$close_window" ] || { echo "FAILED: morvane-close-window was not built (no X11 headers)"; exit 1; }
 
 work=$(mktemp -d)
@@ -37,10 +37,7 @@ digit=$(echo "$solution" | cut -c$((cell + 1)))
 
 start_xvfb "$work"
 export SDL_AUDIODRIVER=dummy
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm=$!
-wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 60 wm_is_up || { echo "FAILED: the window manager did not come up"; cat "$work/wm.log"; exit 1; }
+start_openbox "$work"
 
 # The other window first, so the game opens in front and plays its intro there.
 xev -name other-window >/dev/null 2>&1 &

@@ -26,6 +26,18 @@ start_xvfb() {
     export DISPLAY=":$(cat "$1/display")"
 }
 
+#   start_openbox DIR   starts the window manager (sets wm, its pid) and waits until it manages
+#                       windows: openbox runs its startup command only then, while a window
+#                       mapped after it has only claimed the screen may never be shown
+start_openbox() {
+    need_tools openbox
+    openbox --sm-disable --startup "touch $1/openbox.ready" >"$1/openbox.log" 2>&1 &
+    wm=$!
+    wait_for 60 sh -c "[ -e '$1/openbox.ready' ] || ! kill -0 $wm 2>/dev/null"
+    [ -e "$1/openbox.ready" ] ||
+        { echo "FAILED: openbox did not start"; cat "$1/openbox.log"; exit 1; }
+}
+
 #   shown_window PID   the id of the first shown window of process PID, waited for. Asked
 #                      again and again rather than with --sync: Xvfb refuses connections for
 #                      a moment while it resets after its last client left, and xdotool then

@@ -11,8 +11,8 @@ need_tools Xvfb xdotool openbox xset
 [ -x "$saver" ] || { echo "FAILED: morvane-screen-saver was not built (no Xss headers)"; exit 1; }
 
 work=$(mktemp -d)
-xvfb="" game="" manager="" other=""
-trap 'for p in $other $game $manager $xvfb; do kill $p 2>/dev/null; done; rm -rf "$work"' EXIT
+xvfb="" game="" wm="" other=""
+trap 'for p in $other $game $wm $xvfb; do kill $p 2>/dev/null; done; rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
 data="$work/data"
@@ -20,10 +20,7 @@ data="$work/data"
 start_xvfb "$work" 1024x768
 # The window manager stays connected, so the server keeps its settings (it resets them when
 # its last client leaves).
-openbox >/dev/null 2>&1 &
-manager=$!
-wait_for 60 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window" ||
-    fail "openbox did not start"
+start_openbox "$work"
 xset s 1 1
 
 saver_on() { "$saver" state | grep -q '^on'; }
