@@ -36,16 +36,23 @@ struct ShownWindow {
         surface = window ? SDL_GetWindowSurface(window) : nullptr;
         if (!surface) return;
         SDL_ShowWindow(window);
-        // The window's pixels are kept by the server only once it is mapped.
-        for (int i = 0; i < 200 && !(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN); ++i)
-            SDL_Delay(5), SDL_PumpEvents();
-        SDL_Delay(50);
+        // The window's pixels are kept by the server only once it is mapped. A minute of
+        // tries is a bound only a hang reaches.
+        for (int i = 0; i < 12000 && !mapped(); ++i) SDL_Delay(5);
         SDL_PumpEvents();
         paint(surface, SDL_Rect{0, 0, surface->w, surface->h}, 1);
         SDL_UpdateWindowSurface(window);
     }
     ~ShownWindow() {
         if (window) SDL_DestroyWindow(window);
+    }
+    bool mapped() const {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window, &info)) return false;
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) &&
+               attributes.map_state == IsViewable;
     }
     // Every pixel the X window holds that is not the surface's; -1 when it cannot be read.
     long differences() const {

@@ -3,7 +3,7 @@
 # with a null sink and its socket in a folder of theirs, so parallel runs never meet and no
 # session's server is touched. We may be root: --system=false keeps it a per-user server.
 #   start_private_pulse DIR   starts it; sets PULSE_SERVER (exported) and pulse_pid; false when
-#                             pulseaudio is missing or does not come up within 5 s
+#                             pulseaudio is missing, ends or does not come up
 #   stop_private_pulse        ends it
 start_private_pulse() {
     command -v pulseaudio >/dev/null || return 1
@@ -15,10 +15,14 @@ start_private_pulse() {
         >"$1/pulse.log" 2>&1 &
     pulse_pid=$!
     export PULSE_SERVER="unix:$1/pulse-native"
+    # A minute of tries, a bound only a hang reaches: a busy machine starts it late.
     tries=0
     while [ ! -S "$1/pulse-native" ]; do
         tries=$((tries + 1))
-        [ $tries -gt 50 ] && { stop_private_pulse; return 1; }
+        if [ $tries -gt 600 ] || ! kill -0 $pulse_pid 2>/dev/null; then
+            stop_private_pulse
+            return 1
+        fi
         sleep 0.1
     done
 }
