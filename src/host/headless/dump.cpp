@@ -165,8 +165,7 @@ void writeGameFields(std::ostream& out, JsonLine& line, const play::GameState& g
     play::configFields(options, game);
 }
 
-void writeViewFields(JsonLine& line, const play::GameState& game) {
-    const play::ViewState& view = game.view;
+void writeViewFields(JsonLine& line, const play::GameState& game, const ui::ViewState& view) {
     line.number("menuOpen", view.menuOpen);
     line.number("openSubmenu", view.openSubmenu);
     line.number("menuItem", view.menuItem);
@@ -208,7 +207,7 @@ void writeDump(std::ostream& out, const app::GameApp& gameApp,
                                                : std::to_string(phase));
     line.number("dialog", gameApp.game.shared.DialogId);
     writeGameFields(out, line, gameApp.game);
-    writeViewFields(line, gameApp.game);
+    writeViewFields(line, gameApp.game, gameApp.view);
     writeSharedFields(line, gameApp.game.shared);
     line.number("clockMillis", platform::clockMillis(gameApp.modules.clock));
     line.number("tickCount", platform::tickCount(gameApp.modules.clock));
