@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The frame's own steps: every counter the game screen advances without input (the intro fade,
 // the cursor fade, the entry zooms, the wrong-cell marker with its seconds, the button flashes,
-// the digit bar's choice and slide, the flicker's greys), and from the same conditions when the
-// screen can next look different without input.
+// the digit bar's choice and slide, the flicker's greys), from the same conditions when the
+// screen can next look different without input, and what play reported turned into the
+// screen's fields.
 #pragma once
 
 #include <cstdint>
