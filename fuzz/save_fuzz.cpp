@@ -102,7 +102,7 @@ void runFrames() {
     if (!host.start({}, error)) std::abort();
     host.runFrames(3);
     play::GameState& game = gameApp->game;
-    game.view.introFade = 256;
+    gameApp->view.introFade = 256;
     const uint32_t now = platform::clockMillis(gameApp->modules.clock);
     game.shared.clockTick = static_cast<int32_t>(now - 1000);
     const int32_t before = game.elapsedSeconds;

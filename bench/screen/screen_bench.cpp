@@ -39,7 +39,7 @@ public:
         std::string error;
         ready = host->start({}, error);
         if (ready) host->runFrames(2 + 30);  // logo, loading, the first game and its intro
-        ready = ready && gameApp->game.view.introFade == 256;
+        ready = ready && gameApp->view.introFade == 256;
     }
     ~RunningGame() {
         host.reset();
@@ -48,6 +48,7 @@ public:
     }
 
     play::GameState& game() { return gameApp->game; }
+    ui::ViewState& view() { return gameApp->view; }
     void frame() { ui::runGameScreen(gameApp->screen); }
 
     bool ready = false;
@@ -64,9 +65,9 @@ void measureFrames(benchmark::State& state, Prepare prepare) {
         state.SkipWithError("the game did not start; is the game folder built?");
         return;
     }
-    prepare(running.game(), true);
+    prepare(running.game(), running.view(), true);
     for (auto _ : state) {
-        prepare(running.game(), false);
+        prepare(running.game(), running.view(), false);
         running.frame();
         benchmark::DoNotOptimize(running.gameApp->modules.backBuffer.pixels.data());
     }
@@ -95,7 +96,7 @@ void fillWithAutomaticMarks(play::GameState& game) {
 }
 
 void BM_FullOfAutomaticMarks(benchmark::State& state) {
-    measureFrames(state, [](play::GameState& game, bool first) {
+    measureFrames(state, [](play::GameState& game, ui::ViewState&, bool first) {
         if (first) fillWithAutomaticMarks(game);
     });
 }
@@ -120,12 +121,12 @@ void prepareAssists(play::GameState& game, bool on) {
 }
 
 void BM_AssistsOn(benchmark::State& state) {
-    measureFrames(state, [](play::GameState& game, bool first) {
+    measureFrames(state, [](play::GameState& game, ui::ViewState&, bool first) {
         if (first) prepareAssists(game, true);
     });
 }
 void BM_AssistsOff(benchmark::State& state) {
-    measureFrames(state, [](play::GameState& game, bool first) {
+    measureFrames(state, [](play::GameState& game, ui::ViewState&, bool first) {
         if (first) prepareAssists(game, false);
     });
 }
@@ -158,43 +159,43 @@ void BM_ClockSecondFrame(benchmark::State& state) {
 // A player's digit at its largest, on every frame.
 void BM_EntryZoom(benchmark::State& state) {
     int cell = 0;
-    measureFrames(state, [&cell](play::GameState& game, bool first) {
+    measureFrames(state, [&cell](play::GameState& game, ui::ViewState& view, bool first) {
         if (first) {
             while (cell < play::kCellCount - 1 && game.engine.board[cell] == ' ') ++cell;
             game.editable[cell] = 1;
         }
-        game.view.entryAnim[cell] = 256;
+        view.entryAnim[cell] = 256;
     });
 }
 
 // The intro's first frame, veil and all, greying every digit and mark by the generator.
 void BM_IntroFlicker(benchmark::State& state) {
-    measureFrames(state, [](play::GameState& game, bool) {
+    measureFrames(state, [](play::GameState& game, ui::ViewState& view, bool) {
         game.puzzleSeed = 2;
-        game.view.introFade = 0;
+        view.introFade = 0;
     });
 }
 
 void BM_ThemesSubmenu(benchmark::State& state) {
-    measureFrames(state, [](play::GameState& game, bool) {
-        game.view.menuOpen = 1;
-        game.view.menuItem = 6;
-        game.view.openSubmenu = 6;
-        game.view.submenuItem = 1;
+    measureFrames(state, [](play::GameState&, ui::ViewState& view, bool) {
+        view.menuOpen = 1;
+        view.menuItem = 6;
+        view.openSubmenu = 6;
+        view.submenuItem = 1;
     });
 }
 
 void BM_SaveList(benchmark::State& state) {
-    measureFrames(state, [](play::GameState& game, bool) {
-        game.view.menuOpen = 1;
-        game.view.menuItem = 2;
-        game.view.openSubmenu = 2;
+    measureFrames(state, [](play::GameState& game, ui::ViewState& view, bool) {
+        view.menuOpen = 1;
+        view.menuItem = 2;
+        view.openSubmenu = 2;
         game.shared.DialogId = play::kSaveList;
     });
 }
 
 void BM_BestTimeDialog(benchmark::State& state) {
-    measureFrames(state, [](play::GameState& game, bool) {
+    measureFrames(state, [](play::GameState& game, ui::ViewState&, bool) {
         game.shared.DialogId = play::kNewBestTimeDialog;
         game.shared.newBestRank = 0;
     });

@@ -100,7 +100,7 @@ platform::NextChange GameApp::nextChange() const {
     if (importRequest.pending && game.shared.DialogId != play::kNewBestTimeDialog) return {};
     if (isNoticeDue(game)) return {};
     const uint32_t clock = platform::clockMillis(modules.clock);
-    const platform::NextChange next = ui::nextScreenChange(game, clock);
+    const platform::NextChange next = ui::nextScreenChange(game, view, clock);
     if (!autosave.isWaiting() || next.kind == Kind::NextFrame) return next;
     // The autosave's next look needs a frame, which draws nothing new.
     const int32_t untilLook =

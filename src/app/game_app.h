@@ -56,10 +56,13 @@ public:
 
     ui::GameImages images;
     play::GameState game;
+    // The game screen's own fields, beside the game: its animations, the menu, the digit bar
+    // and the pause, which play reports to and never writes.
+    ui::ViewState view;
     AppState state;
     Autosave autosave;
     // What the game screen works with: the members above, the current theme and the modules.
-    ui::ScreenContext screen{game, images, state.currentTheme, modules, {}};
+    ui::ScreenContext screen{game, view, images, state.currentTheme, modules, {}};
 
 protected:
     // The phases' work, each in its own file. Virtual so that a test can watch which frames

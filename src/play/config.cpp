@@ -27,6 +27,10 @@ struct ConfigEncoder {
     ByteWriter out;
 
     void reserved(const char*, int32_t bytes) { out.zeros(static_cast<size_t>(bytes)); }
+    template <class T, size_t N>
+    void records(const char*, const T (&records)[N]) {
+        for (const T& record : records) levelStatsFields(*this, record);
+    }
     void number(const char*, int32_t field) { out.i32(field); }
     template <size_t N>
     void numbers(const char*, const int32_t (&fields)[N]) {
@@ -44,6 +48,10 @@ struct ConfigDecoder {
     bool flagsPossible = true;
 
     void reserved(const char*, int32_t bytes) { in.skip(static_cast<size_t>(bytes)); }
+    template <class T, size_t N>
+    void records(const char*, T (&records)[N]) {
+        for (T& record : records) levelStatsFields(*this, record);
+    }
     void number(const char*, int32_t& field) { field = in.i32(); }
     template <size_t N>
     void numbers(const char*, int32_t (&fields)[N]) {

@@ -5,9 +5,9 @@
 
 namespace play {
 
-void tickGameClock(GameState& game, uint32_t clockMillis) {
+void tickGameClock(GameState& game, uint32_t clockMillis, bool boardShown) {
     if (stopsClock(game.shared.DialogId)) return;
-    if (game.ownPuzzle == 1 || game.view.introFade != kIntroDone || game.view.paused == 1) return;
+    if (game.ownPuzzle == 1 || !boardShown) return;
     // Unsigned difference, so the step survives the millisecond clock wrapping around.
     if (clockMillis - static_cast<uint32_t>(game.shared.clockTick) < 1000) return;
     game.shared.clockTick = static_cast<int32_t>(clockMillis);

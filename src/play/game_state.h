@@ -45,33 +45,18 @@ struct MoveHistory {
     int32_t count = 0;  // 0..160
 };
 
-// introFade's last value: the veil has cleared, the board is shown and the clock may run.
-constexpr int16_t kIntroDone = 256;
-
-// What only the screen uses: animations, the menu, the hint marker, the digit bar.
-struct ViewState {
-    int16_t introFade = 0;               // 0..kIntroDone in steps of 11
-    int16_t cursorFade = 0;              // opacity 0..255 of the cursor highlight
-    int16_t entryAnim[kCellCount] = {};  // 256 when a digit is entered, counted down
-    int32_t undoFlash = 0;               // frames left to draw the Undo button pressed
-    int32_t redoFlash = 0;
-    uint8_t menuOpen = 0;
-    int32_t openSubmenu = 0;  // main-menu item whose submenu or dialog is open, 0 for none
-    int32_t menuItem = 0;     // highlighted main-menu item 1..10
-    int32_t submenuItem = 0;
-    int32_t slotIndex = 0;  // highlighted line 0..9 of the save and load lists
-    int32_t wrongX = -1;    // the cell Hints points at, -1 for none
-    int32_t wrongY = -1;
-    int32_t wrongFlash = 0;    // frames left to draw the wrong-cell marker
-    int16_t digitChoice = -1;  // selected digit 0..8 in the digit bar; -1 = first available
-    uint8_t digitBarActive = 0;
-    int16_t digitBarZoom = 0;  // 8 when the selection moves, counted down to 0
-    // 1 from a request for a new game until the next frame sets it up: the screen shows the
-    // new-game notice meanwhile, since that frame blocks while the puzzle is generated.
-    uint8_t newGameNotice = 0;
-    // 1 while the game is paused: the clock stands and a veil hides the board. Never saved,
-    // so a game resumed at the next start runs.
-    uint8_t paused = 0;
+// What the play operations did that the screen shows in its own way: the screen takes these
+// after each step that may call them and clears them (ui::takeReports). Flags are 0 or 1.
+struct PlayReports {
+    uint8_t gameDealt = 0;             // a new game was set up: the screen starts afresh
+    uint8_t entered[kCellCount] = {};  // [cell] a digit was entered there
+    uint8_t entriesSettled = 0;        // a typed puzzle was accepted: its entries stand still
+    int16_t wrongCell = -1;            // the first wrong digit Hints found, -1 for none
+    uint8_t digitChoiceReset = 0;      // the cursor moved or its cell was erased
+    uint8_t newGameRequested = 0;      // the next frame sets up a new game
+    uint8_t menuClosed = 0;
+    uint8_t highlightsReset = 0;  // a dialog closed: the menu's and the lists' lines forget
+    uint8_t gameLoaded = 0;       // a saved game replaced the one in progress
 };
 
 // The statistics of one level: 188 bytes in the configuration file.
@@ -123,7 +108,7 @@ struct GameState {
     uint8_t markHighlight[kMarkCount] = {};  // second mark layer, same index as marks
     uint8_t solved = 0;                      // a solved game is never saved
     int32_t elapsedSeconds = 0;
-    ViewState view;
+    PlayReports reports;
     uint8_t ownPuzzle = 0;
     MoveHistory history;
     uint8_t scoresOff = 0;    // the solution was revealed, nothing is recorded

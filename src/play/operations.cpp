@@ -37,25 +37,15 @@ void clearGameFields(GameState& game) {
 // The screen fields a play operation resets, because the game's rules make the reset part of
 // the operation: the digit bar's choice belongs to the cell under the cursor, so moving the
 // cursor or erasing the cell lets the bar choose again; a new game takes the menu down, and a
-// closed dialog also forgets the menu's and the lists' highlighted lines.
+// closed dialog also forgets the menu's and the lists' highlighted lines. The screen carries
+// the reset out when it takes the reports.
 enum class ScreenReset { DigitChoice, Menu, MenuAndHighlights };
 void resetScreenFields(GameState& game, ScreenReset what) {
     switch (what) {
-    case ScreenReset::DigitChoice: game.view.digitChoice = -1; break;
-    case ScreenReset::MenuAndHighlights:
-        game.view.menuItem = 0;
-        game.view.slotIndex = 0;
-        [[fallthrough]];
+    case ScreenReset::DigitChoice: game.reports.digitChoiceReset = 1; break;
+    case ScreenReset::MenuAndHighlights: game.reports.highlightsReset = 1; [[fallthrough]];
     case ScreenReset::Menu: closeMenu(game); break;
     }
-}
-
-// The screen starts afresh, except the digit bar, which keeps its mode and slide.
-void resetView(ViewState& view) {
-    ViewState fresh;
-    fresh.digitBarActive = view.digitBarActive;
-    fresh.digitBarZoom = view.digitBarZoom;
-    view = fresh;
 }
 
 void takeGivens(GameState& game) {
@@ -91,7 +81,7 @@ void setUpNewGame(GameState& game, platform::Audio& audio, uint32_t tickCount) {
 void startDealtGame(GameState& game, platform::Audio& audio, uint32_t seed) {
     game.gameReady = 1;
     clearGameFields(game);
-    resetView(game.view);
+    game.reports.gameDealt = 1;
     game.manualMarks = game.autoMarks ? 0 : 1;
     std::snprintf(game.shared.introText, sizeof game.shared.introText, "%s", kCreatingNewGameText);
     game.puzzleSeed = seed;
@@ -137,7 +127,7 @@ int enterDigit(GameState& game, platform::Audio& audio, int x, int y, int d) {
         game.ownGiven[c] = 1;
     }
     game.engine.board[c] = static_cast<char>('1' + d);
-    game.view.entryAnim[c] = 256;
+    game.reports.entered[c] = 1;
     setPresence(game, x, y, d, 1);
     MoveHistory& history = game.history;
     if (history.count < kHistoryLimit) {
@@ -201,18 +191,14 @@ void showFirstWrong(GameState& game) {
     for (int c = 0; c < kCellCount; ++c) {
         char cell = game.engine.board[c];
         if (cell == ' ' || cell == '0' + game.engine.solution[c]) continue;
-        game.cursorX = game.view.wrongX = c / 9;
-        game.cursorY = game.view.wrongY = c % 9;
-        game.view.wrongFlash = 80;
+        game.cursorX = c / 9;
+        game.cursorY = c % 9;
+        game.reports.wrongCell = static_cast<int16_t>(c);
         return;
     }
 }
 
-void stepWrongFlash(GameState& game) {
-    if (game.view.wrongFlash <= 0) return;
-    --game.view.wrongFlash;
-    if (game.view.wrongFlash % 4 == 0) ++game.elapsedSeconds;
-}
+void chargeHintSecond(GameState& game) { ++game.elapsedSeconds; }
 
 void toggleSolution(GameState& game) {
     uint8_t wasShown = game.solutionShown;
@@ -225,7 +211,7 @@ void toggleSolution(GameState& game) {
     // Redo does not examine the rules, and a file may hold any digits, so a typed grid can.
     if (!engine::hasRepeatedDigit(game.engine.board) &&
         game.engine.checkTypedPuzzle() == engine::kSolveUnique) {
-        std::memset(game.view.entryAnim, 0, sizeof game.view.entryAnim);
+        game.reports.entriesSettled = 1;
         game.shared.DialogId = kGradeMessage;
         return;
     }
@@ -239,16 +225,12 @@ void toggleSolution(GameState& game) {
 void requestNewGame(GameState& game) {
     game.gameReady = 0;
     game.ownPuzzle = 0;
-    game.view.newGameNotice = 1;
+    game.reports.newGameRequested = 1;
     resetScreenFields(game, ScreenReset::Menu);
     game.shared.DialogId = kNoDialog;
 }
 
-void closeMenu(GameState& game) {
-    game.view.menuOpen = 0;
-    game.view.openSubmenu = 0;
-    game.view.submenuItem = 0;
-}
+void closeMenu(GameState& game) { game.reports.menuClosed = 1; }
 
 void closeDialog(GameState& game) {
     resetScreenFields(game, ScreenReset::MenuAndHighlights);

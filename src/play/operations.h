@@ -44,10 +44,12 @@ void moveCursor(GameState& game, int direction);
 // 1 when every cell of the game's board holds its solution digit.
 int isSolved(const GameState& game);
 
-// Hints: puts the cursor and the wrong-cell marker on the first wrong digit in index order.
+// Hints: puts the cursor on the first wrong digit in index order and reports the cell, on
+// which the screen shows its marker.
 void showFirstWrong(GameState& game);
-// The screen's per-frame step of the marker: one more second every fourth frame.
-void stepWrongFlash(GameState& game);
+// A second of play time that the wrong-cell marker costs; the screen charges one every fourth
+// frame while the marker shows.
+void chargeHintSecond(GameState& game);
 
 // Solve: shows or hides the solution; in own-puzzle mode showing it checks the typed grid
 // (kGradeMessage when it has exactly one solution, else kInvalidPuzzle with the grid restored
@@ -57,19 +59,21 @@ void toggleSolution(GameState& game);
 // What the screen shows while a new game is generated, and then during its intro.
 inline constexpr char kCreatingNewGameText[] = "Creating New Sudoku . . .";
 
-// A new game at the same level on the next frame. Sets view.newGameNotice, so that the screen
-// shows kCreatingNewGameText on white at once: that frame blocks while it generates.
+// A new game at the same level on the next frame. Reports it, so that the screen shows
+// kCreatingNewGameText on white at once: that frame blocks while it generates.
 void requestNewGame(GameState& game);
 
-// Closes the menu and its submenu; the highlighted row is kept for the next opening.
+// Reports the menu and its submenu closed; the highlighted row is kept for the next opening.
 void closeMenu(GameState& game);
-// Closes the dialog and the menu, which forgets its highlighted row and the lists' line.
+// Closes the dialog and reports the menu closed, forgetting its highlighted row and the lists'
+// line.
 void closeDialog(GameState& game);
 
 // The game clock, once per frame of the game screen after the dialog is drawn: one second
 // when at least 1000 ms of clockMillis have passed since the last step, unless a dialog is
-// shown, an own puzzle is typed in or the intro fade is still running.
-void tickGameClock(GameState& game, uint32_t clockMillis);
+// shown, an own puzzle is typed in or the board is not shown (the intro fade still running, or
+// the pause's veil over it).
+void tickGameClock(GameState& game, uint32_t clockMillis, bool boardShown);
 // The clock stops here: 99 hours. A saved game holding more is refused as damaged.
 constexpr int32_t kMostElapsedSeconds = 99 * 3600;
 

@@ -165,8 +165,7 @@ int loadGame(GameState& game, int slot) {
         return 0;
     }
     game.history = MoveHistory{};
-    game.view.undoFlash = 0;
-    game.view.redoFlash = 0;
+    game.reports.gameLoaded = 1;
     decodeGame(bytes, game);
     game.manualMarks = game.autoMarks ? 0 : 1;
     // A game saved with its own marks while the option was already on (pending for the next

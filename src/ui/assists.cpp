@@ -19,31 +19,31 @@ void toggleConflicts(play::GameState& game) {
     game.assists.conflicts = flipped(game.assists.conflicts);
 }
 
-bool isPaused(const play::GameState& game) { return game.view.paused == 1; }
-void pauseGame(play::GameState& game) { game.view.paused = 1; }
-void resumeGame(play::GameState& game) { game.view.paused = 0; }
+bool isPaused(const ViewState& view) { return view.paused == 1; }
+void pauseGame(ViewState& view) { view.paused = 1; }
+void resumeGame(ViewState& view) { view.paused = 0; }
 
-bool handleAssistKey(play::GameState& game, int code) {
-    if (isPaused(game)) {
-        resumeGame(game);
+bool handleAssistKey(play::GameState& game, ViewState& view, int code) {
+    if (isPaused(view)) {
+        resumeGame(view);
         return true;
     }
     switch (code) {
-    case platform::kKeyPause: pauseGame(game); return true;
+    case platform::kKeyPause: pauseGame(view); return true;
     case platform::kKeySameDigits: toggleSameDigits(game); return true;
     case platform::kKeyConflicts: toggleConflicts(game); return true;
     default: return false;
     }
 }
 
-bool handleAssistTap(play::GameState& game, int x, int y) {
+bool handleAssistTap(ViewState& view, int x, int y) {
     const bool onClock = layout::kClockTap.contains(x, y);
-    if (isPaused(game)) {
-        if (onClock || layout::kPauseVeilTap.contains(x, y)) resumeGame(game);
+    if (isPaused(view)) {
+        if (onClock || layout::kPauseVeilTap.contains(x, y)) resumeGame(view);
         return true;
     }
     if (!onClock) return false;
-    pauseGame(game);
+    pauseGame(view);
     return true;
 }
 

@@ -7,22 +7,23 @@
 
 #include "play/game_state.h"
 #include "ui/screen_context.h"
+#include "ui/view_state.h"
 
 namespace ui {
 
 void toggleSameDigits(play::GameState& game);
 void toggleConflicts(play::GameState& game);
-bool isPaused(const play::GameState& game);
+bool isPaused(const ViewState& view);
 // The clock stops and a veil hides the board until the player comes back.
-void pauseGame(play::GameState& game);
-void resumeGame(play::GameState& game);
+void pauseGame(ViewState& view);
+void resumeGame(ViewState& view);
 
 // A key press on the game screen: while paused any key only resumes; otherwise the pause and
 // the assists' own keys. False for a key the game keys go on to handle.
-bool handleAssistKey(play::GameState& game, int code);
+bool handleAssistKey(play::GameState& game, ViewState& view, int code);
 // A tap on the game screen: while paused a tap on the veil or the clock resumes and any other
 // tap does nothing, so nothing changes under the veil; otherwise a tap on the clock pauses.
 // False for a tap the game taps go on to handle.
-bool handleAssistTap(play::GameState& game, int x, int y);
+bool handleAssistTap(ViewState& view, int x, int y);
 
 }  // namespace ui

@@ -18,7 +18,7 @@ const AssistLook& lookOf(const DrawContext& context) {
 }
 
 bool isBoardShown(const DrawContext& context) {
-    return context.shown.introFade == play::kIntroDone && !context.shown.assists.veiled;
+    return context.shown.introFade == kIntroDone && !context.shown.assists.veiled;
 }
 
 }  // namespace

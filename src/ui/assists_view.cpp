@@ -50,9 +50,9 @@ void findConflicts(const int (&digits)[play::kCellCount], AssistView& view) {
 
 }  // namespace
 
-AssistView assistViewOf(const play::GameState& game) {
+AssistView assistViewOf(const play::GameState& game, bool paused) {
     AssistView view;
-    view.veiled = game.view.paused == 1;
+    view.veiled = paused;
     if (game.assists.sameDigits != 1 && game.assists.conflicts != 1) return view;
     int digits[play::kCellCount];
     for (int cell = 0; cell < play::kCellCount; ++cell) digits[cell] = shownDigit(game, cell);

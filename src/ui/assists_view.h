@@ -19,6 +19,7 @@ struct AssistView {
     bool veiled = false;  // the pause hides the board
 };
 
-AssistView assistViewOf(const play::GameState& game);
+// `paused`: the pause veils the board.
+AssistView assistViewOf(const play::GameState& game, bool paused);
 
 }  // namespace ui

@@ -17,7 +17,6 @@ namespace {
 using namespace layout;
 
 constexpr uint32_t kTinted = platform::kDrawColorKey | platform::kDrawTint;
-using play::kIntroDone;
 
 platform::Rect cellArea(int x, int y) {
     return {cellLeft(x), cellTop(y), cellLeft(x) + kCellSize, cellTop(y) + kCellSize};
@@ -120,10 +119,10 @@ void drawCells(const DrawContext& context) {
 
 // The marker of the cell Hints found.
 void drawWrongMarker(const DrawContext& context) {
-    const play::GameState& game = context.game;
+    const ViewState& view = context.view;
     if (!context.shown.wrongMarker) return;
-    platform::blitAlpha(context.screen(), cellLeft(game.view.wrongX) + kWrongMarkerOffset,
-                        cellTop(game.view.wrongY) + kWrongMarkerOffset, context.images.wrongImage,
+    platform::blitAlpha(context.screen(), cellLeft(view.wrongX) + kWrongMarkerOffset,
+                        cellTop(view.wrongY) + kWrongMarkerOffset, context.images.wrongImage,
                         {0, 0, kWrongMarkerSize, kWrongMarkerSize});
 }
 

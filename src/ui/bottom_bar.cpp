@@ -33,7 +33,7 @@ void drawDigitBar(const DrawContext& context) {
 
 // The frame slides in from digitBarZoom pixels right of and below the chosen button.
 void drawSelectionFrame(const DrawContext& context) {
-    const play::ViewState& view = context.game.view;
+    const ViewState& view = context.view;
     if (view.digitBarActive != 1) return;
     platform::drawRect(context.screen(), digitChoiceFrame(view.digitChoice, view.digitBarZoom),
                        kSelectionFrameColor);

@@ -14,7 +14,7 @@ namespace {
 // cell's digit erased.
 void applyDigitChoice(ScreenContext& context) {
     play::GameState& game = context.game;
-    const int choice = game.view.digitChoice;
+    const int choice = context.view.digitChoice;
     if (game.engine.board[play::cellIndex(game.cursorX, game.cursorY)] == ' ') {
         // The frame drew the bar before this input step, so the choice is 0..8; anything else
         // would index past the marks.
@@ -28,8 +28,8 @@ void applyDigitChoice(ScreenContext& context) {
 
 void handleGameKey(ScreenContext& context, int code) {
     play::GameState& game = context.game;
-    play::ViewState& view = game.view;
-    if (handleAssistKey(game, code)) return;
+    ViewState& view = context.view;
+    if (handleAssistKey(game, view, code)) return;
     switch (code) {
     case platform::kKeyUp:
         view.digitBarActive = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // One frame of the running game, in its fixed order. Nothing is kept between frames but the
-// game state, so whatever the input step changes shows on the next frame; only the new-game
-// notice is drawn after it.
+// game state and the screen's view fields, so whatever the input step changes shows on the
+// next frame; only the new-game notice is drawn after it.
 #include "ui/game_screen.h"
 
 #include "platform/clock.h"
@@ -17,14 +17,18 @@ namespace ui {
 void runGameScreen(ScreenContext& context) {
     play::GameState& game = context.game;
     platform::PlatformModules& modules = context.modules;
+    // What play reported before this frame (a puzzle brought in, the game loaded at start)
+    // comes first, so that a new game set up now starts the screen afresh after it.
+    takeReports(context.view, game);
     if (game.gameReady == 0)
         play::setUpNewGame(game, modules.audio, platform::tickCount(modules.clock));
 
-    const ShownFrame shown = stepView(game);
+    const ShownFrame shown = stepView(game, context.view);
     drawFrame(context.drawing(shown));
 
-    play::tickGameClock(game, platform::clockMillis(modules.clock));
+    play::tickGameClock(game, platform::clockMillis(modules.clock), isBoardShown(context.view));
     handleInput(context);
+    takeReports(context.view, game);
     drawNewGameNotice(context.drawing(shown));  // over this frame's picture; the next one blocks
 }
 

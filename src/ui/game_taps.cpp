@@ -31,8 +31,8 @@ void tapBoard(ScreenContext& context, int x, int y) {
     if (cell.x != game.cursorX || cell.y != game.cursorY) {
         game.cursorX = cell.x;
         game.cursorY = cell.y;
-        game.view.digitChoice = -1;
-        game.view.cursorFade = 0;
+        context.view.digitChoice = -1;
+        context.view.cursorFade = 0;
         return;
     }
     if (!isCellEmpty(game, cell.x, cell.y)) {
@@ -42,13 +42,13 @@ void tapBoard(ScreenContext& context, int x, int y) {
         if (digit < 0 || digit > 8) return;
         command::enter(context, cell.x, cell.y, digit);
     }
-    game.view.cursorFade = 0;
+    context.view.cursorFade = 0;
 }
 
 }  // namespace
 
 void handleGameTap(ScreenContext& context, int x, int y) {
-    if (handleAssistTap(context.game, x, y)) return;
+    if (handleAssistTap(context.view, x, y)) return;
     if (kDigitBarTap.contains(x, y)) tapDigitBar(context, x);
     else if (kPencilTap.contains(x, y)) command::togglePencil(context);
     else if (kUndoTap.contains(x, y)) command::undo(context);  // before Redo: the overlap is Undo's

@@ -17,17 +17,17 @@ namespace ui {
 namespace {
 
 bool isDialogOpen(const play::GameState& game) { return play::isDialogShown(game.shared.DialogId); }
-bool isGameScreen(const play::GameState& game) {
-    return !isDialogOpen(game) && game.view.menuOpen == 0;
+bool isGameScreen(const ScreenContext& context) {
+    return !isDialogOpen(context.game) && context.view.menuOpen == 0;
 }
 
 void turnWheel(ScreenContext& context, int steps) {
     play::GameState& game = context.game;
     if (isDialogOpen(game)) {
         handleDialogWheel(context, steps);
-    } else if (game.view.menuOpen == 0) {
-        if (isPaused(game)) resumeGame(game);
-        else if (game.view.digitBarActive == 1) game.view.digitBarActive = 0;
+    } else if (context.view.menuOpen == 0) {
+        if (isPaused(context.view)) resumeGame(context.view);
+        else if (context.view.digitBarActive == 1) context.view.digitBarActive = 0;
         else play::moveCursor(game, steps < 0 ? play::Right : play::Left);
     }
 }
@@ -36,7 +36,7 @@ void turnWheel(ScreenContext& context, int steps) {
 // character, which leaves the rest of the input pending.
 bool typeCharacter(ScreenContext& context, int character) {
     play::GameState& game = context.game;
-    if (isPaused(game)) resumeGame(game);  // any key only resumes
+    if (isPaused(context.view)) resumeGame(context.view);  // any key only resumes
     else if (character == '0') command::erase(context, game.cursorX, game.cursorY);
     else if (character >= '1' && character <= '9')
         command::enter(context, game.cursorX, game.cursorY, character - '1');
@@ -65,8 +65,8 @@ void handleInput(ScreenContext& context) {
     }
 
     if (int character = platform::takeChar(input); character != 0) {
-        if (isGameScreen(game) ? typeCharacter(context, character)
-                               : typeIntoDialog(game, character)) {
+        if (isGameScreen(context) ? typeCharacter(context, character)
+                                  : typeIntoDialog(game, character)) {
             platform::clearInput(input);
             return;
         }
@@ -76,7 +76,7 @@ void handleInput(ScreenContext& context) {
         platform::clearInput(input);
         if (event.kind != platform::kKeyPress) return;  // holding a key never repeats it
         if (isDialogOpen(game)) handleDialogKey(context, event.code);
-        else if (game.view.menuOpen == 1) handleMenuKey(context, event.code);
+        else if (context.view.menuOpen == 1) handleMenuKey(context, event.code);
         else handleGameKey(context, event.code);
         return;
     }
@@ -90,7 +90,7 @@ void handleInput(ScreenContext& context) {
             return;
         }
         tapMenuButton(context, x, y);
-        if (game.view.menuOpen == 1) handleMenuTap(context, x, y);
+        if (context.view.menuOpen == 1) handleMenuTap(context, x, y);
         else handleGameTap(context, x, y);
     }
 }

@@ -57,11 +57,11 @@ void drawIntroMark(const DrawContext& context, int x, int y, int d, const char* 
     switch (introVariant(context.game.puzzleSeed)) {
     case kIntroSlide:
         if (d % 2 == 0)
-            platform::drawText(screen, mx + l - play::kIntroDone, my, font, text, kTinted, color);
-        else platform::drawText(screen, mx - l + play::kIntroDone, my, font, text, kTinted, color);
+            platform::drawText(screen, mx + l - kIntroDone, my, font, text, kTinted, color);
+        else platform::drawText(screen, mx - l + kIntroDone, my, font, text, kTinted, color);
         break;
     case kIntroFall:
-        platform::drawText(screen, mx, my + l - play::kIntroDone, font, text, kTinted, color);
+        platform::drawText(screen, mx, my + l - kIntroDone, font, text, kTinted, color);
         break;
     case kIntroFlicker:
         platform::drawText(screen, mx, my, font, text, kTinted,

@@ -17,7 +17,7 @@ constexpr platform::Color kWhite = 0xFFFFFF;
 // menu too, and only a dialog is drawn over it.
 void drawIntroVeil(const DrawContext& context) {
     const ShownFrame& shown = context.shown;
-    if (shown.introFade >= play::kIntroDone) return;
+    if (shown.introFade >= kIntroDone) return;
     platform::fillRect(context.screen(),
                        {0, 0, platform::kBackBufferWidth, platform::kBackBufferHeight}, kWhite,
                        255 - shown.introFade);
@@ -29,7 +29,7 @@ void drawIntroVeil(const DrawContext& context) {
 // The line stands where the veil's line starts; an own puzzle's empty grid gets white alone.
 void drawNewGameNotice(const DrawContext& context) {
     const play::GameState& game = context.game;
-    if (game.view.newGameNotice == 0) return;
+    if (context.view.newGameNotice == 0) return;
     platform::clearSurface(context.screen(), kWhite);
     if (game.ownPuzzle == 0)
         platform::drawTextAlpha(context.screen(), kIntroTextLeft, kIntroTextTop,

@@ -26,7 +26,7 @@ bool runAction(ScreenContext& context, const MenuItem& item) {
         // The empty grid is set up by the next frame; until then the screen stays white.
         game.gameReady = 0;
         game.ownPuzzle = 1;
-        game.view.newGameNotice = 1;
+        context.view.newGameNotice = 1;
         return true;
     case MenuAction::Undo: command::undo(context); return true;
     case MenuAction::Redo: command::redo(context); return true;

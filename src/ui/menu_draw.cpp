@@ -40,7 +40,7 @@ void drawSubmenuPanel(const DrawContext& context, const SubmenuFrame& frame, int
     platform::drawRect(context.screen(), outline, kOutlineColor);
     blitKeyed(context, outline.left + 1, outline.top + 1, context.images.menuBackImage,
               {0, 0, frame.backWidth, frame.backHeight});
-    if (context.game.view.submenuItem >= 1)
+    if (context.view.submenuItem >= 1)
         blitKeyed(context, kSubmenuLeft, highlightTop, context.images.menuMaskImage,
                   {0, 0, frame.highlightWidth, frame.highlightHeight});
 }
@@ -74,7 +74,7 @@ bool isTicked(const play::GameState& game, const MenuItem& item) {
 // ticks.
 void drawSubmenu(const DrawContext& context, const Submenu& menu) {
     const play::GameState& game = context.game;
-    const int s = game.view.submenuItem;
+    const int s = context.view.submenuItem;
     const MenuItem& highlighted = menu.items[(s < 1 ? 1 : s > menu.count ? menu.count : s) - 1];
     drawSubmenuPanel(context, menu.frame,
                      highlighted.action == MenuAction::CreateOwn ? kCreateOwnHighlightTop
@@ -96,7 +96,7 @@ void drawSubmenu(const DrawContext& context, const Submenu& menu) {
 }  // namespace
 
 void drawMenu(const DrawContext& context) {
-    const play::ViewState& view = context.game.view;
+    const ViewState& view = context.view;
     const GameImages& images = context.images;
     const platform::Rect button{0, 0, kMenuButtonWidth, kMenuButtonHeight};
     if (view.menuOpen == 0) {

@@ -19,7 +19,7 @@ bool within(int value, int low, int high) { return value >= low && value <= high
 // Row `row` highlighted and opened: a submenu row enters its first entry, any other row is
 // carried out.
 void openRow(ScreenContext& context, int row) {
-    play::ViewState& view = context.game.view;
+    ViewState& view = context.view;
     view.openSubmenu = row;
     view.menuItem = row;
     if (opensSubmenu(row)) view.submenuItem = 1;
@@ -28,7 +28,7 @@ void openRow(ScreenContext& context, int row) {
 
 // The main menu's column, by the rows' tap ranges; "Exit" takes only its left part.
 void tapMainColumn(ScreenContext& context, int x, int y) {
-    play::ViewState& view = context.game.view;
+    ViewState& view = context.view;
     for (int row = 1; row <= kMenuRowCount; ++row) {
         const RowTap& range = kMainMenuRowTaps[row - 1];
         if (!within(y, range.top, range.bottom)) continue;
@@ -69,14 +69,14 @@ bool tapSubmenu(ScreenContext& context, int row, int x, int y) {
 
 bool tapMenuButton(ScreenContext& context, int x, int y) {
     if (!kMenuButtonTap.contains(x, y)) return false;
-    play::ViewState& view = context.game.view;
+    ViewState& view = context.view;
     view.menuOpen = view.menuOpen == 1 ? 0 : 1;  // the rest stays, so reopening looks the same
     return true;
 }
 
 void handleMenuKey(ScreenContext& context, int code) {
     play::GameState& game = context.game;
-    play::ViewState& view = game.view;
+    ViewState& view = context.view;
     const int submenu = within(view.openSubmenu, 0, kMenuRowCount) ? view.openSubmenu : 0;
     const int length = submenuLength[submenu];
     switch (code) {
@@ -113,7 +113,7 @@ void handleMenuTap(ScreenContext& context, int x, int y) {
         tapMainColumn(context, x, y);
         return;
     }
-    if (!tapSubmenu(context, context.game.view.openSubmenu, x, y)) play::closeMenu(context.game);
+    if (!tapSubmenu(context, context.view.openSubmenu, x, y)) play::closeMenu(context.game);
 }
 
 }  // namespace ui

@@ -31,7 +31,7 @@ void drawMessageBox(const DrawContext& context, const char* text, const char* ti
 
     drawPanel(context, kBoxOutline, kBoxBackWidth, kBoxBackHeight);
     if (shared.DialogId == play::kSaveList || shared.DialogId == play::kLoadList) {
-        const int32_t barTop = kListBarTop + kBoxLineHeight * context.game.view.slotIndex;
+        const int32_t barTop = kListBarTop + kBoxLineHeight * context.view.slotIndex;
         platform::blit(screen, kBoxBackLeft, barTop, images.menuMaskImage,
                        {0, 0, kListBarWidth, kBoxLineHeight}, platform::kDrawColorKey);
     }

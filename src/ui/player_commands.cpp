@@ -9,12 +9,12 @@ namespace ui::command {
 
 void undo(ScreenContext& context) {
     play::undoMove(context.game, context.modules.audio);
-    context.game.view.undoFlash = kButtonFlashFrames;
+    context.view.undoFlash = kButtonFlashFrames;
 }
 
 void redo(ScreenContext& context) {
     play::redoMove(context.game, context.modules.audio);
-    context.game.view.redoFlash = kButtonFlashFrames;
+    context.view.redoFlash = kButtonFlashFrames;
 }
 
 void togglePencil(ScreenContext& context) {

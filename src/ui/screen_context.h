@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Everything the game screen works with, handed to it by the application as one record: the
-// game, its pictures and fonts, the current theme and the platform modules. What only the
-// application can do (quit, switch the theme's pictures) the screen asks for in `requests`,
-// and the application carries it out after the frame.
+// game and the screen's own view fields, its pictures and fonts, the current theme and the
+// platform modules. What only the application can do (quit, switch the theme's pictures) the
+// screen asks for in `requests`, and the application carries it out after the frame.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "play/game_state.h"
 #include "ui/game_images.h"
 #include "ui/theme.h"
+#include "ui/view_state.h"
 #include "ui/view_step.h"
 
 namespace ui {
@@ -23,6 +24,7 @@ struct ScreenRequests {
 // What drawing a frame reads, none of which it changes, and the surfaces it draws on.
 struct DrawContext {
     const play::GameState& game;
+    const ViewState& view;
     const GameImages& images;
     const Theme& theme;
     const ShownFrame& shown;
@@ -34,6 +36,7 @@ struct DrawContext {
 
 struct ScreenContext {
     play::GameState& game;
+    ViewState& view;  // the screen's own fields, held beside the game
     GameImages& images;
     const Theme& theme;  // the current theme; the application keeps it up to date
     platform::PlatformModules& modules;
@@ -41,7 +44,7 @@ struct ScreenContext {
 
     platform::BackBuffer& screen() { return modules.backBuffer; }
     DrawContext drawing(const ShownFrame& shown) {
-        return {game, images, theme, shown, modules.backBuffer, images.scratchSurface};
+        return {game, view, images, theme, shown, modules.backBuffer, images.scratchSurface};
     }
 };
 

@@ -19,7 +19,7 @@ using namespace layout;
 constexpr int kLinesLeft = 28, kLinesRight = 155;
 constexpr int kLinesTop = kListBarTop, kLinesBottom = kListBarTop + 10 * kBoxLineHeight - 1;
 
-void moveHighlight(play::ViewState& view, int lines) {
+void moveHighlight(ViewState& view, int lines) {
     view.slotIndex =
         ((view.slotIndex + lines) % play::kSlotCount + play::kSlotCount) % play::kSlotCount;
 }
@@ -33,7 +33,7 @@ void saveIntoSlot(const play::GameState& game, int slot) {
 void chooseSlot(ScreenContext& context) {
     play::GameState& game = context.game;
     play::SharedState& shared = context.game.shared;
-    const int slot = game.view.slotIndex + 1;
+    const int slot = context.view.slotIndex + 1;
     if (slot < 1 || slot > play::kSlotCount) return;  // slot 0 would be the game at exit
     if (shared.DialogId == play::kSaveList) {
         if (play::slotExists(slot) == 1) shared.DialogId = play::kOverwriteWarning;
@@ -55,8 +55,8 @@ void drawSlotList(const DrawContext& context) {
 
 void handleSlotListKey(ScreenContext& context, int code) {
     switch (code) {
-    case platform::kKeyUp: moveHighlight(context.game.view, -1); break;
-    case platform::kKeyDown: moveHighlight(context.game.view, 1); break;
+    case platform::kKeyUp: moveHighlight(context.view, -1); break;
+    case platform::kKeyDown: moveHighlight(context.view, 1); break;
     case platform::kKeySelect:
     case platform::kKeyApp1: chooseSlot(context); break;
     case platform::kKeyBack:
@@ -66,7 +66,7 @@ void handleSlotListKey(ScreenContext& context, int code) {
 }
 
 void handleSlotListTap(ScreenContext& context, int x, int y) {
-    play::ViewState& view = context.game.view;
+    ViewState& view = context.view;
     if (x >= kLinesLeft && x <= kLinesRight && y >= kLinesTop && y <= kLinesBottom) {
         const int line = (y - kLinesTop) / kBoxLineHeight;
         if (line != view.slotIndex) view.slotIndex = line;
@@ -77,11 +77,11 @@ void handleSlotListTap(ScreenContext& context, int x, int y) {
 }
 
 void handleSlotListWheel(ScreenContext& context, int steps) {
-    moveHighlight(context.game.view, steps < 0 ? 1 : -1);
+    moveHighlight(context.view, steps < 0 ? 1 : -1);
 }
 
 void overwriteSlot(ScreenContext& context) {
-    const int slot = context.game.view.slotIndex + 1;
+    const int slot = context.view.slotIndex + 1;
     if (slot >= 1 && slot <= play::kSlotCount) saveIntoSlot(context.game, slot);
     context.game.shared.DialogId = play::kSaveList;
 }

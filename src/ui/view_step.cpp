@@ -3,6 +3,9 @@
 // the idle wait read one rule.
 #include "ui/view_step.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "play/dialog_list.h"
 #include "play/operations.h"
 #include "ui/bottom_bar.h"
@@ -12,17 +15,17 @@
 namespace ui {
 namespace {
 
-using play::kIntroDone;
-
 constexpr int16_t kFullCursor = 255;
+constexpr int16_t kEntryZoomStart = 256;
+constexpr int32_t kWrongMarkerFrames = 80;
 
-bool introMoves(const play::ViewState& view) { return view.introFade < kIntroDone; }
+bool introMoves(const ViewState& view) { return view.introFade < kIntroDone; }
 int16_t steppedIntroFade(int16_t fade) {
     return static_cast<int16_t>(fade + 11 >= kIntroDone ? kIntroDone : fade + 11);
 }
 
 // The highlight fades in once the intro is over.
-bool cursorMoves(const play::ViewState& view) {
+bool cursorMoves(const ViewState& view) {
     return view.introFade == kIntroDone && view.cursorFade < kFullCursor;
 }
 
@@ -32,26 +35,24 @@ bool isDigitShown(const play::GameState& game, int cell) {
 
 // An entry zoom plays only on a cell drawn with a digit after the intro; an empty cell keeps
 // its counter.
-bool entryMoves(const play::GameState& game, int cell) {
-    return isDigitShown(game, cell) && !introMoves(game.view) && game.view.entryAnim[cell] != 0;
+bool entryMoves(const play::GameState& game, const ViewState& view, int cell) {
+    return isDigitShown(game, cell) && !introMoves(view) && view.entryAnim[cell] != 0;
 }
-bool anyEntryMoves(const play::GameState& game) {
+bool anyEntryMoves(const play::GameState& game, const ViewState& view) {
     for (int cell = 0; cell < play::kCellCount; ++cell)
-        if (entryMoves(game, cell)) return true;
+        if (entryMoves(game, view, cell)) return true;
     return false;
 }
 
-bool wrongMarkerMoves(const play::ViewState& view) {
-    return view.wrongFlash > 0 && view.paused == 0;
-}
+bool wrongMarkerMoves(const ViewState& view) { return view.wrongFlash > 0 && view.paused == 0; }
 
-bool digitBarSlides(const play::ViewState& view) {
+bool digitBarSlides(const ViewState& view) {
     return view.digitBarActive == 1 && view.digitBarZoom > 0;
 }
 
 // The first available button becomes the choice when none is made yet.
-int16_t resolvedDigitChoice(const play::GameState& game) {
-    if (game.view.digitChoice != -1) return game.view.digitChoice;
+int16_t resolvedDigitChoice(const play::GameState& game, const ViewState& view) {
+    if (view.digitChoice != -1) return view.digitChoice;
     for (int i = 0; i < 9; ++i)
         if (isDigitAvailable(game, i)) return static_cast<int16_t>(i);
     return 0;
@@ -82,17 +83,47 @@ void settleStatsLevel(play::GameState& game) {
     if (level == -1) level = game.level;
 }
 
-bool isMoving(const play::GameState& game) {
-    const play::ViewState& view = game.view;
-    return game.gameReady == 0 || introMoves(view) || cursorMoves(view) || anyEntryMoves(game) ||
-           view.undoFlash > 0 || view.redoFlash > 0 || wrongMarkerMoves(view) ||
-           digitBarSlides(view) || view.digitChoice == -1;
+bool isMoving(const play::GameState& game, const ViewState& view) {
+    return game.gameReady == 0 || introMoves(view) || cursorMoves(view) ||
+           anyEntryMoves(game, view) || view.undoFlash > 0 || view.redoFlash > 0 ||
+           wrongMarkerMoves(view) || digitBarSlides(view) || view.digitChoice == -1;
 }
 
 }  // namespace
 
-ShownFrame stepView(play::GameState& game) {
-    play::ViewState& view = game.view;
+void takeReports(ViewState& view, play::GameState& game) {
+    play::PlayReports& reports = game.reports;
+    if (reports.gameDealt) {  // afresh, but the digit bar keeps its mode and slide
+        ViewState fresh;
+        fresh.digitBarActive = view.digitBarActive;
+        fresh.digitBarZoom = view.digitBarZoom;
+        view = fresh;
+    }
+    for (int cell = 0; cell < play::kCellCount; ++cell)
+        if (reports.entered[cell]) view.entryAnim[cell] = kEntryZoomStart;
+    if (reports.entriesSettled) std::fill(std::begin(view.entryAnim), std::end(view.entryAnim), 0);
+    if (reports.wrongCell >= 0) {
+        view.wrongX = reports.wrongCell / 9;
+        view.wrongY = reports.wrongCell % 9;
+        view.wrongFlash = kWrongMarkerFrames;
+    }
+    if (reports.digitChoiceReset) view.digitChoice = -1;
+    if (reports.newGameRequested) view.newGameNotice = 1;
+    if (reports.highlightsReset) view.menuItem = view.slotIndex = 0;
+    if (reports.menuClosed) {
+        view.menuOpen = 0;
+        view.openSubmenu = view.submenuItem = 0;
+    }
+    if (reports.gameLoaded) view.undoFlash = view.redoFlash = 0;
+    reports = {};
+}
+
+bool isBoardShown(const ViewState& view) {
+    return view.introFade == kIntroDone && view.paused == 0;
+}
+
+ShownFrame stepView(play::GameState& game, ViewState& view) {
+    takeReports(view, game);
     ShownFrame shown;
     shown.introFade = view.introFade;
     shown.cursorFade = view.cursorFade;
@@ -100,7 +131,7 @@ ShownFrame stepView(play::GameState& game) {
     shown.wrongMarker = view.wrongFlash > 0;
     shown.undoPressed = view.undoFlash > 0;
     shown.redoPressed = view.redoFlash > 0;
-    shown.assists = assistViewOf(game);
+    shown.assists = assistViewOf(game, view.paused == 1);
 
     if (cursorMoves(view))
         view.cursorFade = static_cast<int16_t>(
@@ -109,13 +140,16 @@ ShownFrame stepView(play::GameState& game) {
         drawFlickerGreys(game, shown);
     for (int cell = 0; cell < play::kCellCount; ++cell) {
         int16_t& anim = view.entryAnim[cell];
-        if (entryMoves(game, cell)) anim = static_cast<int16_t>(anim <= 0 ? 0 : anim - 60);
+        if (entryMoves(game, view, cell)) anim = static_cast<int16_t>(anim <= 0 ? 0 : anim - 60);
     }
     // The marker costs the player a second every fourth frame; the pause holds it with the clock.
-    if (wrongMarkerMoves(view)) play::stepWrongFlash(game);
+    if (wrongMarkerMoves(view)) {
+        --view.wrongFlash;
+        if (view.wrongFlash % 4 == 0) play::chargeHintSecond(game);
+    }
     if (view.undoFlash > 0) --view.undoFlash;
     if (view.redoFlash > 0) --view.redoFlash;
-    view.digitChoice = resolvedDigitChoice(game);
+    view.digitChoice = resolvedDigitChoice(game, view);
     if (digitBarSlides(view)) --view.digitBarZoom;
     if (introMoves(view)) view.introFade = steppedIntroFade(view.introFade);
     shown.introTextFade = view.introFade;
@@ -123,11 +157,12 @@ ShownFrame stepView(play::GameState& game) {
     return shown;
 }
 
-platform::NextChange nextScreenChange(const play::GameState& game, uint32_t clockMillis) {
+platform::NextChange nextScreenChange(const play::GameState& game, const ViewState& view,
+                                      uint32_t clockMillis) {
     using Kind = platform::NextChange::Kind;
-    if (isMoving(game)) return {Kind::NextFrame, 0};
+    if (isMoving(game, view)) return {Kind::NextFrame, 0};
     // The clock's own conditions (play::tickGameClock), the intro fade being over.
-    if (play::stopsClock(game.shared.DialogId) || game.ownPuzzle == 1 || game.view.paused == 1)
+    if (play::stopsClock(game.shared.DialogId) || game.ownPuzzle == 1 || view.paused == 1)
         return {Kind::OnInput, 0};
     // Unsigned, as the clock itself counts (play::tickGameClock): a second that is due is due now.
     const uint32_t sinceTick = clockMillis - static_cast<uint32_t>(game.shared.clockTick);

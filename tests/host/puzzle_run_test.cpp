@@ -48,6 +48,7 @@ protected:
         host.reset();
     }
     play::GameState& game() { return app->game; }
+    ui::ViewState& view() { return app->view; }
 
     // Clicks the cell at screen column c and row r, then types the digit.
     void enter(int c, int r, char digit) {
@@ -77,7 +78,7 @@ TEST_F(PuzzleRunTest, AnImportedGameIsSavedAtOnceResumedAndPlayedIntoItsLevelsSt
     host->runFrames(1);
     EXPECT_EQ(game().puzzleSeed, 0u);
     EXPECT_EQ(game().level, kLevel);
-    EXPECT_LE(game().view.introFade, 11) << "the intro of a new game, from its start";
+    EXPECT_LE(view().introFade, 11) << "the intro of a new game, from its start";
 
     std::vector<uint8_t> saved = savedGame();
     ASSERT_EQ(saved.size(), 2297u) << "saved at once, before the exit";

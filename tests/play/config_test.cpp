@@ -161,6 +161,10 @@ struct ConfigLayout {
         size += static_cast<int32_t>(bytes);
     }
     void reserved(const char* name, int32_t bytes) { add(name, static_cast<size_t>(bytes)); }
+    template <class T, size_t N>
+    void records(const char*, const T (&records)[N]) {
+        for (const T& record : records) levelStatsFields(*this, record);
+    }
     template <class T>
     void number(const char* name, const T&) {
         add(name, sizeof(T));
@@ -191,11 +195,10 @@ TEST(ConfigFileLayout, EveryFieldStaysAtItsOffsetAndTheSizeIsTheirSum) {
     for (int level = 0; level < kLevelCount; ++level) {
         const size_t first = 1 + 4 * static_cast<size_t>(level);
         const int32_t record = 32 + 188 * level;
-        EXPECT_EQ(layout.fields[first], std::make_pair(std::string("solvedCount"), record));
-        EXPECT_EQ(layout.fields[first + 1],
-                  std::make_pair(std::string("totalSeconds"), record + 4));
-        EXPECT_EQ(layout.fields[first + 2], std::make_pair(std::string("bestSeconds"), record + 8));
-        EXPECT_EQ(layout.fields[first + 3], std::make_pair(std::string("bestNames"), record + 28));
+        EXPECT_EQ(layout.fields[first], std::make_pair(std::string("solved"), record));
+        EXPECT_EQ(layout.fields[first + 1], std::make_pair(std::string("total"), record + 4));
+        EXPECT_EQ(layout.fields[first + 2], std::make_pair(std::string("best"), record + 8));
+        EXPECT_EQ(layout.fields[first + 3], std::make_pair(std::string("names"), record + 28));
     }
     EXPECT_EQ(layout.fields[21], std::make_pair(std::string("manualMarks"), 972));
     EXPECT_EQ(layout.fields[22], std::make_pair(std::string("soundOn"), 973));

@@ -21,14 +21,8 @@ TEST_F(PlayTest, NewGameDealsAPuzzleAndStartsEveryFieldAfresh) {
     game.scoresOff = 1;
     game.manualMarks = 1;
     game.history.count = 3;
-    game.view.menuOpen = 1;
-    game.view.wrongX = 3;
-    game.view.introFade = 256;
-    game.view.digitBarActive = 1;
-    game.view.digitBarZoom = 5;
     game.solved = game.solutionShown = game.pencilMode = 1;
     game.markHighlight[100] = game.ownGiven[40] = 1;
-    game.view.entryAnim[40] = 256;
     game.engine.generateCalls = 1000;  // left over from a long earlier game
 
     setUpNewGame(game, audio, 1234);
@@ -42,14 +36,9 @@ TEST_F(PlayTest, NewGameDealsAPuzzleAndStartsEveryFieldAfresh) {
     EXPECT_EQ(0, game.elapsedSeconds);
     EXPECT_EQ(0, game.scoresOff);
     EXPECT_EQ(0, game.solved + game.solutionShown + game.pencilMode);
-    EXPECT_EQ(0, game.markHighlight[100] + game.ownGiven[40] + game.view.entryAnim[40]);
+    EXPECT_EQ(0, game.markHighlight[100] + game.ownGiven[40]);
     EXPECT_EQ(0, game.history.count);
-    EXPECT_EQ(0, game.view.menuOpen);
-    EXPECT_EQ(-1, game.view.wrongX);
-    EXPECT_EQ(0, game.view.introFade);
-    EXPECT_EQ(-1, game.view.digitChoice);
-    EXPECT_EQ(1, game.view.digitBarActive);
-    EXPECT_EQ(5, game.view.digitBarZoom);
+    EXPECT_EQ(1, game.reports.gameDealt);  // the screen starts afresh
     EXPECT_STREQ("Creating New Sudoku . . .", game.shared.introText);
     int blanks = 0;
     for (int c = 0; c < 81; ++c) {
@@ -99,11 +88,11 @@ TEST_F(PlayTest, CursorWrapsInReadingOrder) {
     for (const Case& c : cases) {
         game.cursorX = c.x;
         game.cursorY = c.y;
-        game.view.digitChoice = 3;
+        game.reports = {};
         moveCursor(game, c.direction);
         EXPECT_EQ(c.wantX, game.cursorX) << c.x << "," << c.y << " dir " << c.direction;
         EXPECT_EQ(c.wantY, game.cursorY) << c.x << "," << c.y << " dir " << c.direction;
-        EXPECT_EQ(-1, game.view.digitChoice);
+        EXPECT_EQ(1, game.reports.digitChoiceReset);
     }
 }
 
@@ -146,7 +135,7 @@ TEST_F(PlayTest, RefusedEntriesChangeNothingAndAreSilent) {
         encodeGame(game, after);
         EXPECT_EQ(0, std::memcmp(before, after, kGameFileSize)) << c.what;
         EXPECT_EQ(0, game.history.count) << c.what;
-        EXPECT_EQ(0, game.view.entryAnim[0]) << c.what;
+        EXPECT_EQ(0, game.reports.entered[0]) << c.what;
         EXPECT_TRUE(takeSounds().empty()) << c.what;
     }
 }
@@ -174,7 +163,7 @@ TEST_F(PlayTest, RefusedErasuresChangeNothingAndAreSilent) {
         enterDigit(game, audio, 4, 4, 6);  // the record an erasure would withdraw
         takeSounds();
         c.prepare(game);
-        game.view.digitChoice = 3;
+        game.reports = {};
         uint8_t before[kGameFileSize];
         encodeGame(game, before);
         EXPECT_EQ(0, eraseDigit(game, audio, 0, 0)) << c.what;
@@ -183,7 +172,7 @@ TEST_F(PlayTest, RefusedErasuresChangeNothingAndAreSilent) {
         EXPECT_EQ(0, std::memcmp(before, after, kGameFileSize)) << c.what;
         EXPECT_EQ(1, game.history.count) << c.what;
         EXPECT_EQ('7', game.history.digits[0]) << c.what;
-        EXPECT_EQ(3, game.view.digitChoice) << c.what;
+        EXPECT_EQ(0, game.reports.digitChoiceReset) << c.what;
         EXPECT_TRUE(takeSounds().empty()) << c.what;
     }
 }
@@ -260,7 +249,7 @@ TEST_F(PlayTest, EnteringSetsTheCellItsFlagsItsAnimationAndARecord) {
     startEmptyGrid();
     EXPECT_EQ(1, enterDigit(game, audio, 2, 7, 4));
     EXPECT_EQ('5', game.engine.board[25]);
-    EXPECT_EQ(256, game.view.entryAnim[25]);
+    EXPECT_EQ(1, game.reports.entered[25]);
     EXPECT_EQ(1, game.history.count);
     EXPECT_EQ('5', game.history.digits[0]);
     EXPECT_EQ(2, game.history.cells[0].x);
@@ -385,11 +374,11 @@ TEST_F(PlayTest, UndoRedoAndEraseInAnOwnPuzzleKeepTheTypedMarkers) {
     EXPECT_EQ(0, game.ownGiven[cellOf(3, 3)]);
 }
 
-TEST_F(PlayTest, HintsPointAtTheFirstWrongDigitInIndexOrderAndCostTwentySeconds) {
+TEST_F(PlayTest, HintsPointAtTheFirstWrongDigitInIndexOrder) {
     startGeneratedGame();
     game.manualMarks = 1;
     showFirstWrong(game);
-    EXPECT_EQ(-1, game.view.wrongX);
+    EXPECT_EQ(-1, game.reports.wrongCell);
     EXPECT_EQ(4, game.cursorX);
 
     int first = -1;
@@ -405,51 +394,41 @@ TEST_F(PlayTest, HintsPointAtTheFirstWrongDigitInIndexOrderAndCostTwentySeconds)
         ASSERT_EQ(1, enterDigit(game, audio, c / 9, c % 9, wrong));
     }
     showFirstWrong(game);
-    EXPECT_EQ(first / 9, game.view.wrongX);
-    EXPECT_EQ(first % 9, game.view.wrongY);
+    EXPECT_EQ(first, game.reports.wrongCell);
     EXPECT_EQ(first / 9, game.cursorX);
     EXPECT_EQ(first % 9, game.cursorY);
-    EXPECT_EQ(80, game.view.wrongFlash);
-    int32_t before = game.elapsedSeconds;
-    for (int frame = 0; frame < 100; ++frame) stepWrongFlash(game);
-    EXPECT_EQ(before + 20, game.elapsedSeconds);
-    EXPECT_EQ(0, game.view.wrongFlash);
+    const int32_t before = game.elapsedSeconds;
+    chargeHintSecond(game);
+    EXPECT_EQ(before + 1, game.elapsedSeconds);
 }
 
 TEST_F(PlayTest, RequestNewGameAsksForTheNoticeAndClearsTheDialog) {
     game.gameReady = 1;
     game.ownPuzzle = 1;
-    game.view.menuOpen = 1;
-    game.view.openSubmenu = 3;
     game.shared.DialogId = 1;
     requestNewGame(game);
     EXPECT_EQ(0, game.gameReady);
     EXPECT_EQ(0, game.ownPuzzle);
-    EXPECT_EQ(0, game.view.menuOpen);
-    EXPECT_EQ(0, game.view.openSubmenu);
+    EXPECT_EQ(1, game.reports.menuClosed);
+    EXPECT_EQ(0, game.reports.highlightsReset);
     EXPECT_EQ(0, game.shared.DialogId);
-    EXPECT_EQ(1, game.view.newGameNotice);
+    EXPECT_EQ(1, game.reports.newGameRequested);
 }
 
 TEST_F(PlayTest, CloseDialogClosesTheMenuToo) {
-    game.view = {.menuOpen = 1, .openSubmenu = 2, .menuItem = 5, .submenuItem = 3, .slotIndex = 7};
     game.shared.DialogId = 6;
     closeDialog(game);
-    EXPECT_EQ(0, game.view.menuOpen);
-    EXPECT_EQ(0, game.view.openSubmenu);
-    EXPECT_EQ(0, game.view.menuItem);
-    EXPECT_EQ(0, game.view.submenuItem);
-    EXPECT_EQ(0, game.view.slotIndex);
+    EXPECT_EQ(1, game.reports.menuClosed);
+    EXPECT_EQ(1, game.reports.highlightsReset);
     EXPECT_EQ(0, game.shared.DialogId);
 }
 
 // At 99 hours the clock stops instead of running on into a time a save may not hold (or, at
 // the largest number, wrapping negative).
 TEST_F(PlayTest, TheClockStopsAtNinetyNineHours) {
-    game.view.introFade = 256;
     game.shared.clockTick = 0;
     game.elapsedSeconds = kMostElapsedSeconds - 1;
-    for (uint32_t millis = 1000; millis <= 5000; millis += 1000) tickGameClock(game, millis);
+    for (uint32_t millis = 1000; millis <= 5000; millis += 1000) tickGameClock(game, millis, true);
     EXPECT_EQ(game.elapsedSeconds, kMostElapsedSeconds);
     EXPECT_EQ(game.shared.clockTick, 5000) << "the clock keeps its step, only the time stands";
 }
@@ -459,28 +438,27 @@ TEST_F(PlayTest, TheClockRunsOnlyWithoutDialogOwnPuzzleOrIntro) {
         const char* what;
         int16_t dialog;
         uint8_t ownPuzzle;
-        int16_t introFade;
+        bool boardShown;
         uint32_t millis;
         int32_t wantSeconds;
     };
     const Case cases[] = {
-        {"a second passed", 0, 0, 256, 6000, 11},
-        {"not yet a second", 0, 0, 256, 5999, 10},
-        {"a value without a dialog", 2, 0, 256, 6000, 11},
-        {"the Well Done box", 1, 0, 256, 6000, 10},
-        {"the statistics", 15, 0, 256, 6000, 10},
-        {"the overwrite warning", 18, 0, 256, 6000, 10},
-        {"an own puzzle", 0, 1, 256, 6000, 10},
-        {"the intro fade", 0, 0, 253, 6000, 10},
-        {"the file-problem box", 19, 0, 256, 6000, 10},
+        {"a second passed", 0, 0, true, 6000, 11},
+        {"not yet a second", 0, 0, true, 5999, 10},
+        {"a value without a dialog", 2, 0, true, 6000, 11},
+        {"the Well Done box", 1, 0, true, 6000, 10},
+        {"the statistics", 15, 0, true, 6000, 10},
+        {"the overwrite warning", 18, 0, true, 6000, 10},
+        {"an own puzzle", 0, 1, true, 6000, 10},
+        {"the intro fade or the pause", 0, 0, false, 6000, 10},
+        {"the file-problem box", 19, 0, true, 6000, 10},
     };
     for (const Case& c : cases) {
         game.elapsedSeconds = 10;
         game.ownPuzzle = c.ownPuzzle;
-        game.view.introFade = c.introFade;
         game.shared.DialogId = c.dialog;
         game.shared.clockTick = 5000;
-        tickGameClock(game, c.millis);
+        tickGameClock(game, c.millis, c.boardShown);
         EXPECT_EQ(c.wantSeconds, game.elapsedSeconds) << c.what;
         EXPECT_EQ(c.wantSeconds == 11 ? int32_t(c.millis) : 5000, game.shared.clockTick) << c.what;
     }

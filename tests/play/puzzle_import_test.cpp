@@ -61,9 +61,8 @@ TEST_F(PlayTest, AnImportedPuzzleIsDealtAtItsLevelWithSeedZeroAndTheNewGameIntro
     startGeneratedGame();
     game.level = 4;
     game.elapsedSeconds = 77;
-    game.view.introFade = 256;
     game.ownPuzzle = 1;
-    game.view.menuOpen = 1;
+    game.reports = {};
     game.shared.DialogId = play::kHelpBox;
 
     ASSERT_EQ(play::importPuzzle(game, audio, givensOf(kPuzzle)), play::ImportVerdict::Accepted);
@@ -75,8 +74,8 @@ TEST_F(PlayTest, AnImportedPuzzleIsDealtAtItsLevelWithSeedZeroAndTheNewGameIntro
     EXPECT_EQ(game.gameReady, 1);
     EXPECT_EQ(game.ownPuzzle, 0);
     EXPECT_EQ(game.elapsedSeconds, 0);
-    EXPECT_EQ(game.view.introFade, 0);
-    EXPECT_EQ(game.view.menuOpen, 0);
+    EXPECT_EQ(game.reports.gameDealt, 1);  // the new game's intro
+    EXPECT_EQ(game.reports.menuClosed, 1);
     EXPECT_EQ(game.shared.DialogId, play::kNoDialog);
     EXPECT_STREQ(game.shared.introText, "Creating New Sudoku . . .");
     EXPECT_EQ(takeSounds(), std::vector<int>{play::kSoundStart});

@@ -81,8 +81,7 @@ TEST_F(SavedGameTest, LoadingRestoresTheGameWithAnEmptyHistory) {
     startEmptyGrid();
     game.level = 0;
     enterDigit(game, audio, 0, 0, 0);
-    game.view.undoFlash = 6;
-    game.view.wrongX = 2;
+    game.reports = {};
     game.shared.themeIndex = 8;
     ASSERT_EQ(1, loadGame(game, 4));
 
@@ -93,8 +92,7 @@ TEST_F(SavedGameTest, LoadingRestoresTheGameWithAnEmptyHistory) {
     EXPECT_EQ(1, game.manualMarks);  // follows the loaded option
     EXPECT_EQ(0, game.history.count);
     EXPECT_EQ(0, game.history.digits[0]);
-    EXPECT_EQ(0, game.view.undoFlash);
-    EXPECT_EQ(2, game.view.wrongX);  // not in the file: kept
+    EXPECT_EQ(1, game.reports.gameLoaded);  // the screen forgets the button flashes
     EXPECT_STREQ("Resuming Last Sudoku . . .", game.shared.introText);
     takeSounds();
     undoMove(game, audio);

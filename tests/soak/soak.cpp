@@ -41,7 +41,7 @@ public:
     // Every check after one frame.
     void afterFrame(const app::GameApp& app) {
         const play::GameState& game = app.game;
-        checkRanges(game);
+        checkRanges(game, app.view);
         if (app.state.AppPhase != app::Phase::Running || game.gameReady != 1) {
             tracking = false;
             previousDialog = game.shared.DialogId;
@@ -91,8 +91,7 @@ private:
             log << "soak: frame " << frame << " of run " << report.runs << ": " << what << '\n';
     }
 
-    void checkRanges(const play::GameState& game) {
-        const play::ViewState& view = game.view;
+    void checkRanges(const play::GameState& game, const ui::ViewState& view) {
         const play::SharedState& shared = game.shared;
         using namespace play;
         expect(oneOf(shared.DialogId,

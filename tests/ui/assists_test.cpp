@@ -61,7 +61,7 @@ protected:
         game().cursorX = x;
         game().cursorY = y;
     }
-    ui::AssistView view() { return ui::assistViewOf(game()); }
+    ui::AssistView assists() { return ui::assistViewOf(game(), view().paused == 1); }
     // Pixels the tint gives a glyph pixel of brightness 128 or more: the digit fonts shade.
     int countShades(const Rect& r, platform::Color color) {
         int count = 0;
@@ -100,7 +100,7 @@ TEST_F(AssistsTest, SameDigitLightsTheCursorsDigitElsewhereAndItsMarks) {
         game().assists.sameDigits = c.on;
         game().solutionShown = c.solutionShown ? 1 : 0;
         cursorTo(c.cursorX, c.cursorY);
-        const ui::AssistView v = view();
+        const ui::AssistView v = assists();
         EXPECT_EQ(v.sameDigit, c.digit);
         const int cursor = play::cellIndex(c.cursorX, c.cursorY);
         EXPECT_FALSE(v.litCell[cursor]) << "the cursor keeps its own highlight";
@@ -122,10 +122,10 @@ TEST_F(AssistsTest, SameDigitFollowsUndoAndTheBoardShowsItInEveryTheme) {
     game().assists.sameDigits = 1;
     cursorTo(3, 3);
     play::enterDigit(game(), gameApp().modules.audio, 3, 3, 4);  // a 5 at (3, 3)
-    EXPECT_EQ(view().sameDigit, 4);
-    EXPECT_TRUE(view().litCell[play::cellIndex(0, 0)]);
+    EXPECT_EQ(assists().sameDigit, 4);
+    EXPECT_TRUE(assists().litCell[play::cellIndex(0, 0)]);
     play::undoMove(game(), gameApp().modules.audio);
-    EXPECT_EQ(view().sameDigit, -1) << "after the undo the cursor cell is empty";
+    EXPECT_EQ(assists().sameDigit, -1) << "after the undo the cursor cell is empty";
 
     cursorTo(0, 0);
     for (int theme : {0, 1, 8}) {
@@ -167,7 +167,7 @@ TEST_F(AssistsTest, ConflictsShowEqualDigitsInAUnitByTheRulesAlone) {
         setBoard();
         game().assists.conflicts = c.on;
         game().solutionShown = c.solutionShown ? 1 : 0;
-        const ui::AssistView v = view();
+        const ui::AssistView v = assists();
         int expected = 0;
         for (int i = 0; i < 3 && c.conflicting[i] >= 0; ++i, ++expected)
             EXPECT_TRUE(v.conflict[c.conflicting[i]]) << c.conflicting[i];
@@ -195,10 +195,10 @@ TEST_F(AssistsTest, ConflictsInRowColumnAndBoxAndAfterUndo) {
         game().assists.conflicts = 1;
         game().engine.board[play::cellIndex(8, 0)] = ' ';  // no 7s in conflict
         ASSERT_EQ(1, play::enterDigit(game(), gameApp().modules.audio, c.x, c.y, 4));
-        EXPECT_EQ(view().conflict[play::cellIndex(c.x, c.y)], c.conflicts);
-        EXPECT_EQ(view().anyConflict, c.conflicts);
+        EXPECT_EQ(assists().conflict[play::cellIndex(c.x, c.y)], c.conflicts);
+        EXPECT_EQ(assists().anyConflict, c.conflicts);
         play::undoMove(game(), gameApp().modules.audio);
-        EXPECT_FALSE(view().anyConflict) << "after the undo";
+        EXPECT_FALSE(assists().anyConflict) << "after the undo";
     }
 }
 
@@ -252,25 +252,25 @@ TEST_F(PauseTest, TheKeysAndTheClockPauseAndAnyKeyOrTheVeilResumes) {
         SCOPED_TRACE(c.name);
         if (c.pauseKey != 0) key(c.pauseKey);
         else tap(200, 305);
-        ASSERT_EQ(game().view.paused, 1);
+        ASSERT_EQ(view().paused, 1);
         frames(1);
         EXPECT_TRUE(isVeiled());
         EXPECT_FALSE(isFilled(ui::layout::kClockArea, ui::kPauseVeilColor)) << "the bar stays";
         expectClockStands();
-        EXPECT_EQ(ui::nextScreenChange(game(), 0).kind, platform::NextChange::Kind::OnInput)
+        EXPECT_EQ(ui::nextScreenChange(game(), view(), 0).kind, platform::NextChange::Kind::OnInput)
             << "the clock has nothing to wake for";
         const int cursorX = game().cursorX;
-        const uint8_t bar = game().view.digitBarActive;
+        const uint8_t bar = view().digitBarActive;
         const uint8_t assists = game().assists.sameDigits;
         const std::string board(game().engine.board, play::kCellCount);
         tap(100, 280);  // the digit bar: nothing under the veil changes
-        EXPECT_EQ(game().view.paused, 1);
+        EXPECT_EQ(view().paused, 1);
         EXPECT_EQ(std::string(game().engine.board, play::kCellCount), board);
         if (c.resumeKey != 0) key(c.resumeKey);
         else tap(120, 120);
-        EXPECT_EQ(game().view.paused, 0);
+        EXPECT_EQ(view().paused, 0);
         EXPECT_EQ(game().cursorX, cursorX) << "the key only resumed";
-        EXPECT_EQ(game().view.digitBarActive, bar);
+        EXPECT_EQ(view().digitBarActive, bar);
         EXPECT_EQ(game().assists.sameDigits, assists);
         frames(1);
         EXPECT_FALSE(isVeiled());
@@ -287,48 +287,48 @@ TEST_F(PauseTest, StaysPausedInTheBackgroundAndWithTheMenuOpen) {
     frames(30);
     host->frameLoop().resume();
     frames(2);
-    EXPECT_EQ(game().view.paused, 1);
+    EXPECT_EQ(view().paused, 1);
     EXPECT_TRUE(isVeiled());
     tap(30, 300);  // the menu button stays, and opens the menu over the veil
-    EXPECT_EQ(game().view.menuOpen, 1);
-    EXPECT_EQ(game().view.paused, 1);
+    EXPECT_EQ(view().menuOpen, 1);
+    EXPECT_EQ(view().paused, 1);
     expectClockStands();
     key(platform::kKeyBack);
-    EXPECT_EQ(game().view.paused, 1);
+    EXPECT_EQ(view().paused, 1);
 }
 
 // The seconds Hints costs come with the clock, so they wait through the pause too.
 TEST_F(PauseTest, TheHintsMarkerWaitsWithTheClock) {
     startGame();
-    game().view.wrongX = 0;
-    game().view.wrongY = 0;
-    game().view.wrongFlash = 80;
+    view().wrongX = 0;
+    view().wrongY = 0;
+    view().wrongFlash = 80;
     key(platform::kKeyPause);
-    const int32_t flash = game().view.wrongFlash;
+    const int32_t flash = view().wrongFlash;
     expectClockStands();
-    EXPECT_EQ(game().view.wrongFlash, flash);
+    EXPECT_EQ(view().wrongFlash, flash);
     key(platform::kKeyBack);
     frames(10);
-    EXPECT_LT(game().view.wrongFlash, flash);
+    EXPECT_LT(view().wrongFlash, flash);
 }
 
 TEST_F(PauseTest, ANewGameAndTheNextStartResumeUnpaused) {
     startGame();
     key(platform::kKeyPause);
-    ASSERT_EQ(game().view.paused, 1);
+    ASSERT_EQ(view().paused, 1);
     play::requestNewGame(game());
     frames(2);
-    EXPECT_EQ(game().view.paused, 0) << "a new game";
+    EXPECT_EQ(view().paused, 0) << "a new game";
 
     frames(kIntroFrames);
     key(platform::kKeyPause);
-    ASSERT_EQ(game().view.paused, 1);
+    ASSERT_EQ(view().paused, 1);
     host->finish();
     host = std::make_unique<headless::HeadlessHost>(platform::createGameApp(), startTick);
     std::string error;
     ASSERT_TRUE(host->start({}, error)) << error;
     startGame();
-    EXPECT_EQ(game().view.paused, 0) << "the next start";
+    EXPECT_EQ(view().paused, 0) << "the next start";
     EXPECT_FALSE(isVeiled());
 }
 

@@ -12,6 +12,7 @@
 #include "screen_fixture.h"
 #include "ui/intro_variants.h"
 #include "ui/screen_layout.h"
+#include "ui/view_step.h"
 
 namespace {
 
@@ -99,16 +100,16 @@ TEST_F(BoardTest, TheCursorHighlightFadesInOver26FramesAfterATapOnAnotherCell) {
     startGame();
     tap(cellLeft(2) + 12, cellTop(2) + 12);
     ASSERT_EQ(game().cursorX, 2);
-    ASSERT_EQ(game().view.cursorFade, 0);
+    ASSERT_EQ(view().cursorFade, 0);
     const Color under = surfacePixel(images().backgroundImage, cellLeft(2), cellTop(2));
     for (int opacity : {0, 10, 20, 100, 240, 250, 255, 255}) {
         SCOPED_TRACE(opacity);
-        while (game().view.cursorFade < opacity) frames();
-        ASSERT_EQ(game().view.cursorFade, opacity);
+        while (view().cursorFade < opacity) frames();
+        ASSERT_EQ(view().cursorFade, opacity);
         frames();
         EXPECT_EQ(pixel(cellLeft(2), cellTop(2)),
                   platform::blendColor(under, theme().cursorColor, opacity));
-        EXPECT_EQ(game().view.cursorFade, std::min(opacity + 10, 255));
+        EXPECT_EQ(view().cursorFade, std::min(opacity + 10, 255));
     }
 }
 
@@ -179,13 +180,13 @@ TEST_F(BoardTest, AnEnteredDigitZoomsOntoItsCellOverSixFrames) {
     Rect largest{};
     for (int anim : {256, 196, 136, 76, 16, -44, 0}) {
         SCOPED_TRACE(anim);
-        ASSERT_EQ(game().view.entryAnim[40], anim);
+        ASSERT_EQ(view().entryAnim[40], anim);
         frames();
         const Rect box = boundingBox(around, theme().playerColor);
         widths.push_back(box.right - box.left);
         if (anim == 256) largest = box;
     }
-    EXPECT_EQ(game().view.entryAnim[40], 0);
+    EXPECT_EQ(view().entryAnim[40], 0);
     EXPECT_TRUE(std::is_sorted(widths.begin(), widths.begin() + 6, std::greater<int>()));
     EXPECT_GT(widths[0], widths[1]);
     EXPECT_GT(widths[4], widths[5]);
@@ -216,12 +217,12 @@ TEST(IntroVariant, IsTheSignedRemainderOfTheSeedWithNegativeOnesUncovering) {
 TEST_F(BoardTest, TheCoverOfTheLastCellOpensOnTheLastStepOfTheFade) {
     startGame();
     game().puzzleSeed = 3;
-    game().view.introFade = 0;
+    view().introFade = 0;
     game().engine.board[80] = static_cast<char>('0' + game().engine.solution[80]);
     game().editable[80] = 0;
     const Rect cover{cellLeft(8) + 4, cellTop(8) + 4, cellLeft(8) + 21, cellTop(8) + 21};
-    while (game().view.introFade < 256) {
-        const int l = game().view.introFade;
+    while (view().introFade < 256) {
+        const int l = view().introFade;
         SCOPED_TRACE(l);
         frames();
         const Color veiled = platform::blendColor(theme().givenColor, 0xFFFFFF, 255 - l);
@@ -236,7 +237,7 @@ TEST_F(BoardTest, TheFlickerDrawsFromTheGamesGenerator) {
     game().puzzleSeed = 2;
     const Rect board{11, 11, 235, 235};
     auto flickerFrame = [&](uint32_t seed) {
-        game().view.introFade = 242;  // the veil nearly gone, so the greys show
+        view().introFade = 242;  // the veil nearly gone, so the greys show
         game().engine.srand(seed);
         frames();
         return copyRegion(board);
@@ -252,7 +253,8 @@ TEST_F(BoardTest, HintsMarkTheWrongCellFor80FramesAndCostExactly20Seconds) {
     ASSERT_GE(c, 0);
     game().engine.board[c] = static_cast<char>('1' + game().engine.solution[c] % 9);
     play::showFirstWrong(game());
-    ASSERT_EQ(game().view.wrongFlash, 80);
+    ui::takeReports(view(), game());  // as the input step's end does
+    ASSERT_EQ(view().wrongFlash, 80);
     game().ownPuzzle = 1;  // stops the clock's own running, not the marker
     const int start = game().elapsedSeconds;
     const int x = c / 9, y = c % 9;
@@ -260,7 +262,7 @@ TEST_F(BoardTest, HintsMarkTheWrongCellFor80FramesAndCostExactly20Seconds) {
     std::vector<Color> marked;
     for (int frame = 1; frame <= 80; ++frame) {
         frames();
-        ASSERT_EQ(game().view.wrongFlash, 80 - frame);
+        ASSERT_EQ(view().wrongFlash, 80 - frame);
         ASSERT_EQ(game().elapsedSeconds, start + frame / 4) << frame;
         if (frame == 80) marked = copyRegion(marker);
     }
@@ -275,12 +277,12 @@ TEST_F(BoardTest, HintsMarkTheWrongCellFor80FramesAndCostExactly20Seconds) {
 TEST_F(BoardTest, TheSelectionFrameSlidesIntoPlaceOverEightFrames) {
     startGame();
     key(platform::kKeySelect);
-    ASSERT_EQ(game().view.digitBarActive, 1);
-    ASSERT_EQ(game().view.digitBarZoom, 8);
-    game().view.digitChoice = 4;
+    ASSERT_EQ(view().digitBarActive, 1);
+    ASSERT_EQ(view().digitBarZoom, 8);
+    view().digitChoice = 4;
     for (int z = 7; z >= 0; --z) {
         frames();
-        ASSERT_EQ(game().view.digitBarZoom, z);
+        ASSERT_EQ(view().digitBarZoom, z);
         EXPECT_TRUE(isOutlined({97 + z, 271 + z, 119 + z, 293 + z}, 0x0000FF)) << z;
     }
     frames();
@@ -307,7 +309,7 @@ TEST_F(BoardTest, TheDigitBarShowsWhichDigitsTheCursorCellTakes) {
         SCOPED_TRACE(c.name);
         game().manualMarks = c.manualMarks;
         game().cursorX = c.cell / 9, game().cursorY = c.cell % 9;
-        game().view.digitChoice = -1;
+        view().digitChoice = -1;
         frames();
         int firstAvailable = -1;
         for (int i = 0; i < 9; ++i) {
@@ -319,7 +321,7 @@ TEST_F(BoardTest, TheDigitBarShowsWhichDigitsTheCursorCellTakes) {
                               22 * i + 10, 272))
                 << i;
         }
-        EXPECT_EQ(game().view.digitChoice, std::max(firstAvailable, 0));
+        EXPECT_EQ(view().digitChoice, std::max(firstAvailable, 0));
     }
 }
 

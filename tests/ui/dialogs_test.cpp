@@ -94,8 +94,8 @@ TEST_F(DialogTest, EveryBoxAnswersAsItsRowSays) {
             std::filesystem::remove(slotFile(3));
             game().solutionShown = 0;
             game().scoresOff = 0;
-            game().view.menuOpen = 1;
-            game().view.slotIndex = 2;
+            view().menuOpen = 1;
+            view().slotIndex = 2;
             game().shared.DialogId = row.dialog;
             give(input);
 
@@ -108,7 +108,7 @@ TEST_F(DialogTest, EveryBoxAnswersAsItsRowSays) {
                 break;
             case Effect::Closed:
                 EXPECT_EQ(dialog, 0);
-                EXPECT_EQ(g.view.menuOpen, 0);
+                EXPECT_EQ(view().menuOpen, 0);
                 EXPECT_EQ(g.gameReady, 1);
                 EXPECT_EQ(g.solutionShown, 0);
                 EXPECT_EQ(g.scoresOff, 0);
@@ -129,7 +129,7 @@ TEST_F(DialogTest, EveryBoxAnswersAsItsRowSays) {
                 break;
             case Effect::Stays:
                 EXPECT_EQ(dialog, row.dialog);
-                EXPECT_EQ(g.view.menuOpen, 1);
+                EXPECT_EQ(view().menuOpen, 1);
                 EXPECT_EQ(g.gameReady, 1);
                 break;
             }
@@ -234,7 +234,7 @@ TEST_F(DialogTest, YesToTheQuitQuestionEndsTheRunAndTheExitSavesTheGame) {
     startGame();
     char board[81];
     std::memcpy(board, game().engine.board, sizeof board);
-    game().view.menuOpen = 1;
+    view().menuOpen = 1;
     game().shared.DialogId = play::kConfirmQuit;
     key(kKeySelect);
     frames();

@@ -23,11 +23,14 @@ public:
     using ScreenTest::frames;
     using ScreenTest::key;
     using ScreenTest::type;
+    using ScreenTest::view;
 };
 
-std::vector<uint8_t> bytesOf(const play::GameState& game) {
-    std::vector<uint8_t> bytes(sizeof game);
+// The game and the screen's view fields, byte for byte.
+std::vector<uint8_t> bytesOf(const play::GameState& game, const ui::ViewState& view) {
+    std::vector<uint8_t> bytes(sizeof game + sizeof view);
     std::memcpy(bytes.data(), &game, sizeof game);
+    std::memcpy(bytes.data() + sizeof game, &view, sizeof view);
     return bytes;
 }
 
@@ -39,19 +42,19 @@ TEST_F(DrawFrameTest, DrawingTheSameFrameTwiceGivesOnePictureAndChangesNothing) 
              g.puzzleSeed = 2;  // the flicker, which draws greys from the game's generator
          }},
         {"an entry zoom, a button flash and the wrong-cell marker",
-         [](ScreenTest& t, play::GameState& g) {
+         [](ScreenTest& t, play::GameState&) {
              auto& test = static_cast<DrawFrameTest&>(t);
              test.frames(kStartFrames + kIntroFrames);
              test.type('1');
-             g.view.undoFlash = 3;
-             g.view.wrongX = 2, g.view.wrongY = 5, g.view.wrongFlash = 9;
+             test.view().undoFlash = 3;
+             test.view().wrongX = 2, test.view().wrongY = 5, test.view().wrongFlash = 9;
          }},
         {"the digit bar's frame sliding in, its choice still to be made",
-         [](ScreenTest& t, play::GameState& g) {
+         [](ScreenTest& t, play::GameState&) {
              auto& test = static_cast<DrawFrameTest&>(t);
              test.frames(kStartFrames + kIntroFrames);
              test.key(platform::kKeySelect);
-             g.view.digitChoice = -1;
+             test.view().digitChoice = -1;
          }},
         {"the statistics dialog on the current game's level",
          [](ScreenTest& t, play::GameState& g) {
@@ -60,11 +63,11 @@ TEST_F(DrawFrameTest, DrawingTheSameFrameTwiceGivesOnePictureAndChangesNothing) 
              g.shared.DialogId = play::kStatisticsDialog;
          }},
         {"the menu with a submenu open",
-         [](ScreenTest& t, play::GameState& g) {
+         [](ScreenTest& t, play::GameState&) {
              auto& test = static_cast<DrawFrameTest&>(t);
              test.frames(kStartFrames + kIntroFrames);
              test.key(platform::kKeyApp1);
-             g.view.openSubmenu = 4, g.view.submenuItem = 2;
+             test.view().openSubmenu = 4, test.view().submenuItem = 2;
          }},
     };
     for (const DrawCase& drawCase : cases) {
@@ -72,14 +75,14 @@ TEST_F(DrawFrameTest, DrawingTheSameFrameTwiceGivesOnePictureAndChangesNothing) 
         TearDown();
         SetUp();
         drawCase.reach(*this, game());
-        const ui::ShownFrame shown = ui::stepView(game());
-        const std::vector<uint8_t> stepped = bytesOf(game());
+        const ui::ShownFrame shown = ui::stepView(game(), view());
+        const std::vector<uint8_t> stepped = bytesOf(game(), view());
         ui::drawFrame(gameApp().screen.drawing(shown));
         const platform::BackBuffer first = screen();
-        EXPECT_TRUE(bytesOf(game()) == stepped) << "the first drawing changed the game";
+        EXPECT_TRUE(bytesOf(game(), view()) == stepped) << "the first drawing changed the game";
         ui::drawFrame(gameApp().screen.drawing(shown));
         EXPECT_TRUE(first.pixels == screen().pixels) << "the second drawing gave another picture";
-        EXPECT_TRUE(bytesOf(game()) == stepped) << "the second drawing changed the game";
+        EXPECT_TRUE(bytesOf(game(), view()) == stepped) << "the second drawing changed the game";
     }
 }
 

@@ -7,9 +7,9 @@ namespace {
 TEST_F(ScreenTest, TheFirstRunningFrameDealsAGameAndTheVeilClearsOver24Frames) {
     frames(kStartFrames + 1);
     EXPECT_EQ(game().gameReady, 1);
-    EXPECT_EQ(game().view.introFade, 11);
+    EXPECT_EQ(view().introFade, 11);
     frames(kIntroFrames - 1);
-    EXPECT_EQ(game().view.introFade, 256);
+    EXPECT_EQ(view().introFade, 256);
 }
 
 }  // namespace

@@ -43,14 +43,14 @@ TEST_F(InputTest, AFirstTapMovesTheCursorAndASecondPicksTheDigitOfTheTappedSpot)
     tap(cellX(x), cellX(y));
     EXPECT_EQ(game().cursorX, x);
     EXPECT_EQ(game().cursorY, y);
-    EXPECT_EQ(game().view.cursorFade, 0) << "the fade restarts";
+    EXPECT_EQ(view().cursorFade, 0) << "the fade restarts";
     EXPECT_EQ(board()[x * 9 + y], ' ') << "a first tap only moves the cursor";
 
     // The upper right third of the top row is digit 3; pick a candidate so the entry is taken.
     game().manualMarks = 1;
     tap(cellX(x, 17), cellX(y, 2));
     EXPECT_EQ(board()[x * 9 + y], '3');
-    EXPECT_EQ(game().view.entryAnim[x * 9 + y], 256);
+    EXPECT_EQ(view().entryAnim[x * 9 + y], 256);
 
     tap(cellX(x), cellX(y));
     EXPECT_EQ(board()[x * 9 + y], ' ') << "a tap on the filled cursor cell erases it";
@@ -74,10 +74,10 @@ TEST_F(InputTest, TappingAGivenCursorCellOnlyRestartsTheFade) {
     findCell(false, x, y);
     putCursor(x, y);
     const char digit = board()[x * 9 + y];
-    game().view.cursorFade = 255;
+    view().cursorFade = 255;
     tap(cellX(x), cellX(y));
     EXPECT_EQ(board()[x * 9 + y], digit);
-    EXPECT_EQ(game().view.cursorFade, 0);
+    EXPECT_EQ(view().cursorFade, 0);
 }
 
 TEST_F(InputTest, OneFrameActsOnceInTheOrderWheelCharacterKeyStylus) {
@@ -115,7 +115,7 @@ TEST_F(InputTest, CharactersAreIgnoredWhileTheMenuIsOpen) {
     findCell(true, x, y);
     putCursor(x, y);
     game().manualMarks = 1;
-    game().view.menuOpen = 1;
+    view().menuOpen = 1;
     type('5');
     EXPECT_EQ(board()[x * 9 + y], ' ');
 }
@@ -128,21 +128,21 @@ TEST_F(InputTest, TheDigitBarByKeys) {
     ASSERT_EQ(game().cursorY, y);
     game().manualMarks = 1;
     key(kKeySelect);
-    EXPECT_EQ(game().view.digitBarActive, 1);
+    EXPECT_EQ(view().digitBarActive, 1);
     EXPECT_EQ(soundsOfLastFrame(), std::vector<int>{12});
     key(kKeyLeft);
-    EXPECT_EQ(game().view.digitChoice, 8) << "from the first digit, Left wraps to 9";
+    EXPECT_EQ(view().digitChoice, 8) << "from the first digit, Left wraps to 9";
     key(kKeySelect);
     EXPECT_EQ(board()[x * 9 + y], '9');
-    EXPECT_EQ(game().view.digitBarActive, 0);
+    EXPECT_EQ(view().digitBarActive, 0);
 
     key(kKeySelect);
     key(kKeyBack);
-    EXPECT_EQ(game().view.digitBarActive, 0);
+    EXPECT_EQ(view().digitBarActive, 0);
     EXPECT_EQ(game().cursorY, y) << "Back only leaves the bar";
     key(kKeySelect);
     key(kKeyUp);
-    EXPECT_EQ(game().view.digitBarActive, 0);
+    EXPECT_EQ(view().digitBarActive, 0);
     EXPECT_EQ(game().cursorY, y == 0 ? 8 : y - 1) << "Up leaves the bar and moves in one press";
 }
 
@@ -159,12 +159,12 @@ TEST_F(InputTest, GameTapRegions) {
         SCOPED_TRACE(c.what);
         putCursor(x, y);
         game().manualMarks = 1;
-        game().view.undoFlash = game().view.redoFlash = 0;
+        view().undoFlash = view().redoFlash = 0;
         const uint8_t pencil = game().pencilMode;
         tap(c.tapX, c.tapY);
         const std::string what = c.what;
-        EXPECT_EQ(game().view.undoFlash > 0, what == "undo");
-        EXPECT_EQ(game().view.redoFlash > 0, what == "redo");
+        EXPECT_EQ(view().undoFlash > 0, what == "undo");
+        EXPECT_EQ(view().redoFlash > 0, what == "redo");
         EXPECT_EQ(game().pencilMode != pencil, what == "pencil");
         EXPECT_EQ(board()[x * 9 + y], what == "digit" ? '3' : ' ') << "(54 - 10) / 22 is digit 3";
         game().pencilMode = 0;
@@ -177,8 +177,8 @@ TEST_F(InputTest, TheApplicationKeys) {
     EXPECT_EQ(game().pencilMode, 1);
     EXPECT_EQ(soundsOfLastFrame(), std::vector<int>{12});
     key(kKeyApp1);
-    EXPECT_EQ(game().view.menuOpen, 1);
-    EXPECT_EQ(game().view.menuItem, 1);
+    EXPECT_EQ(view().menuOpen, 1);
+    EXPECT_EQ(view().menuItem, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "screen_fixture.h"
 #include "ui/menu.h"
 #include "ui/theme.h"
+#include "ui/view_step.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ protected:
         startGame();
         placeWrongDigit();
         savedGame = game();
+        savedView = view();
     }
 
     void placeWrongDigit() {
@@ -38,6 +40,7 @@ protected:
 
     void restore() {
         game() = savedGame;
+        view() = savedView;
         gameApp().screen.requests = {};
     }
 
@@ -46,12 +49,13 @@ protected:
     std::string effect(int themeChosen) {
         const play::GameState& now = game();
         const play::GameState& was = savedGame;
+        const ui::ViewState& shown = view();
         if (now.gameReady == 0)
             return now.ownPuzzle == 1 ? "Create!Own" : play::levelNames[now.level];
-        if (now.view.undoFlash == 6) return "Undo";
-        if (now.view.redoFlash == 6) return "Redo";
+        if (shown.undoFlash == 6) return "Undo";
+        if (shown.redoFlash == 6) return "Redo";
         if (now.pencilMode != was.pencilMode) return "Mark";
-        if (now.view.wrongFlash == 80) return "Hints";
+        if (shown.wrongFlash == 80) return "Hints";
         if (now.soundOn != was.soundOn) return "Sound!effects";
         if (now.assists.sameDigits != was.assists.sameDigits) return "Same!digits";
         if (now.assists.conflicts != was.assists.conflicts) return "Conflicts";
@@ -71,6 +75,7 @@ protected:
     }
 
     play::GameState savedGame;
+    ui::ViewState savedView;
 };
 
 // Main-column cases start at row 3 with no submenu; submenu cases with that submenu open on
@@ -193,12 +198,13 @@ TEST_F(MenuCommandTest, EveryTapRangeOfTheOpenMenu) {
         SCOPED_TRACE("submenu " + std::to_string(c.openSubmenu) + " tap " + std::to_string(c.x) +
                      ", " + std::to_string(c.y));
         restore();
-        play::ViewState& view = game().view;
+        ui::ViewState& view = this->view();
         view.menuOpen = 1;
         view.openSubmenu = c.openSubmenu;
         view.menuItem = c.openSubmenu == 0 ? 3 : c.openSubmenu;
         view.submenuItem = c.openSubmenu == 0 ? 0 : 2;
         ui::handleMenuTap(gameApp().screen, c.x, c.y);
+        ui::takeReports(view, game());
         EXPECT_EQ(effect(gameApp().screen.requests.applyTheme), c.effect);
         EXPECT_EQ(int{view.menuOpen}, c.menuOpen);
         EXPECT_EQ(view.openSubmenu, c.openSubmenuAfter);
@@ -220,18 +226,18 @@ struct CommandCase {
 };
 
 constexpr CommandCase kCommands[] = {
-    {1, 1, 20, 160, 100, 140, "Easy", 0},       {1, 2, 20, 160, 100, 155, "Normal", 0},
-    {1, 3, 20, 160, 100, 170, "Hard", 0},       {1, 4, 20, 160, 100, 185, "Extreme", 0},
-    {1, 5, 20, 160, 100, 200, "Impossible", 0}, {1, 6, 20, 160, 100, 220, "Create!Own", 0},
-    {2, 0, 20, 175, 0, 0, "save list", 1},      {3, 0, 20, 190, 0, 0, "load list", 1},
-    {4, 1, 20, 200, 100, 158, "Undo", 0},       {4, 2, 20, 200, 100, 173, "Redo", 0},
-    {4, 3, 20, 200, 100, 188, "Mark", 0},       {4, 4, 20, 200, 100, 203, "Hints", 0},
-    {4, 5, 20, 200, 100, 218, "Solve", 0},      {4, 6, 20, 200, 100, 233, "Statistics", 0},
-    {5, 1, 20, 215, 100, 210, "Auto!marks", 0}, {5, 2, 20, 215, 100, 228, "Sound!effects", 0},
+    {1, 1, 20, 160, 100, 140, "Easy", 0},        {1, 2, 20, 160, 100, 155, "Normal", 0},
+    {1, 3, 20, 160, 100, 170, "Hard", 0},        {1, 4, 20, 160, 100, 185, "Extreme", 0},
+    {1, 5, 20, 160, 100, 200, "Impossible", 0},  {1, 6, 20, 160, 100, 220, "Create!Own", 0},
+    {2, 0, 20, 175, 0, 0, "save list", 1},       {3, 0, 20, 190, 0, 0, "load list", 1},
+    {4, 1, 20, 200, 100, 158, "Undo", 0},        {4, 2, 20, 200, 100, 173, "Redo", 0},
+    {4, 3, 20, 200, 100, 188, "Mark", 0},        {4, 4, 20, 200, 100, 203, "Hints", 0},
+    {4, 5, 20, 200, 100, 218, "Solve", 0},       {4, 6, 20, 200, 100, 233, "Statistics", 0},
+    {5, 1, 20, 215, 100, 210, "Auto!marks", 0},  {5, 2, 20, 215, 100, 228, "Sound!effects", 0},
     {5, 3, 20, 215, 100, 240, "Same!digits", 0}, {5, 4, 20, 215, 100, 255, "Conflicts", 0},
-    {6, 1, 20, 230, 100, 158, "Gray", 0},       {6, 3, 20, 230, 100, 188, "Blue", 0},
-    {6, 8, 20, 230, 100, 263, "Christmas", 0},  {7, 0, 20, 245, 0, 0, "help", 1},
-    {8, 0, 20, 258, 0, 0, "about", 1},          {9, 0, 20, 270, 0, 0, "", 1},
+    {6, 1, 20, 230, 100, 158, "Gray", 0},        {6, 3, 20, 230, 100, 188, "Blue", 0},
+    {6, 8, 20, 230, 100, 263, "Christmas", 0},   {7, 0, 20, 245, 0, 0, "help", 1},
+    {8, 0, 20, 258, 0, 0, "about", 1},           {9, 0, 20, 270, 0, 0, "", 1},
     {10, 0, 20, 288, 0, 0, "quit", 1},
 };
 
@@ -251,14 +257,14 @@ TEST_F(MenuCommandTest, EveryCommandIsReachedByKeysAndByTaps) {
             key(kKeySelect);
         }
         EXPECT_EQ(effect(themeSwitchedTo()), c.effect) << "by keys";
-        EXPECT_EQ(int{game().view.menuOpen}, c.menuOpen) << "by keys";
+        EXPECT_EQ(int{view().menuOpen}, c.menuOpen) << "by keys";
 
         restore();
         tap(30, 300);
         tap(c.rowX, c.rowY);
         if (c.entry > 0) tap(c.entryX, c.entryY);
         EXPECT_EQ(effect(themeSwitchedTo()), c.effect) << "by taps";
-        EXPECT_EQ(int{game().view.menuOpen}, c.menuOpen) << "by taps";
+        EXPECT_EQ(int{view().menuOpen}, c.menuOpen) << "by taps";
     }
 }
 

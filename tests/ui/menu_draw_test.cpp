@@ -27,7 +27,7 @@ protected:
 
     // The menu open in this state, drawn by the next frame.
     void drawOpen(int openSubmenu, int menuItem, int submenuItem) {
-        play::ViewState& view = game().view;
+        ui::ViewState& view = this->view();
         view.menuOpen = 1;
         view.openSubmenu = openSubmenu;
         view.menuItem = menuItem;
@@ -241,7 +241,7 @@ TEST_F(MenuDrawTest, ALevelLeavesTheNewGameNoticeOnTheScreenUntilTheGameIsSetUp)
     frames();
     EXPECT_EQ(game().gameReady, 1);
     EXPECT_EQ(game().level, 2);
-    EXPECT_EQ(game().view.newGameNotice, 0);
+    EXPECT_EQ(view().newGameNotice, 0);
 }
 
 }  // namespace

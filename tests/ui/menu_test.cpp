@@ -26,7 +26,7 @@ protected:
     }
 
     void setMenu(int openSubmenu, int menuItem, int submenuItem) {
-        play::ViewState& view = game().view;
+        ui::ViewState& view = this->view();
         view.menuOpen = 1;
         view.openSubmenu = openSubmenu;
         view.menuItem = menuItem;
@@ -84,7 +84,7 @@ TEST_F(MenuTest, KeysMoveWithWrapInTheColumnAndClampedInSubmenus) {
         SCOPED_TRACE(c.name);
         setMenu(c.openSubmenu, c.menuItem, c.submenuItem);
         key(c.code);
-        const play::ViewState& view = game().view;
+        const ui::ViewState& view = this->view();
         EXPECT_EQ(view.openSubmenu, c.openSubmenuAfter);
         EXPECT_EQ(view.menuItem, c.menuItemAfter);
         EXPECT_EQ(view.submenuItem, c.submenuItemAfter);
@@ -102,21 +102,21 @@ TEST_F(MenuTest, SelectOnEditEntersUndoAndSelectAgainUndoes) {
     ASSERT_EQ(game().history.count, 1);
 
     highlight(4, 1);
-    EXPECT_EQ(game().view.openSubmenu, 4);
-    EXPECT_EQ(game().view.submenuItem, 1) << "Undo highlighted";
+    EXPECT_EQ(view().openSubmenu, 4);
+    EXPECT_EQ(view().submenuItem, 1) << "Undo highlighted";
     key(kKeySelect);
     EXPECT_EQ(game().engine.board[cell], ' ');
     EXPECT_EQ(game().history.count, 0);
-    EXPECT_EQ(game().view.undoFlash, 6) << "the Undo button shows pressed for six frames";
-    EXPECT_EQ(game().view.menuOpen, 0);
-    EXPECT_EQ(game().view.menuItem, 4) << "closing the menu keeps its row";
+    EXPECT_EQ(view().undoFlash, 6) << "the Undo button shows pressed for six frames";
+    EXPECT_EQ(view().menuOpen, 0);
+    EXPECT_EQ(view().menuItem, 4) << "closing the menu keeps its row";
 }
 
 TEST_F(MenuTest, SolveAsksOncePerScoredGame) {
     choose(4, 5);
     EXPECT_EQ(dialog(), play::kConfirmSolve);
     EXPECT_EQ(game().solutionShown, 0);
-    EXPECT_EQ(game().view.menuOpen, 0);
+    EXPECT_EQ(view().menuOpen, 0);
 
     // What Yes does; the box itself belongs to the dialogs.
     game().scoresOff = 1;
@@ -149,7 +149,7 @@ TEST_F(MenuTest, MarkFlipsPencilModeWithItsSoundOnlyWhileSoundIsOn) {
         choose(4, 3);
         EXPECT_NE(game().pencilMode, pencilMode);
         EXPECT_EQ(host->sound().totalStarts[play::kSoundPencil] - starts, soundOn);
-        EXPECT_EQ(game().view.menuOpen, 0);
+        EXPECT_EQ(view().menuOpen, 0);
     }
 }
 
@@ -162,8 +162,8 @@ TEST_F(MenuTest, HintsPointsAtTheWrongDigitOnlyWhileTheSolutionIsHidden) {
         game().solutionShown = shown;
         game().cursorX = game().cursorY = 4;
         choose(4, 4);
-        EXPECT_EQ(game().view.menuOpen, 0);
-        EXPECT_EQ(game().view.wrongFlash, shown == 1 ? 0 : 80);
+        EXPECT_EQ(view().menuOpen, 0);
+        EXPECT_EQ(view().wrongFlash, shown == 1 ? 0 : 80);
         EXPECT_EQ(game().cursorX, shown == 1 ? 4 : cell / 9);
         EXPECT_EQ(game().cursorY, shown == 1 ? 4 : cell % 9);
     }
@@ -172,20 +172,20 @@ TEST_F(MenuTest, HintsPointsAtTheWrongDigitOnlyWhileTheSolutionIsHidden) {
 TEST_F(MenuTest, TappingAnOpenSubmenusRowClosesOnlyItAndAboveTheColumnClosesTheMenu) {
     tap(30, 300);
     tap(20, 200);
-    EXPECT_EQ(game().view.openSubmenu, 4);
+    EXPECT_EQ(view().openSubmenu, 4);
     tap(20, 200);
-    EXPECT_EQ(game().view.openSubmenu, 0);
-    EXPECT_EQ(game().view.submenuItem, 0);
-    EXPECT_EQ(game().view.menuOpen, 1) << "the main menu stays open";
+    EXPECT_EQ(view().openSubmenu, 0);
+    EXPECT_EQ(view().submenuItem, 0);
+    EXPECT_EQ(view().menuOpen, 1) << "the main menu stays open";
 
     tap(20, 200);
     tap(20, 150);
-    EXPECT_EQ(game().view.menuOpen, 0);
-    EXPECT_EQ(game().view.menuItem, 0);
+    EXPECT_EQ(view().menuOpen, 0);
+    EXPECT_EQ(view().menuItem, 0);
     key(kKeyApp1);
-    EXPECT_EQ(game().view.menuItem, 1);
+    EXPECT_EQ(view().menuItem, 1);
     key(kKeyDown);
-    EXPECT_EQ(game().view.menuItem, 2);
+    EXPECT_EQ(view().menuItem, 2);
 }
 
 TEST_F(MenuTest, AutoMarksShowsTheNoticeAndLeavesTheMarksUntilTheNextGame) {
@@ -211,7 +211,7 @@ TEST_F(MenuTest, AThemeEntryAppliesTheThemeAndTheNextFrameDrawsItsBackground) {
     choose(6, 1);
     EXPECT_EQ(game().shared.themeIndex, 0);
     EXPECT_STREQ(gameApp().screen.theme.name, "Gray");
-    EXPECT_EQ(game().view.menuOpen, 0);
+    EXPECT_EQ(view().menuOpen, 0);
     frames();
     const std::vector<Color> after(screen().pixels.begin(), screen().pixels.begin() + kStrip);
     const std::vector<Color>& background = gameApp().images.backgroundImage.pixels;
@@ -223,17 +223,17 @@ TEST_F(MenuTest, AThemeEntryAppliesTheThemeAndTheNextFrameDrawsItsBackground) {
 TEST_F(MenuTest, ChoosingTheCurrentThemeKeepsItAndClosesTheMenu) {
     choose(6, 9);
     EXPECT_EQ(game().shared.themeIndex, 8);
-    EXPECT_EQ(game().view.menuOpen, 0);
+    EXPECT_EQ(view().menuOpen, 0);
 }
 
 TEST_F(MenuTest, TwoTapsOnTheMenuButtonKeepTheThemesSubmenuAndItsHighlight) {
     highlight(6, 3);
     for (uint8_t open : {0, 1}) {
         tap(30, 300);
-        EXPECT_EQ(int{game().view.menuOpen}, open);
-        EXPECT_EQ(game().view.menuItem, 6);
-        EXPECT_EQ(game().view.openSubmenu, 6);
-        EXPECT_EQ(game().view.submenuItem, 3);
+        EXPECT_EQ(int{view().menuOpen}, open);
+        EXPECT_EQ(view().menuItem, 6);
+        EXPECT_EQ(view().openSubmenu, 6);
+        EXPECT_EQ(view().submenuItem, 3);
     }
 }
 

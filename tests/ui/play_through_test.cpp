@@ -55,7 +55,7 @@ TEST_F(PlayThroughTest, WithTheKeysAlone) {
         while (game().cursorX != x) press(game().cursorX < x ? kKeyRight : kKeyLeft);
         while (game().cursorY != y) press(game().cursorY < y ? kKeyDown : kKeyUp);
         press(kKeySelect);  // the digit bar, on its first available digit
-        while (game().view.digitChoice != solutionDigit(cell)) press(kKeyRight);
+        while (view().digitChoice != solutionDigit(cell)) press(kKeyRight);
         press(kKeySelect);
         ASSERT_EQ(game().engine.board[cell], '1' + solutionDigit(cell)) << "cell " << cell;
     }

@@ -60,7 +60,7 @@ protected:
         ASSERT_TRUE(plain->start({}, error)) << error;
         ASSERT_TRUE(fine->start({}, error)) << error;
         frames(kStartFrames);
-        ASSERT_EQ(game(*plain).game.view.introFade, 256);
+        ASSERT_EQ(game(*plain).view.introFade, 256);
     }
 
     static app::GameApp& game(headless::HeadlessHost& host) {
@@ -71,9 +71,9 @@ protected:
         fine->runFrames(count);
     }
     // The same change to both games, then a frame.
-    void show(const std::function<void(play::GameState&)>& change) {
-        change(game(*plain).game);
-        change(game(*fine).game);
+    void show(const std::function<void(app::GameApp&)>& change) {
+        change(game(*plain));
+        change(game(*fine));
         frames(1);
     }
     double difference() {
@@ -95,27 +95,27 @@ TEST_F(ScaledScreenTest, EveryKindOfScreenReducedByThreeIsThePictureAtOne) {
     struct Case {
         const char* screen;
         double mostDifference;
-        std::function<void(play::GameState&)> change;
+        std::function<void(app::GameApp&)> change;
     };
     const Case cases[] = {
-        {"the board with its marks", kMostBoardDifference, [](play::GameState&) {}},
+        {"the board with its marks", kMostBoardDifference, [](app::GameApp&) {}},
         {"the themes submenu", 13.0,
-         [](play::GameState& g) {
+         [](app::GameApp& g) {
              g.view.menuOpen = 1;
              g.view.menuItem = 6;
              g.view.openSubmenu = 6;
              g.view.submenuItem = 1;
          }},
         {"the quit question", 7.0,
-         [](play::GameState& g) {
+         [](app::GameApp& g) {
              g.view.menuOpen = 1;
-             g.shared.DialogId = play::kConfirmQuit;
+             g.game.shared.DialogId = play::kConfirmQuit;
          }},
         {"the name keyboard", 9.0,
-         [](play::GameState& g) {
-             g.shared.newBestRank = 0;
-             g.shared.keyboardKey = 5;
-             g.shared.DialogId = play::kNewBestTimeDialog;
+         [](app::GameApp& g) {
+             g.game.shared.newBestRank = 0;
+             g.game.shared.keyboardKey = 5;
+             g.game.shared.DialogId = play::kNewBestTimeDialog;
          }},
     };
     std::vector<platform::Color> previous;

@@ -33,7 +33,7 @@ protected:
     // Up to the first frame on which the new game's board is fully shown.
     void startGame() {
         frames(kStartFrames + kIntroFrames);
-        ASSERT_EQ(game().view.introFade, 256);
+        ASSERT_EQ(view().introFade, 256);
     }
 
     void frames(int count = 1) { host->runFrames(count); }
@@ -45,6 +45,7 @@ protected:
 
     app::GameApp& gameApp() { return *static_cast<app::GameApp*>(host->application()); }
     play::GameState& game() { return gameApp().game; }
+    ui::ViewState& view() { return gameApp().view; }
     const platform::BackBuffer& screen() { return gameApp().modules.backBuffer; }
 
     platform::Color pixel(int x, int y) { return screen().pixels[size_t(y) * 240 + size_t(x)]; }

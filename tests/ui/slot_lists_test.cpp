@@ -24,8 +24,8 @@ using namespace platform;
 class SlotListTest : public ScreenTest {
 protected:
     void open(int16_t dialog, int line = 0) {
-        game().view.menuOpen = 1;
-        game().view.slotIndex = line;
+        view().menuOpen = 1;
+        view().slotIndex = line;
         game().shared.DialogId = dialog;
         frames();
     }
@@ -104,7 +104,7 @@ TEST_F(SlotListTest, TenSlotsSavedThroughTheListShowTheirTimesAndLoadBackTheirBo
         for (int i = 1; i < slot; ++i) key(kKeyDown);
         key(kKeySelect);
         EXPECT_EQ(game().shared.DialogId, play::kNoDialog);
-        EXPECT_EQ(game().view.menuOpen, 0);
+        EXPECT_EQ(view().menuOpen, 0);
         EXPECT_EQ(std::memcmp(game().engine.board, boards[slot], 81), 0);
         EXPECT_EQ(game().shared.themeIndex, slot % 9);
         EXPECT_STREQ(gameApp().state.currentTheme.name, ui::themeTable[slot % 9].name);
@@ -116,7 +116,7 @@ TEST_F(SlotListTest, AFirstTapOnLineFourMovesTheBarToY116AndASecondSavesSlotFive
     open(play::kSaveList);
     EXPECT_GT(barPixelsOnLine(0), 500);
     tapLine(4);
-    EXPECT_EQ(game().view.slotIndex, 4);
+    EXPECT_EQ(view().slotIndex, 4);
     frames();  // the frame of the tap drew the bar where it was
     EXPECT_EQ(barPixelsOnLine(0), 0);
     EXPECT_GT(barPixelsOnLine(4), 500);  // rows 116 to 126
@@ -148,7 +148,7 @@ TEST_F(SlotListTest, KeysAndTheWheelMoveTheHighlightWithWrap) {
         open(c.dialog, c.from);
         if (c.key != 0) key(c.key);
         else wheel(c.wheel);
-        EXPECT_EQ(game().view.slotIndex, c.to) << c.from << " " << c.key << " " << c.wheel;
+        EXPECT_EQ(view().slotIndex, c.to) << c.from << " " << c.key << " " << c.wheel;
         EXPECT_EQ(game().shared.DialogId, c.dialog);
     }
 }
@@ -182,7 +182,7 @@ TEST_F(SlotListTest, SavingOverAStoredSlotAsksFirstAndEitherAnswerReturnsToTheLi
     EXPECT_EQ(game().shared.DialogId, play::kSaveList);
     EXPECT_NE(listLine(2), before);
     EXPECT_EQ(storedSeconds(), 22);
-    EXPECT_EQ(game().view.menuOpen, 1);
+    EXPECT_EQ(view().menuOpen, 1);
 }
 
 // A folder in the way of the temporary file makes the save fail: the list stays as it was,
@@ -205,7 +205,7 @@ TEST_F(SlotListTest, AFailedSaveLeavesTheListAsItWasAndSaysWhy) {
     open(play::kSaveList, 2);
     key(kKeySelect);  // slot 3, empty
     EXPECT_EQ(game().shared.DialogId, play::kSaveList);
-    EXPECT_EQ(game().view.slotIndex, 2);
+    EXPECT_EQ(view().slotIndex, 2);
     EXPECT_EQ(listLine(3), "3 < empty >");
     tapLine(1);
     tapLine(1);  // slot 2, stored: the warning, then Yes
@@ -230,7 +230,7 @@ TEST_F(SlotListTest, LoadingAnEmptySlotLeavesTheListOpenAndTheGameAsItWas) {
     key(kKeySelect);
     tapLine(3);
     EXPECT_EQ(game().shared.DialogId, play::kLoadList);
-    EXPECT_EQ(game().view.menuOpen, 1);
+    EXPECT_EQ(view().menuOpen, 1);
     EXPECT_EQ(std::memcmp(game().engine.board, board, sizeof board), 0);
     EXPECT_FALSE(std::filesystem::exists(slotFile(4)));
 }

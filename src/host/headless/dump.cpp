@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/clock.h"
+#include "play/config_fields.h"
 #include "play/game_fields.h"
 
 namespace headless {
@@ -16,7 +17,7 @@ namespace {
 class JsonLine {
 public:
     explicit JsonLine(std::ostream& stream) : out(stream) { out << '{'; }
-    void end() { out << "}\n"; }
+    void end() { out << '}'; }
 
     void number(const char* name, long long value) {
         key(name);
@@ -105,35 +106,66 @@ std::string soundList(const platform::RecordingSoundOutput& sound) {
     return s + ']';
 }
 
-void writeLevelStats(std::ostream& out, JsonLine& line, const play::SharedState& shared) {
-    line.key("levelStats");
-    out << '[';
-    for (int level = 0; level < play::kLevelCount; ++level) {
-        const play::LevelStats& stats = shared.levelStats[level];
-        if (level) out << ',';
-        out << "{\"solved\":" << stats.solvedCount << ",\"total\":" << stats.totalSeconds
-            << ",\"best\":[";
-        for (int i = 0; i < 5; ++i) out << (i ? "," : "") << stats.bestSeconds[i];
-        out << "],\"names\":[";
-        for (int i = 0; i < 5; ++i) {
-            if (i) out << ',';
-            line.quoted(stats.bestNames[i], strnlen(stats.bestNames[i], sizeof stats.bestNames[i]));
-        }
-        out << "]}";
-    }
-    out << ']';
-}
+// One level's record of the configuration as levelStatsFields walks it: an object of its
+// numbers, its best times and its names.
+struct DumpLevelStats {
+    std::ostream& out;
+    JsonLine record{out};
 
-void writeGameFields(JsonLine& line, const play::GameState& game) {
+    void number(const char* name, int32_t field) { record.number(name, field); }
+    template <size_t N>
+    void numbers(const char* name, const int32_t (&fields)[N]) {
+        std::string s = "[";
+        for (size_t i = 0; i < N; ++i) s += (i ? "," : "") + std::to_string(fields[i]);
+        record.raw(name, s + ']');
+    }
+    template <size_t N, size_t Capacity>
+    void text(const char* name, const char (&texts)[N][Capacity]) {
+        record.key(name);
+        out << '[';
+        for (size_t i = 0; i < N; ++i) {
+            if (i) out << ',';
+            record.quoted(texts[i], strnlen(texts[i], Capacity));
+        }
+        out << ']';
+    }
+};
+
+// The configuration's fields as configFields walks them: its options among the game's fields,
+// or its statistics, the dump's last key.
+struct DumpConfigFields {
+    JsonLine& line;
+    std::ostream& out;
+    bool statistics;
+
+    void reserved(const char*, int32_t) {}
+    void flag(const char* name, uint8_t field) {
+        if (!statistics) line.number(name, field);
+    }
+    template <class T, size_t N>
+    void records(const char* name, const T (&records)[N]) {
+        if (!statistics) return;
+        line.key(name);
+        out << '[';
+        for (size_t i = 0; i < N; ++i) {
+            if (i) out << ',';
+            DumpLevelStats record{out};
+            play::levelStatsFields(record, records[i]);
+            record.record.end();
+        }
+        out << ']';
+    }
+};
+
+void writeGameFields(std::ostream& out, JsonLine& line, const play::GameState& game) {
     DumpFields dump{line};
     play::gameFields(dump, game);
     line.raw("cursor", numberList({game.cursorX, game.cursorY}));
-    line.number("manualMarks", game.manualMarks);
-    line.number("soundOn", game.soundOn);
+    DumpConfigFields options{line, out, false};
+    play::configFields(options, game);
 }
 
-void writeViewFields(JsonLine& line, const play::GameState& game) {
-    const play::ViewState& view = game.view;
+void writeViewFields(JsonLine& line, const play::GameState& game, const ui::ViewState& view) {
     line.number("menuOpen", view.menuOpen);
     line.number("openSubmenu", view.openSubmenu);
     line.number("menuItem", view.menuItem);
@@ -174,14 +206,16 @@ void writeDump(std::ostream& out, const app::GameApp& gameApp,
     line.raw("phase", phase >= 0 && phase <= 3 ? quotedString(app::phaseNames[phase])
                                                : std::to_string(phase));
     line.number("dialog", gameApp.game.shared.DialogId);
-    writeGameFields(line, gameApp.game);
-    writeViewFields(line, gameApp.game);
+    writeGameFields(out, line, gameApp.game);
+    writeViewFields(line, gameApp.game, gameApp.view);
     writeSharedFields(line, gameApp.game.shared);
     line.number("clockMillis", platform::clockMillis(gameApp.modules.clock));
     line.number("tickCount", platform::tickCount(gameApp.modules.clock));
     line.raw("sounds", soundList(sound));
-    writeLevelStats(out, line, gameApp.game.shared);
+    DumpConfigFields statistics{line, out, true};
+    play::configFields(statistics, gameApp.game);
     line.end();
+    out << '\n';
 }
 
 }  // namespace headless

@@ -7,6 +7,14 @@
 namespace desktop {
 namespace {
 
+using Kind = platform::LoopEvent::Kind;
+
+// Every input reaches the loop as the event record a script or a recording hands it.
+void send(platform::FrameLoop& loop, Kind kind, int64_t value) { loop.take({kind, value, 0, 0}); }
+void sendAt(platform::FrameLoop& loop, Kind kind, int32_t x, int32_t y) {
+    loop.take({kind, 0, x, y});
+}
+
 void handleKey(const SDL_KeyboardEvent& key, platform::FrameLoop& loop, DesktopWindow& window,
                EventState& state) {
     KeyAction action = keyAction(key.keysym.sym, key.keysym.mod);
@@ -14,17 +22,17 @@ void handleKey(const SDL_KeyboardEvent& key, platform::FrameLoop& loop, DesktopW
     if (down) state.lastKeyRepeated = key.repeat != 0;
     switch (action.kind) {
     case KeyAction::Kind::Button:
-        if (!down) loop.releaseKey(action.value);
-        else if (key.repeat) loop.repeatKey(action.value);
-        else loop.pressKey(action.value);
+        if (!down) send(loop, Kind::KeyRelease, action.value);
+        else if (key.repeat) send(loop, Kind::KeyRepeat, action.value);
+        else send(loop, Kind::KeyPress, action.value);
         break;
     case KeyAction::Kind::Character:
-        if (down && !key.repeat) loop.typeChar(action.value);
+        if (down && !key.repeat) send(loop, Kind::Char, action.value);
         break;
     case KeyAction::Kind::ToggleFullScreen:
         if (!down || key.repeat) break;
         window.toggleFullScreen();
-        loop.displayChanged();
+        send(loop, Kind::DisplayChanged, 0);
         break;
     case KeyAction::Kind::Paste:
         if (down && !key.repeat && state.puzzles) pasteFromClipboard(*state.puzzles);
@@ -39,7 +47,7 @@ void handleKey(const SDL_KeyboardEvent& key, platform::FrameLoop& loop, DesktopW
 void handleText(const char* text, platform::FrameLoop& loop, const EventState& state) {
     if (state.lastKeyRepeated) return;
     for (const char* c = text; *c; ++c)
-        if (int32_t character = typedCharacter(*c)) loop.typeChar(character);
+        if (int32_t character = typedCharacter(*c)) send(loop, Kind::Char, character);
 }
 
 void handleWindowEvent(const SDL_WindowEvent& event, DesktopWindow& window, EventState& state) {
@@ -83,24 +91,24 @@ void handleEvent(const SDL_Event& event, platform::FrameLoop& loop, DesktopWindo
         if (event.button.button != SDL_BUTTON_LEFT) break;
         if (!window.toScreen(event.button.x, event.button.y, x, y)) break;
         state.penHeld = true;
-        loop.penDown(x, y);
-        if (event.button.clicks == 2) loop.penDoubleTap(x, y);
+        sendAt(loop, Kind::PenDown, x, y);
+        if (event.button.clicks == 2) sendAt(loop, Kind::PenDoubleTap, x, y);
         break;
     case SDL_MOUSEMOTION:
         if (!state.penHeld) break;
         window.toScreenClamped(event.motion.x, event.motion.y, x, y);
-        loop.penMove(x, y);
+        sendAt(loop, Kind::PenMove, x, y);
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || !state.penHeld) break;
         state.penHeld = false;
         window.toScreenClamped(event.button.x, event.button.y, x, y);
-        loop.penUp(x, y);
+        sendAt(loop, Kind::PenUp, x, y);
         break;
     case SDL_MOUSEWHEEL: {
         bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
         int steps = flipped ? -event.wheel.y : event.wheel.y;
-        if (steps != 0) loop.turnWheel(steps);
+        if (steps != 0) send(loop, Kind::Wheel, steps);
         break;
     }
     default: break;

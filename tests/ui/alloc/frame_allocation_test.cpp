@@ -86,6 +86,7 @@ protected:
     void TearDown() override { host.reset(); }
 
     play::GameState& game() { return gameApp->game; }
+    ui::ViewState& view() { return gameApp->view; }
     void frames(int count = 1) { host->runFrames(count); }
     void tapCell(int x, int y, int dx = 12, int dy = 12) {
         host->tap(11 + 25 * x + dx, 11 + 25 * y + dy);
@@ -118,7 +119,7 @@ TEST(AllocationCounter, CountsWhileOn) {
 TEST_F(FrameAllocationTest, PlayMenuAndDialogFramesAllocateNothing) {
     frames(2 + 30);  // logo, loading, the first game and its intro
     ASSERT_GT(gameApp->screenFrames, 1);
-    ASSERT_EQ(game().view.introFade, 256);
+    ASSERT_EQ(view().introFade, 256);
 
     // Taps: the cursor, an entry by the mark grid with its zoom, an erase, the digit bar.
     for (int round = 0; round < 3; ++round) {
@@ -126,7 +127,7 @@ TEST_F(FrameAllocationTest, PlayMenuAndDialogFramesAllocateNothing) {
         const int x = c / 9, y = c % 9, d = game().engine.solution[c] - 1;
         tapCell(x, y);
         tapCell(x, y, 1 + 8 * (d % 3), 1 + 8 * (d / 3));
-        EXPECT_EQ(game().view.entryAnim[c], 256);  // the entry took, so its zoom is drawn
+        EXPECT_EQ(view().entryAnim[c], 256);  // the entry took, so its zoom is drawn
         frames(8);
         tapCell(x, y);  // erases it again
         tapCell(x, y);
@@ -152,16 +153,16 @@ TEST_F(FrameAllocationTest, PlayMenuAndDialogFramesAllocateNothing) {
     // The four intro variants, the flicker among them.
     for (uint32_t seed : {0u, 1u, 2u, 3u}) {
         game().puzzleSeed = seed;
-        game().view.introFade = 0;
+        view().introFade = 0;
         frames(24);
     }
     // The menu, by its key and set directly with each submenu.
     key(platform::kKeyApp1);
     frames(3);
     for (int submenu = 0; submenu <= 10; ++submenu) {
-        game().view.menuOpen = 1;
-        game().view.openSubmenu = submenu;
-        game().view.menuItem = submenu == 0 ? 1 : submenu;
+        view().menuOpen = 1;
+        view().openSubmenu = submenu;
+        view().menuItem = submenu == 0 ? 1 : submenu;
         frames(2);
     }
     play::closeDialog(game());
@@ -174,7 +175,7 @@ TEST_F(FrameAllocationTest, PlayMenuAndDialogFramesAllocateNothing) {
         const bool overMenu = dialog == play::kSaveList || dialog == play::kLoadList ||
                               dialog == play::kHelpBox || dialog == play::kAboutBox ||
                               dialog == play::kConfirmQuit || dialog == play::kOverwriteWarning;
-        game().view.menuOpen = overMenu ? 1 : 0;
+        view().menuOpen = overMenu ? 1 : 0;
         game().shared.DialogId = dialog;
         frames(3);
         play::closeDialog(game());
