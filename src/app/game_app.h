@@ -66,6 +66,10 @@ protected:
     // reach them.
     virtual void loadResources();   // resources.cpp: every picture, font and sound
     void loadPicturesAndFonts();    // resources.cpp: loadResources without the sounds
+    // resources.cpp: the pictures and fonts the board draws; the menus' and dialogs' are then
+    // owed, and loadOwedPanelPictures loads them.
+    void loadBoardPicturesAndFonts();
+    void loadOwedPanelPictures();
     virtual void runGameScreen();   // run_game_screen.cpp: one frame of the running game
     virtual void readSaveFiles();   // save_files.cpp: at start, before the logo
     virtual void writeSaveFiles();  // save_files.cpp: at exit
@@ -83,6 +87,10 @@ private:
     void carryOutImport();  // import_request.cpp
 
     ImportRequest importRequest;
+    // After a change of scale the menus' and dialogs' pictures still have the old one: they
+    // load before the first frame that draws them, and at the latest before the second frame.
+    enum class PanelPicturesOwed { No, AfterAFrame, Now };
+    PanelPicturesOwed panelPicturesOwed = PanelPicturesOwed::No;
 
     void showLogo();
     void finishLoading();

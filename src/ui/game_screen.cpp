@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/draw.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 #include "ui/board_view.h"
 #include "ui/dialog_table.h"
@@ -26,6 +27,10 @@ void runGameScreen(ScreenContext& context) {
     play::tickGameClock(game, platform::clockMillis(modules.clock));
     handleInput(context);
     drawNewGameNotice(context.drawing(shown));  // over this frame's picture; the next one blocks
+}
+
+bool drawsPanels(const play::GameState& game) {
+    return game.view.menuOpen != 0 || game.shared.DialogId != play::kNoDialog;
 }
 
 void drawFrame(const DrawContext& context) {

@@ -157,4 +157,65 @@ TEST_F(ScaledScreenTest, AChangeOfScaleBetweenFramesLoadsThePicturesAgain) {
     EXPECT_EQ(kept.images.backgroundImage.pixels.data(), background);
 }
 
+// The first frame at a new scale loads only what the board draws; the menus' and dialogs'
+// pictures follow before any frame draws them, so every frame is the one of a game that
+// started at the scale.
+TEST_F(ScaledScreenTest, AfterAChangeOfScaleEveryFrameIsTheOneOfAGameStartedThere) {
+    struct Case {
+        const char* screen;
+        int boardFrames;  // frames of the board alone after the change, before `change`
+        std::function<void(play::GameState&)> change;
+    };
+    const auto themesSubmenu = [](play::GameState& g) {
+        g.view.menuOpen = 1;
+        g.view.menuItem = 6;
+        g.view.openSubmenu = 6;
+        g.view.submenuItem = 1;
+    };
+    const auto nameKeyboard = [](play::GameState& g) {
+        g.shared.newBestRank = 0;
+        g.shared.keyboardKey = 5;
+        g.shared.DialogId = play::kNewBestTimeDialog;
+    };
+    const Case cases[] = {
+        {"a menu already open at the change", 0, themesSubmenu},
+        {"a dialog already open at the change", 0, nameKeyboard},
+        {"a menu opened right after the first frame", 1, themesSubmenu},
+        {"a dialog opened two frames later", 2, nameKeyboard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_TRUE(plain->changeScale(1));
+        frames(1);
+        show([](play::GameState& g) {
+            g.view.menuOpen = 0;
+            g.shared.DialogId = play::kNoDialog;
+        });
+        if (c.boardFrames == 0) show(c.change);
+        ASSERT_TRUE(plain->changeScale(3));
+        for (int frame = 0; frame <= c.boardFrames; ++frame) {
+            if (frame == c.boardFrames && c.boardFrames > 0) show(c.change);
+            else frames(1);
+            EXPECT_EQ(game(*plain).modules.backBuffer.pixels, game(*fine).modules.backBuffer.pixels)
+                << "frame " << frame << " after the change";
+        }
+        EXPECT_EQ(game(*plain).images.dialogBackImage.scale, 3);
+        EXPECT_EQ(game(*plain).images.keyboardImage.scale, 3);
+        EXPECT_EQ(game(*plain).images.dialogFont.scale, 3);
+    }
+    // The board alone: the pictures it does not draw come with the frame after the first,
+    // which the game asks for at once.
+    show([](play::GameState& g) {
+        g.view.menuOpen = 0;
+        g.shared.DialogId = play::kNoDialog;
+    });
+    ASSERT_TRUE(plain->changeScale(1));
+    frames(1);
+    EXPECT_EQ(game(*plain).images.keyboardImage.scale, 3) << "not drawn yet, not loaded yet";
+    EXPECT_EQ(game(*plain).nextChange().kind, platform::NextChange::Kind::NextFrame);
+    frames(1);
+    EXPECT_EQ(game(*plain).images.keyboardImage.scale, 1);
+    EXPECT_EQ(game(*plain).images.captionFont.scale, 1);
+}
+
 }  // namespace
