@@ -7,13 +7,14 @@
 //   resize-watch [--settle S] [--rounds N] SMALL LARGE -- PROGRAM ARGS...
 //
 // SMALL and LARGE are sizes WIDTHxHEIGHT; the program is expected to open its window at
-// SMALL, and moves it to the screen's corner first. Each of the N rounds (default 5) resizes it to LARGE and back to SMALL. Prints one line
-// a resize: to=WIDTHxHEIGHT; asked_ms from xdotool's start to the window's new size, which
-// counts the tool's own start and its round trips to the server; first_ms from the window's new size (the server's ConfigureNotify,
-// as the program gets it too) to its first whole picture (drawings less than 5 ms apart that
-// cover nine tenths of the window), last_ms to the last whole picture before a pause of
-// kQuietMs, and pictures, how many whole ones came. A window that shows a stretched picture at
-// once and its sharp one later has a small first_ms and a larger last_ms.
+// SMALL, and moves it to the screen's corner first. Each of the N rounds (default 5) resizes it to
+// LARGE and back to SMALL. Prints one line a resize: to=WIDTHxHEIGHT; asked_ms from xdotool's start
+// to the window's new size, which counts the tool's own start and its round trips to the server;
+// first_ms from the window's new size (the server's ConfigureNotify, as the program gets it too) to
+// its first whole picture (drawings less than 5 ms apart that cover nine tenths of the window),
+// last_ms to the last whole picture before a pause of kQuietMs, and pictures, how many whole ones
+// came. A window that shows a stretched picture at once and its sharp one later has a small
+// first_ms and a larger last_ms.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -223,8 +224,7 @@ int main(int argc, char** argv) {
             rounds = std::atoi(argv[++first]);
         else if (sizesRead < 2 && parseSize(argv[first], sizesRead == 0 ? small : large))
             ++sizesRead;
-        else
-            break;
+        else break;
     }
     if (first >= argc || sizesRead != 2 || rounds < 1) {
         std::fprintf(stderr,
@@ -258,8 +258,8 @@ int main(int argc, char** argv) {
             double askedMs = -1, firstMs = -1, lastMs = -1;
             int pictures = 0;
             if (!watch.resize(to, askedMs, firstMs, lastMs, pictures)) ++failed;
-            std::printf("to=%dx%d asked_ms=%.2f first_ms=%.2f last_ms=%.2f pictures=%d\n",
-                        to.width, to.height, askedMs, firstMs, lastMs, pictures);
+            std::printf("to=%dx%d asked_ms=%.2f first_ms=%.2f last_ms=%.2f pictures=%d\n", to.width,
+                        to.height, askedMs, firstMs, lastMs, pictures);
         }
     }
     kill(child, SIGTERM);

@@ -5,6 +5,8 @@
 #include "app/resource_loader.h"
 #include "app/sound_slots.h"
 
+#include <utility>
+
 namespace app {
 namespace {
 
@@ -93,12 +95,33 @@ void GameApp::onDisplayChanged(platform::BackBuffer& display) {
         break;
     case Phase::Loading: break;
     case Phase::Running:
-        if (images.scratchSurface.scale != display.scale) loadBoardPicturesAndFonts();
+        if (images.scratchSurface.scale != display.scale) changePicturesScale(display.scale);
         break;
     case Phase::Exiting:
         if (images.scratchSurface.scale != display.scale) loadPicturesAndFonts();
         break;
     }
+}
+
+void GameApp::changePicturesScale(int32_t scale) {
+    const int32_t from = images.scratchSurface.scale;
+    if (kept.scale == scale && kept.themeIndex == game.shared.themeIndex) {
+        std::swap(images, kept.images);
+        panelPicturesOwed = kept.panelsOwed == PanelPicturesOwed::No
+                                ? PanelPicturesOwed::No
+                                : PanelPicturesOwed::AfterAFrame;
+        kept = {};
+        return;
+    }
+    kept = {};
+    if (2 * scale <= from) {
+        kept.images = std::move(images);
+        kept.scale = from;
+        kept.themeIndex = game.shared.themeIndex;
+        kept.panelsOwed = panelPicturesOwed;
+        images = {};
+    }
+    loadBoardPicturesAndFonts();
 }
 
 }  // namespace app

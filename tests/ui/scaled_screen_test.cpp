@@ -209,13 +209,64 @@ TEST_F(ScaledScreenTest, AfterAChangeOfScaleEveryFrameIsTheOneOfAGameStartedTher
         g.view.menuOpen = 0;
         g.shared.DialogId = play::kNoDialog;
     });
-    ASSERT_TRUE(plain->changeScale(1));
+    ASSERT_TRUE(plain->changeScale(2));
     frames(1);
     EXPECT_EQ(game(*plain).images.keyboardImage.scale, 3) << "not drawn yet, not loaded yet";
     EXPECT_EQ(game(*plain).nextChange().kind, platform::NextChange::Kind::NextFrame);
     frames(1);
-    EXPECT_EQ(game(*plain).images.keyboardImage.scale, 1);
-    EXPECT_EQ(game(*plain).images.captionFont.scale, 1);
+    EXPECT_EQ(game(*plain).images.keyboardImage.scale, 2);
+    EXPECT_EQ(game(*plain).images.captionFont.scale, 2);
+}
+
+// A window made smaller keeps the larger scale's pictures while it is at half of it or less, so
+// going back decodes nothing; a change of theme in between, or any other step, loads anew.
+TEST_F(ScaledScreenTest, GoingBackToALargerScaleReusesItsPicturesUnlessTheThemeChanged) {
+    app::GameApp& app = game(*plain);
+    // Set into a picture at 3 that the board does not draw: found again, it was kept.
+    constexpr platform::Color kMark = 0x123456;
+    struct Step {
+        const char* change;
+        int32_t scale;
+        int themeIndex;    // -1: as it is
+        bool keptAtThree;  // the pictures at 3 are the very ones loaded before
+    };
+    const Step steps[] = {
+        {"1 to 3, nothing kept", 3, -1, false},
+        {"3 to 1, the pictures of 3 kept", 1, -1, false},
+        {"1 to 3 again, nothing decoded", 3, -1, true},
+        {"3 to 2, more than half of 3: nothing kept", 2, -1, false},
+        {"2 to 3", 3, -1, false},
+        {"3 to 1, kept again", 1, -1, false},
+        {"another theme at 1", 1, 4, false},
+        {"1 to 3: the kept pictures are of the old theme", 3, -1, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        if (step.themeIndex >= 0) {
+            for (headless::HeadlessHost* host : {plain.get(), fine.get()}) {
+                app::GameApp& each = game(*host);
+                each.screen.requests.applyTheme = step.themeIndex;
+            }
+            show([](play::GameState& g) {
+                g.view.menuOpen = 0;
+                g.shared.DialogId = play::kNoDialog;
+            });
+        }
+        ASSERT_TRUE(plain->changeScale(step.scale));
+        frames(2);
+        if (step.scale == 3) {
+            EXPECT_EQ(app.modules.backBuffer.pixels, game(*fine).modules.backBuffer.pixels);
+            ASSERT_FALSE(app.images.keyboardImage.pixels.empty());
+            EXPECT_EQ(app.images.keyboardImage.pixels[0] == kMark, step.keptAtThree);
+            app.images.keyboardImage.pixels[0] = kMark;
+        } else {
+            EXPECT_EQ(app.images.backgroundImage.scale, step.scale);
+            if (step.scale == 1) {
+                EXPECT_LE(difference(), kMostBoardDifference);
+            }
+        }
+        EXPECT_EQ(app.images.keyboardImage.scale, step.scale);
+    }
 }
 
 }  // namespace
