@@ -269,4 +269,38 @@ TEST_F(ScaledScreenTest, GoingBackToALargerScaleReusesItsPicturesUnlessTheThemeC
     }
 }
 
+// The intro draws its marks inside their halo above scale 1, in each of its four variants; at
+// scale 1, where the halo font is empty, the intro's frames are what they were without it.
+TEST_F(ScaledScreenTest, TheIntrosMarksHaveTheirHaloAboveScaleOne) {
+    for (headless::HeadlessHost* host : {plain.get(), fine.get()}) {
+        play::GameState& g = game(*host).game;
+        for (int cell = 0; cell < 81; ++cell)
+            for (int d = 0; d < 9; ++d) g.marks[cell * 9 + d] = g.engine.board[cell] == ' ' ? 1 : 0;
+    }
+    for (uint32_t variant = 0; variant < 4; ++variant) {
+        for (headless::HeadlessHost* host : {plain.get(), fine.get()}) {
+            SCOPED_TRACE(testing::Message() << "variant " << variant << ", scale "
+                                            << game(*host).modules.backBuffer.scale);
+            app::GameApp& app = game(*host);
+            auto introFrame = [&]() {
+                app.game.puzzleSeed = variant;
+                app.game.view.introFade = 200;  // marks on their way, greys for the flicker
+                app.game.engine.srand(7);
+                host->runFrames(1);
+                return app.modules.backBuffer.pixels;
+            };
+            const std::vector<platform::Color> haloed = introFrame();
+            platform::Surface halo;
+            std::swap(halo, app.images.markHaloFont);
+            const std::vector<platform::Color> bare = introFrame();
+            std::swap(halo, app.images.markHaloFont);
+            if (app.modules.backBuffer.scale == 1) {
+                EXPECT_EQ(haloed, bare);
+            } else {
+                EXPECT_NE(haloed, bare);
+            }
+        }
+    }
+}
+
 }  // namespace
