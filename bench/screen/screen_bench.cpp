@@ -200,9 +200,53 @@ void BM_BestTimeDialog(benchmark::State& state) {
     });
 }
 
-// Every picture and font loaded again, between two frames, at the argument's scale (from
-// another scale, outside the timing).
+// A change of scale to the argument's and the first frame at it, what a resized window waits
+// for: the pictures and fonts of the board loaded again and drawn (the menus' and dialogs'
+// come with the frame after it, timed apart). From the next scale up (5 for 6), outside the
+// timing, so that nothing of the new scale is kept from before.
 void BM_ChangeOfScale(benchmark::State& state) {
+    RunningGame running(1);
+    if (!running.ready) {
+        state.SkipWithError("the game did not start; is the game folder built?");
+        return;
+    }
+    const int32_t scale = static_cast<int32_t>(state.range(0));
+    const int32_t other = scale < platform::kMaxSurfaceScale ? scale + 1 : scale - 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        running.host->changeScale(other);
+        running.host->runFrames(2);
+        state.ResumeTiming();
+        running.host->changeScale(scale);
+        running.host->runFrames(1);
+        benchmark::DoNotOptimize(running.gameApp->images.backgroundImage.pixels.data());
+    }
+}
+
+// The frame after that one, which loads the menus' and dialogs' pictures.
+void BM_ChangeOfScaleSecondFrame(benchmark::State& state) {
+    RunningGame running(1);
+    if (!running.ready) {
+        state.SkipWithError("the game did not start; is the game folder built?");
+        return;
+    }
+    const int32_t scale = static_cast<int32_t>(state.range(0));
+    const int32_t other = scale < platform::kMaxSurfaceScale ? scale + 1 : scale - 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        running.host->changeScale(other);
+        running.host->runFrames(2);
+        running.host->changeScale(scale);
+        running.host->runFrames(1);
+        state.ResumeTiming();
+        running.host->runFrames(1);
+        benchmark::DoNotOptimize(running.gameApp->images.keyboardImage.pixels.data());
+    }
+}
+
+// Back to a scale twice as large or more, whose pictures the smaller one kept, and its first
+// frame.
+void BM_ChangeOfScaleBack(benchmark::State& state) {
     RunningGame running(1);
     if (!running.ready) {
         state.SkipWithError("the game did not start; is the game folder built?");
@@ -211,9 +255,13 @@ void BM_ChangeOfScale(benchmark::State& state) {
     const int32_t scale = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        running.host->changeScale(scale == 1 ? 2 : 1);
+        running.host->changeScale(scale);
+        running.host->runFrames(2);
+        running.host->changeScale(1);
+        running.host->runFrames(2);
         state.ResumeTiming();
         running.host->changeScale(scale);
+        running.host->runFrames(1);
         benchmark::DoNotOptimize(running.gameApp->images.backgroundImage.pixels.data());
     }
 }
@@ -230,6 +278,8 @@ BENCHMARK(BM_ThemesSubmenu)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveList)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BestTimeDialog)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChangeOfScale)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeOfScaleSecondFrame)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeOfScaleBack)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
