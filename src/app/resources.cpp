@@ -83,10 +83,11 @@ void GameApp::loadOwedPanelPictures() {
 
 // A display that keeps its scale (full screen switched) needs nothing. Else the logo waits for
 // its one frame; the loading frame is still to come and loads at the new scale by itself; a
-// running game needs everything again, but its next frame only what the board draws: the
-// menus' and dialogs' pictures, some of the largest, come before the first frame that draws
-// a menu or a dialog, or else before the frame after it, so the window is sharp at the new
-// size sooner. Pictures and fonts only: the sounds do not depend on the scale.
+// running game needs everything again (or takes back what it kept of a larger scale, see
+// changePicturesScale), but its next frame only what the board draws: the menus' and
+// dialogs' pictures, some of the largest, come before the first frame that draws a menu or a
+// dialog, or else before the frame after it, so the window is sharp at the new size sooner.
+// Pictures and fonts only: the sounds do not depend on the scale.
 void GameApp::onDisplayChanged(platform::BackBuffer& display) {
     switch (state.AppPhase) {
     case Phase::Logo:
