@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -201,22 +202,57 @@ void BM_BestTimeDialog(benchmark::State& state) {
     });
 }
 
-// Every picture and font loaded again, between two frames, at the argument's scale (from
-// another scale, outside the timing).
-void BM_ChangeOfScale(benchmark::State& state) {
+// A scale to go to (0: stay) and the frames to run there.
+struct ScaleStep {
+    int32_t scale;
+    int frames;
+};
+
+// The steps `untimed`, then the steps `timed` under the clock, again and again.
+void timeScaleSteps(benchmark::State& state, std::initializer_list<ScaleStep> untimed,
+                    std::initializer_list<ScaleStep> timed) {
     RunningGame running(1);
     if (!running.ready) {
         state.SkipWithError("the game did not start; is the game folder built?");
         return;
     }
-    const int32_t scale = static_cast<int32_t>(state.range(0));
+    auto take = [&running](const ScaleStep& step) {
+        if (step.scale != 0) running.host->changeScale(step.scale);
+        running.host->runFrames(step.frames);
+    };
     for (auto _ : state) {
         state.PauseTiming();
-        running.host->changeScale(scale == 1 ? 2 : 1);
+        for (const ScaleStep& step : untimed) take(step);
         state.ResumeTiming();
-        running.host->changeScale(scale);
-        benchmark::DoNotOptimize(running.gameApp->images.backgroundImage.pixels.data());
+        for (const ScaleStep& step : timed) take(step);
+        benchmark::DoNotOptimize(running.gameApp->modules.backBuffer.pixels.data());
     }
+}
+
+// The next scale up (5 for 6): going there and back keeps nothing of the argument's scale.
+int32_t neighbourScale(int32_t scale) {
+    return scale < platform::kMaxSurfaceScale ? scale + 1 : scale - 1;
+}
+
+// A change of scale to the argument's and the first frame at it, what a resized window waits
+// for: the pictures and fonts of the board loaded again and drawn (the menus' and dialogs'
+// come with the frame after it, timed apart). From the neighbouring scale, outside the timing.
+void BM_ChangeOfScale(benchmark::State& state) {
+    const int32_t scale = static_cast<int32_t>(state.range(0));
+    timeScaleSteps(state, {{neighbourScale(scale), 2}}, {{scale, 1}});
+}
+
+// The frame after that one, which loads the menus' and dialogs' pictures.
+void BM_ChangeOfScaleSecondFrame(benchmark::State& state) {
+    const int32_t scale = static_cast<int32_t>(state.range(0));
+    timeScaleSteps(state, {{neighbourScale(scale), 2}, {scale, 1}}, {{0, 1}});
+}
+
+// Back to a scale twice as large or more, whose pictures the smaller one kept, and its first
+// frame.
+void BM_ChangeOfScaleBack(benchmark::State& state) {
+    const int32_t scale = static_cast<int32_t>(state.range(0));
+    timeScaleSteps(state, {{scale, 2}, {1, 2}}, {{scale, 1}});
 }
 
 BENCHMARK(BM_BackgroundCopy)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
@@ -231,6 +267,8 @@ BENCHMARK(BM_ThemesSubmenu)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveList)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BestTimeDialog)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChangeOfScale)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeOfScaleSecondFrame)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeOfScaleBack)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -95,6 +95,8 @@ platform::NextChange sooner(const platform::NextChange& a, const platform::NextC
 platform::NextChange GameApp::nextChange() const {
     using Kind = platform::NextChange::Kind;
     if (state.AppPhase != Phase::Running) return {};
+    // The pictures a change of scale left owed load in the next frame.
+    if (panelPicturesOwed != PanelPicturesOwed::No) return {};
     // A puzzle brought in is carried out by the next frame, unless it waits for a best
     // time's name, which only input finishes.
     if (importRequest.pending && game.shared.DialogId != play::kNewBestTimeDialog) return {};

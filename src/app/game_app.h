@@ -67,8 +67,12 @@ public:
 protected:
     // The phases' work, each in its own file. Virtual so that a test can watch which frames
     // reach them.
-    virtual void loadResources();   // resources.cpp: every picture, font and sound
-    void loadPicturesAndFonts();    // resources.cpp: loadResources without the sounds
+    virtual void loadResources();  // resources.cpp: every picture, font and sound
+    void loadPicturesAndFonts();   // resources.cpp: loadResources without the sounds
+    // resources.cpp: the pictures and fonts the board draws; the menus' and dialogs' are then
+    // owed, and loadOwedPanelPictures loads them.
+    void loadBoardPicturesAndFonts();
+    void loadOwedPanelPictures();
     virtual void runGameScreen();   // run_game_screen.cpp: one frame of the running game
     virtual void readSaveFiles();   // save_files.cpp: at start, before the logo
     virtual void writeSaveFiles();  // save_files.cpp: at exit
@@ -86,6 +90,21 @@ private:
     void carryOutImport();  // import_request.cpp
 
     ImportRequest importRequest;
+    // After a change of scale the menus' and dialogs' pictures still have the old one: they
+    // load before the first frame that draws them, and at the latest before the second frame.
+    enum class PanelPicturesOwed { No, AfterAFrame, Now };
+    PanelPicturesOwed panelPicturesOwed = PanelPicturesOwed::No;
+    // The pictures of a larger scale, kept while the display is at half of it or less: a
+    // window resized back needs no decoding, and the two sets together hold little more than
+    // the larger one alone. Dropped at any other change, and unused after a change of theme.
+    struct KeptPictures {
+        ui::GameImages images;
+        int32_t scale = 0;  // 0: none kept
+        int16_t themeIndex = -1;
+        PanelPicturesOwed panelsOwed = PanelPicturesOwed::No;
+    };
+    KeptPictures kept;
+    void changePicturesScale(int32_t scale);
 
     void showLogo();
     void finishLoading();

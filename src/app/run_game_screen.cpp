@@ -28,7 +28,11 @@ void showPendingNotice(play::GameState& game) {
 void GameApp::runGameScreen() {
     carryOutImport();
     showPendingNotice(game);
+    if (panelPicturesOwed == PanelPicturesOwed::Now || ui::drawsPanels(game, view))
+        loadOwedPanelPictures();
     ui::runGameScreen(screen);
+    if (panelPicturesOwed == PanelPicturesOwed::AfterAFrame)
+        panelPicturesOwed = PanelPicturesOwed::Now;
     ui::ScreenRequests& requests = screen.requests;
     if (requests.applyTheme >= 0)
         applyTheme(images, state.currentTheme, game.shared.themeIndex, requests.applyTheme,

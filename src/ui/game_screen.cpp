@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/draw.h"
+#include "play/dialog_list.h"
 #include "play/operations.h"
 #include "ui/board_view.h"
 #include "ui/dialog_table.h"
@@ -30,6 +31,10 @@ void runGameScreen(ScreenContext& context) {
     handleInput(context);
     takeReports(context.view, game);
     drawNewGameNotice(context.drawing(shown));  // over this frame's picture; the next one blocks
+}
+
+bool drawsPanels(const play::GameState& game, const ViewState& view) {
+    return view.menuOpen != 0 || game.shared.DialogId != play::kNoDialog;
 }
 
 void drawFrame(const DrawContext& context) {

@@ -9,6 +9,9 @@ namespace ui {
 
 void runGameScreen(ScreenContext& context);
 
+// True when the frame draws a menu or a dialog over the board, with their pictures and fonts.
+bool drawsPanels(const play::GameState& game, const ViewState& view);
+
 // The frame's picture from the game and the animations' values stepView returned; it changes
 // nothing, so drawing it twice gives the same picture.
 void drawFrame(const DrawContext& context);

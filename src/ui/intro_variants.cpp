@@ -6,11 +6,20 @@
 
 #include "platform/draw.h"
 #include "platform/font.h"
+#include "ui/board_inks.h"
 
 namespace ui {
 namespace {
 
 constexpr uint32_t kTinted = platform::kDrawColorKey | platform::kDrawTint;
+
+// A mark inside its halo, as on the board after the intro; the halo is empty at scale 1.
+void drawHaloedMark(const DrawContext& context, int32_t left, int32_t top, const char* text,
+                    platform::Color color) {
+    platform::drawText(context.screen(), left, top, context.images.markHaloFont, text, kTinted,
+                       markHaloColor(color));
+    platform::drawText(context.screen(), left, top, context.images.markFont, text, kTinted, color);
+}
 
 }  // namespace
 
@@ -50,27 +59,22 @@ void drawIntroDigit(const DrawContext& context, int x, int y, const char* text,
 
 void drawIntroMark(const DrawContext& context, int x, int y, int d, const char* text,
                    platform::Color color) {
-    platform::BackBuffer& screen = context.screen();
-    const platform::Surface& font = context.images.markFont;
     const int l = context.shown.introFade;
     const int mx = 25 * x + 8 * (d % 3) + 12, my = 25 * y + 8 * (d / 3) + 12;
     switch (introVariant(context.game.puzzleSeed)) {
     case kIntroSlide:
-        if (d % 2 == 0)
-            platform::drawText(screen, mx + l - kIntroDone, my, font, text, kTinted, color);
-        else platform::drawText(screen, mx - l + kIntroDone, my, font, text, kTinted, color);
+        if (d % 2 == 0) drawHaloedMark(context, mx + l - kIntroDone, my, text, color);
+        else drawHaloedMark(context, mx - l + kIntroDone, my, text, color);
         break;
-    case kIntroFall:
-        platform::drawText(screen, mx, my + l - kIntroDone, font, text, kTinted, color);
-        break;
+    case kIntroFall: drawHaloedMark(context, mx, my + l - kIntroDone, text, color); break;
     case kIntroFlicker:
-        platform::drawText(screen, mx, my, font, text, kTinted,
-                           context.shown.markGrey[play::cellIndex(x, y) * 9 + d]);
+        drawHaloedMark(context, mx, my, text,
+                       context.shown.markGrey[play::cellIndex(x, y) * 9 + d]);
         break;
     default:
-        platform::drawText(screen, mx, my, font, text, kTinted, color);
+        drawHaloedMark(context, mx, my, text, color);
         if ((39 + 9 * x + 81 * y + d) / 3 > l)
-            platform::fillRect(screen, {mx, my, mx + 6, my + 6}, color);
+            platform::fillRect(context.screen(), {mx, my, mx + 6, my + 6}, color);
         break;
     }
 }

@@ -157,4 +157,150 @@ TEST_F(ScaledScreenTest, AChangeOfScaleBetweenFramesLoadsThePicturesAgain) {
     EXPECT_EQ(kept.images.backgroundImage.pixels.data(), background);
 }
 
+// The first frame at a new scale loads only what the board draws; the menus' and dialogs'
+// pictures follow before any frame draws them, so every frame is the one of a game that
+// started at the scale.
+TEST_F(ScaledScreenTest, AfterAChangeOfScaleEveryFrameIsTheOneOfAGameStartedThere) {
+    struct Case {
+        const char* screen;
+        int boardFrames;  // frames of the board alone after the change, before `change`
+        std::function<void(app::GameApp&)> change;
+    };
+    const auto themesSubmenu = [](app::GameApp& g) {
+        g.view.menuOpen = 1;
+        g.view.menuItem = 6;
+        g.view.openSubmenu = 6;
+        g.view.submenuItem = 1;
+    };
+    const auto nameKeyboard = [](app::GameApp& g) {
+        g.game.shared.newBestRank = 0;
+        g.game.shared.keyboardKey = 5;
+        g.game.shared.DialogId = play::kNewBestTimeDialog;
+    };
+    const Case cases[] = {
+        {"a menu already open at the change", 0, themesSubmenu},
+        {"a dialog already open at the change", 0, nameKeyboard},
+        {"a menu opened right after the first frame", 1, themesSubmenu},
+        {"a dialog opened two frames later", 2, nameKeyboard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_TRUE(plain->changeScale(1));
+        frames(1);
+        show([](app::GameApp& g) {
+            g.view.menuOpen = 0;
+            g.game.shared.DialogId = play::kNoDialog;
+        });
+        if (c.boardFrames == 0) show(c.change);
+        ASSERT_TRUE(plain->changeScale(3));
+        for (int frame = 0; frame <= c.boardFrames; ++frame) {
+            if (frame == c.boardFrames && c.boardFrames > 0) show(c.change);
+            else frames(1);
+            EXPECT_EQ(game(*plain).modules.backBuffer.pixels, game(*fine).modules.backBuffer.pixels)
+                << "frame " << frame << " after the change";
+        }
+        EXPECT_EQ(game(*plain).images.dialogBackImage.scale, 3);
+        EXPECT_EQ(game(*plain).images.keyboardImage.scale, 3);
+        EXPECT_EQ(game(*plain).images.dialogFont.scale, 3);
+    }
+    // The board alone: the pictures it does not draw come with the frame after the first,
+    // which the game asks for at once.
+    show([](app::GameApp& g) {
+        g.view.menuOpen = 0;
+        g.game.shared.DialogId = play::kNoDialog;
+    });
+    ASSERT_TRUE(plain->changeScale(2));
+    frames(1);
+    EXPECT_EQ(game(*plain).images.keyboardImage.scale, 3) << "not drawn yet, not loaded yet";
+    EXPECT_EQ(game(*plain).nextChange().kind, platform::NextChange::Kind::NextFrame);
+    frames(1);
+    EXPECT_EQ(game(*plain).images.keyboardImage.scale, 2);
+    EXPECT_EQ(game(*plain).images.captionFont.scale, 2);
+}
+
+// A window made smaller keeps the larger scale's pictures while it is at half of it or less, so
+// going back decodes nothing; a change of theme in between, or any other step, loads anew.
+TEST_F(ScaledScreenTest, GoingBackToALargerScaleReusesItsPicturesUnlessTheThemeChanged) {
+    app::GameApp& app = game(*plain);
+    // Set into a picture at 3 that the board does not draw: found again, it was kept.
+    constexpr platform::Color kMark = 0x123456;
+    struct Step {
+        const char* change;
+        int32_t scale;
+        int themeIndex;    // -1: as it is
+        bool keptAtThree;  // the pictures at 3 are the very ones loaded before
+    };
+    const Step steps[] = {
+        {"1 to 3, nothing kept", 3, -1, false},
+        {"3 to 1, the pictures of 3 kept", 1, -1, false},
+        {"1 to 3 again, nothing decoded", 3, -1, true},
+        {"3 to 2, more than half of 3: nothing kept", 2, -1, false},
+        {"2 to 3", 3, -1, false},
+        {"3 to 1, kept again", 1, -1, false},
+        {"another theme at 1", 1, 4, false},
+        {"1 to 3: the kept pictures are of the old theme", 3, -1, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        if (step.themeIndex >= 0) {
+            for (headless::HeadlessHost* host : {plain.get(), fine.get()}) {
+                app::GameApp& each = game(*host);
+                each.screen.requests.applyTheme = step.themeIndex;
+            }
+            show([](app::GameApp& g) {
+                g.view.menuOpen = 0;
+                g.game.shared.DialogId = play::kNoDialog;
+            });
+        }
+        ASSERT_TRUE(plain->changeScale(step.scale));
+        frames(2);
+        if (step.scale == 3) {
+            EXPECT_EQ(app.modules.backBuffer.pixels, game(*fine).modules.backBuffer.pixels);
+            ASSERT_FALSE(app.images.keyboardImage.pixels.empty());
+            EXPECT_EQ(app.images.keyboardImage.pixels[0] == kMark, step.keptAtThree);
+            app.images.keyboardImage.pixels[0] = kMark;
+        } else {
+            EXPECT_EQ(app.images.backgroundImage.scale, step.scale);
+            if (step.scale == 1) {
+                EXPECT_LE(difference(), kMostBoardDifference);
+            }
+        }
+        EXPECT_EQ(app.images.keyboardImage.scale, step.scale);
+    }
+}
+
+// The intro draws its marks inside their halo above scale 1, in each of its four variants; at
+// scale 1, where the halo font is empty, the intro's frames are what they were without it.
+TEST_F(ScaledScreenTest, TheIntrosMarksHaveTheirHaloAboveScaleOne) {
+    for (headless::HeadlessHost* host : {plain.get(), fine.get()}) {
+        play::GameState& g = game(*host).game;
+        for (int cell = 0; cell < 81; ++cell)
+            for (int d = 0; d < 9; ++d) g.marks[cell * 9 + d] = g.engine.board[cell] == ' ' ? 1 : 0;
+    }
+    for (uint32_t variant = 0; variant < 4; ++variant) {
+        for (headless::HeadlessHost* host : {plain.get(), fine.get()}) {
+            SCOPED_TRACE(testing::Message() << "variant " << variant << ", scale "
+                                            << game(*host).modules.backBuffer.scale);
+            app::GameApp& app = game(*host);
+            auto introFrame = [&]() {
+                app.game.puzzleSeed = variant;
+                app.view.introFade = 200;  // marks on their way, greys for the flicker
+                app.game.engine.srand(7);
+                host->runFrames(1);
+                return app.modules.backBuffer.pixels;
+            };
+            const std::vector<platform::Color> haloed = introFrame();
+            platform::Surface halo;
+            std::swap(halo, app.images.markHaloFont);
+            const std::vector<platform::Color> bare = introFrame();
+            std::swap(halo, app.images.markHaloFont);
+            if (app.modules.backBuffer.scale == 1) {
+                EXPECT_EQ(haloed, bare);
+            } else {
+                EXPECT_NE(haloed, bare);
+            }
+        }
+    }
+}
+
 }  // namespace
