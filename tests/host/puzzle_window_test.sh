@@ -28,16 +28,23 @@ export SDL_AUDIODRIVER=dummy
 
 recording="$work/session.txt"
 
-# clipboard TEXT: xclip owns the clipboard with TEXT until the next owner takes over.
+# clipboard TEXT: xclip owns the clipboard with TEXT until the next owner takes over. The old
+# owner is gone first, so that no reader asks it on its way out.
 clipboard() {
-    [ -n "$clip" ] && kill $clip 2>/dev/null
+    if [ -n "$clip" ]; then
+        kill $clip 2>/dev/null
+        wait $clip 2>/dev/null
+    fi
     printf '%s' "$1" >"$work/clip"
     xclip -quiet -selection clipboard -i "$work/clip" 2>/dev/null &
     clip=$!
     wait_for 60 clipboard_holds "$work/clip" || fail "xclip did not take the clipboard"
 }
+# clipboard_text: what the clipboard holds. An owner that ends before it answers leaves the
+# reader waiting for good, so a read that hangs is given up and the wait tries again.
+clipboard_text() { timeout 10 xclip -o -selection clipboard 2>/dev/null; }
 # clipboard_holds FILE: the clipboard holds what FILE does.
-clipboard_holds() { xclip -o -selection clipboard 2>/dev/null | cmp -s - "$1"; }
+clipboard_holds() { clipboard_text | cmp -s - "$1"; }
 
 # The first start makes its game: the board is up once its first second is saved.
 "$morvane" --scale $scale --data-dir "$data" --record "$recording" 2>"$work/err" &
@@ -87,7 +94,7 @@ wait_for 60 grep -qx "import $puzzle" "$recording" || fail "the pasted puzzle wa
 # Ctrl+C copies nothing until the new game's intro has made its board: tried until it does.
 printf '%s' "$puzzle" >"$work/puzzle"
 copy_gives_puzzle() { xdotool key ctrl+c; wait_for 2 clipboard_holds "$work/puzzle"; }
-wait_for 60 copy_gives_puzzle || fail "Ctrl+C copied '$(xclip -o -selection clipboard 2>/dev/null)'"
+wait_for 60 copy_gives_puzzle || fail "Ctrl+C copied '$(clipboard_text)'"
 
 # Moves: the cell at screen column c, row r is clicked, then its digit typed.
 cell() { click $((11 + 25 * $1 + 12)) $((11 + 25 * $2 + 12)); }
