@@ -198,7 +198,9 @@ void showFirstWrong(GameState& game) {
     }
 }
 
-void chargeHintSecond(GameState& game) { ++game.elapsedSeconds; }
+void chargeHintSecond(GameState& game) {
+    if (game.elapsedSeconds < kMostElapsedSeconds) ++game.elapsedSeconds;
+}
 
 void toggleSolution(GameState& game) {
     uint8_t wasShown = game.solutionShown;

@@ -424,13 +424,15 @@ TEST_F(PlayTest, CloseDialogClosesTheMenuToo) {
 }
 
 // At 99 hours the clock stops instead of running on into a time a save may not hold (or, at
-// the largest number, wrapping negative).
+// the largest number, wrapping negative), and the seconds a hint costs stop there too.
 TEST_F(PlayTest, TheClockStopsAtNinetyNineHours) {
     game.shared.clockTick = 0;
     game.elapsedSeconds = kMostElapsedSeconds - 1;
     for (uint32_t millis = 1000; millis <= 5000; millis += 1000) tickGameClock(game, millis, true);
     EXPECT_EQ(game.elapsedSeconds, kMostElapsedSeconds);
     EXPECT_EQ(game.shared.clockTick, 5000) << "the clock keeps its step, only the time stands";
+    chargeHintSecond(game);
+    EXPECT_EQ(game.elapsedSeconds, kMostElapsedSeconds) << "nor does a hint's second pass it";
 }
 
 TEST_F(PlayTest, TheClockRunsOnlyWithoutDialogOwnPuzzleOrIntro) {
