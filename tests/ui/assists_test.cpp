@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The assists and the pause on a real game: which cells each assist picks in every situation
 // the player meets, what the board then shows, and the pause's round trip.
-#include <cstring>
 #include <string>
 
 #include "platform/draw.h"
@@ -30,14 +29,8 @@ protected:
     // 3 at (1, 1), mark 3 at (2, 2).
     void setBoard() {
         startGame();
+        emptyBoard();
         play::GameState& g = game();
-        std::memset(g.engine.board, ' ', sizeof g.engine.board);
-        std::memset(g.colHas, 0, sizeof g.colHas);
-        std::memset(g.rowHas, 0, sizeof g.rowHas);
-        std::memset(g.boxHas, 0, sizeof g.boxHas);
-        std::memset(g.marks, 0, sizeof g.marks);
-        std::memset(g.editable, 1, sizeof g.editable);
-        g.manualMarks = 1;
         g.history = {};
         // A solution that keeps the rules, for the cases that show it.
         for (int x = 0; x < 9; ++x)

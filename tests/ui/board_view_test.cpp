@@ -3,7 +3,6 @@
 // zoom, the intro variants, the wrong-cell marker and the bottom bar, judged by the game's
 // state and by the pixels at the places the screen's layout names.
 #include <algorithm>
-#include <cstring>
 
 #include "engine/sudoku.h"
 #include "platform/draw.h"
@@ -45,18 +44,6 @@ protected:
 
     const ui::Theme& theme() { return gameApp().screen.theme; }
     ui::GameImages& images() { return gameApp().images; }
-
-    // An empty grid the player may fill freely: no givens, no marks, manual marks.
-    void emptyBoard() {
-        play::GameState& g = game();
-        std::memset(game().engine.board, ' ', sizeof game().engine.board);
-        std::memset(g.colHas, 0, sizeof g.colHas);
-        std::memset(g.rowHas, 0, sizeof g.rowHas);
-        std::memset(g.boxHas, 0, sizeof g.boxHas);
-        std::memset(g.marks, 0, sizeof g.marks);
-        std::memset(g.editable, 1, sizeof g.editable);
-        g.manualMarks = 1;
-    }
 
     // The first cell in index order that is empty (or filled) on the board.
     int findCell(bool empty) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,18 @@ protected:
     void startGame() {
         frames(kStartFrames + kIntroFrames);
         ASSERT_EQ(view().introFade, 256);
+    }
+
+    // An empty grid the player may fill freely: no givens, no marks, manual marks.
+    void emptyBoard() {
+        play::GameState& g = game();
+        std::memset(g.engine.board, ' ', sizeof g.engine.board);
+        std::memset(g.colHas, 0, sizeof g.colHas);
+        std::memset(g.rowHas, 0, sizeof g.rowHas);
+        std::memset(g.boxHas, 0, sizeof g.boxHas);
+        std::memset(g.marks, 0, sizeof g.marks);
+        std::memset(g.editable, 1, sizeof g.editable);
+        g.manualMarks = 1;
     }
 
     void frames(int count = 1) { host->runFrames(count); }
