@@ -20,18 +20,8 @@ data="$work/data"
 scale=2
 board_offset=1888  # the board's 81 bytes in gamestate.sav, cell x*9 + y at board_offset + x*9 + y
 
-printf 'frames 3\ndump\nquit\n' | "$morvane" --headless --data-dir "$data" >"$work/dump" ||
-    { echo "FAILED: the headless run that makes the game"; exit 1; }
-board=$(sed 's/.*"board":"\([^"]*\)".*/\1/' "$work/dump")
-solution=$(sed 's/.*"solution":"\([^"]*\)".*/\1/' "$work/dump")
-cursor=$(sed 's/.*"cursor":\[\([0-9]\),\([0-9]\)\].*/\1\2/' "$work/dump")
-cell=""
-i=0
-while [ $i -lt 81 ] && [ -z "$cell" ]; do
-    [ "$(echo "$board" | cut -c$((i + 1)))" = "." ] && [ "$((i / 9))$((i % 9))" != "$cursor" ] &&
-        cell=$i
-    i=$((i + 1))
-done
+known_game "$morvane" "$data" "$work/dump"
+cell=$(empty_cells 1)
 [ -n "$cell" ] || { echo "FAILED: no empty cell off the cursor in '$board'"; exit 1; }
 digit=$(echo "$solution" | cut -c$((cell + 1)))
 

@@ -20,10 +20,7 @@ board_offset=1888  # cell x*9 + y of the board at board_offset + x*9 + y in game
 export SDL_AUDIODRIVER=dummy
 
 # The game is made beforehand; its empty cells and their solutions.
-printf 'frames 3\ndump\nquit\n' | "$morvane" --headless --data-dir "$data" >"$work/dump" ||
-    { echo "FAILED: the headless run that makes the game"; exit 1; }
-board=$(sed 's/.*"board":"\([^"]*\)".*/\1/' "$work/dump")
-solution=$(sed 's/.*"solution":"\([^"]*\)".*/\1/' "$work/dump")
+known_game "$morvane" "$data" "$work/dump"
 # use_empty_cell N: cell and digit become the Nth empty cell (from 1) and its solution.
 use_empty_cell() {
     cell=$(echo "$board" | grep -o . | grep -n '^\.$' | sed -n "$1p" | cut -d: -f1)

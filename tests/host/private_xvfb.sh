@@ -26,6 +26,28 @@ start_xvfb() {
     export DISPLAY=":$(cat "$1/display")"
 }
 
+#   known_game MORVANE DATA DUMP   makes and saves a game in DATA through the headless host, its
+#                                  dump in DUMP; sets board and solution (81 characters, "."
+#                                  for an empty cell) and cursor (its column and row, "xy")
+known_game() {
+    printf 'frames 3\ndump\nquit\n' | "$1" --headless --data-dir "$2" >"$3" ||
+        { echo "FAILED: the headless run that makes the game"; exit 1; }
+    board=$(sed 's/.*"board":"\([^"]*\)".*/\1/' "$3")
+    solution=$(sed 's/.*"solution":"\([^"]*\)".*/\1/' "$3")
+    cursor=$(sed 's/.*"cursor":\[\([0-9]\),\([0-9]\)\].*/\1\2/' "$3")
+}
+
+#   empty_cells COUNT   the first COUNT empty cells of board off the cursor, by index from 0
+empty_cells() {
+    found="" i=0
+    while [ $i -lt 81 ] && [ $(echo $found | wc -w) -lt $1 ]; do
+        [ "$(echo "$board" | cut -c$((i + 1)))" = "." ] &&
+            [ "$((i / 9))$((i % 9))" != "$cursor" ] && found="$found $i"
+        i=$((i + 1))
+    done
+    echo $found
+}
+
 #   start_openbox DIR   starts the window manager (sets wm, its pid) and waits until it manages
 #                       windows: openbox runs its startup command only then, while a window
 #                       mapped after it has only claimed the screen may never be shown

@@ -26,21 +26,10 @@ board_offset=1888  # the board's 81 bytes in gamestate.sav, cell x*9 + y at boar
 
 # A game to play, known beforehand: the headless host makes and saves it, and says where its
 # empty cells are and what their solutions are.
-printf 'frames 3\ndump\nquit\n' | "$morvane" --headless --data-dir "$data" >"$work/dump" ||
-    { echo "FAILED: the headless run that makes the game"; exit 1; }
-board=$(sed 's/.*"board":"\([^"]*\)".*/\1/' "$work/dump")
-solution=$(sed 's/.*"solution":"\([^"]*\)".*/\1/' "$work/dump")
-cursor=$(sed 's/.*"cursor":\[\([0-9]\),\([0-9]\)\].*/\1\2/' "$work/dump")
+known_game "$morvane" "$data" "$work/dump"
 # Two empty cells, neither the cursor's: the first is clicked twice, the second clicked once and
 # typed into.
-cells=""
-i=0
-while [ $i -lt 81 ] && [ $(echo $cells | wc -w) -lt 2 ]; do
-    [ "$(echo "$board" | cut -c$((i + 1)))" = "." ] && [ "$((i / 9))$((i % 9))" != "$cursor" ] &&
-        cells="$cells $i"
-    i=$((i + 1))
-done
-set -- $cells
+set -- $(empty_cells 2)
 [ $# -eq 2 ] || { echo "FAILED: no two empty cells in the board '$board'"; exit 1; }
 clicked=$1 typed=$2
 clicked_digit=$(echo "$solution" | cut -c$((clicked + 1)))
