@@ -93,7 +93,8 @@ static_assert(std::size(kLevelItems) == play::kLevelCount + 1);
 
 // The cuts as screen_layout.h describes them: the levels stop at the line, with "Create!Own"
 // below it; below Edit's sixth entry a tap closes the menu; Options splits at
-// kSoundEffectsTapTop and steps on from there; the themes step from their first text to the area's bottom.
+// kSoundEffectsTapTop and steps on from there; the themes step from their first text to the area's
+// bottom.
 inline constexpr Submenu kLevelMenu{kLevelItems,
                                     std::size(kLevelItems),
                                     layout::kLevelSubmenu,

@@ -99,9 +99,10 @@ TEST(Tool, BlankAndCommentLinesAreSkipped) {
     ToolRun solved = runTool("solve", input);
     EXPECT_EQ(solved.status, 1);
     EXPECT_EQ(solved.out, hardSolution + "\ninvalid\n" + hardSolution + "\n");
-    EXPECT_EQ(solved.errors, "morvane-sudoku: standard input:6: 'a' is not a cell; expected a "
-                             "puzzle: 81 cells on one line, or 9 lines of 9 cells (1-9 for a "
-                             "given; 0, ., - or * for an empty cell)\n");
+    EXPECT_EQ(solved.errors,
+              "morvane-sudoku: standard input:6: 'a' is not a cell; expected a "
+              "puzzle: 81 cells on one line, or 9 lines of 9 cells (1-9 for a "
+              "given; 0, ., - or * for an empty cell)\n");
     ToolRun graded = runTool("grade --json", input);
     EXPECT_NE(graded.out.find("{\"line\": 3, \"source\": \"standard input\", \"puzzle\": \"" +
                               hardPuzzle + "\", \"result\": \"unique\""),
@@ -220,8 +221,7 @@ TEST(Tool, AnOverlongLineIsInvalidAndTheNextLinesStillCount) {
     EXPECT_EQ(run.out, "invalid\ninvalid\n" + hardSolution + "\n");
     EXPECT_NE(run.errors.find("standard input:1: longer than 64 KiB; skipped"), std::string::npos)
         << run.errors;
-    EXPECT_NE(run.errors.find("standard input:2: 255 cells; expected a puzzle"),
-              std::string::npos)
+    EXPECT_NE(run.errors.find("standard input:2: 255 cells; expected a puzzle"), std::string::npos)
         << run.errors;
 
     const std::string tool = std::string("'") + MORVANE_SUDOKU + "'";
@@ -292,12 +292,11 @@ TEST(Tool, GenerateAndPrintGiveTheSameOutputForAnyNumberOfJobs) {
     ASSERT_EQ(countLines(alone), 40);
     for (const char* jobs : {"2", "3", "8", "64"})
         EXPECT_EQ(runTool(deal + " --jobs " + jobs).out, alone) << jobs;
-    EXPECT_EQ(runTool("generate --level impossible --seed 11 --count 40 --format json").out,
-              alone);
+    EXPECT_EQ(runTool("generate --level impossible --seed 11 --count 40 --format json").out, alone);
     EXPECT_EQ(runTool("generate --jobs 0").status, 2);
     // solve and grade check on threads too, and write in the order of the input.
-    const std::string puzzles = runTool("generate --seed 3 --count 300 --jobs 1").out +
-                                "junk\n" + std::string(81, '.') + "\n" + hardPuzzle + "\n";
+    const std::string puzzles = runTool("generate --seed 3 --count 300 --jobs 1").out + "junk\n" +
+                                std::string(81, '.') + "\n" + hardPuzzle + "\n";
     for (const char* command : {"solve", "solve --format json", "solve --steps", "grade --json"}) {
         const ToolRun one = runTool(std::string(command) + " --jobs 1", puzzles);
         EXPECT_EQ(one.status, 1) << command;
@@ -380,8 +379,7 @@ TEST(Tool, SolveStepsAddUpToTheScoreGradeGives) {
             EXPECT_EQ(5 * depth + locked + subsets, graded) << gradeLine << "\n" << line;
             EXPECT_EQ(line.rfind("score " + std::to_string(graded) + " = 5 x depth " +
                                      std::to_string(depth) + " + " + std::to_string(locked) +
-                                     " locked candidates + " + std::to_string(subsets) +
-                                     " subsets",
+                                     " locked candidates + " + std::to_string(subsets) + " subsets",
                                  0),
                       0u)
                 << line;

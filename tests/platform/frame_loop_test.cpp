@@ -337,11 +337,16 @@ TEST_F(FrameLoopTest, AFrameTheClockBringsDrawsOnlyWhatItChanges) {
 
 TEST(KeyNames, EveryLogicalKeyHasOneNameAndOneCode) {
     const std::pair<const char*, int32_t> keys[] = {
-        {"up", platform::kKeyUp},         {"down", platform::kKeyDown},
-        {"left", platform::kKeyLeft},     {"right", platform::kKeyRight},
-        {"select", platform::kKeySelect}, {"back", platform::kKeyBack},
-        {"app1", platform::kKeyApp1},     {"app2", platform::kKeyApp2},
-        {"pause", platform::kKeyPause},   {"samedigits", platform::kKeySameDigits},
+        {"up", platform::kKeyUp},
+        {"down", platform::kKeyDown},
+        {"left", platform::kKeyLeft},
+        {"right", platform::kKeyRight},
+        {"select", platform::kKeySelect},
+        {"back", platform::kKeyBack},
+        {"app1", platform::kKeyApp1},
+        {"app2", platform::kKeyApp2},
+        {"pause", platform::kKeyPause},
+        {"samedigits", platform::kKeySameDigits},
         {"conflicts", platform::kKeyConflicts},
     };
     for (auto [name, code] : keys) {
